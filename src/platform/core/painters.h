@@ -1,0 +1,21 @@
+#pragma once
+// Free painters of the element controls. Each draws one control's stored properties into
+// `r` (the control's rectangle in the painter's coordinates), so the same code paints the
+// widget on screen, the sheet picture, the printed page and the headless export.
+#include "platform/core/controlprops.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QRect>
+#include <QSize>
+
+QFont fontFromProps(const FontProps& font);
+// Size a label takes when it sizes itself to its text.
+QSize labelTextSize(const LabelProps& label);
+
+void paintLabel(QPainter& p, const LabelProps& label, const QRect& r);
+// Where a picture lands inside `r` given stretch and proportional.
+QRect imageTargetRect(const ImageProps& image, const QRect& r);
+void paintImage(QPainter& p, const ImageProps& image, const QRect& r);
+void paintShape(QPainter& p, const ShapeProps& shape, const QRect& r);
+void paintBevel(QPainter& p, const BevelProps& bevel, const QRect& r);

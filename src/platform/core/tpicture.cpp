@@ -1,0 +1,131 @@
+#include "platform/core/tpicture.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+
+namespace {
+
+struct FormatClass {
+    const char* format;
+    const char* className;
+};
+
+constexpr FormatClass kFormats[] = {
+    {"png", "TPortableNetworkGraphic"}, {"jpeg", "TJPEGImage"},   {"jpg", "TJPEGImage"},
+    {"bmp", "TBitmap"},                 {"xpm", "TPixmap"},       {"tiff", "TTiffImage"},
+    {"tif", "TTiffImage"},              {"pbm", "TPortableAnyMapGraphic"},
+    {"pgm", "TPortableAnyMapGraphic"},  {"ppm", "TPortableAnyMapGraphic"},
+    {"gif", "TGIFImage"},               {"ico", "TIcon"},
+};
+
+const QImage& nullImage() {
+    static const QImage empty;
+    return empty;
+}
+
+} // namespace
+
+QString TPicture::classNameForFormat(const QByteArray& format) {
+    const QByteArray f = format.toLower();
+    for (const auto& fc : kFormats)
+        if (f == fc.format)
+            return QString::fromLatin1(fc.className);
+    return QStringLiteral("TPortableNetworkGraphic");
+}
+
+QByteArray TPicture::formatForClassName(const QString& className) {
+    for (const auto& fc : kFormats)
+        if (className == QLatin1String(fc.className))
+            return fc.format;
+    return "png";
+}
+
+std::optional<TPicture> TPicture::fromBytes(const QByteArray& bytes, QString* error) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(false);
+    const QByteArray format = reader.format();
+    QImage image = reader.read();
+    if (image.isNull()) {
+        if (error)
+            *error = bytes.isEmpty() ? QStringLiteral("пустые данные рисунка")
+                                     : QStringLiteral("рисунок не распознан (%1)")
+                                           .arg(reader.errorString());
+        return std::nullopt;
+    }
+    auto d = std::make_shared<Data>();
+    d->image = std::move(image);
+    d->className = classNameForFormat(format);
+    d->bytes = bytes;
+    TPicture p;
+    p.d_ = std::move(d);
+    return p;
+}
+
+std::optional<TPicture> TPicture::fromFile(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    return fromBytes(file.readAll(), error);
+}
+
+TPicture TPicture::fromImage(const QImage& image, const QString& className) {
+    TPicture p;
+    if (image.isNull())
+        return p;
+    auto d = std::make_shared<Data>();
+    d->image = image;
+    d->className = className;
+    p.d_ = std::move(d);
+    return p;
+}
+
+const QImage& TPicture::image() const { return d_ ? d_->image : nullImage(); }
+
+QByteArray TPicture::bytes() const {
+    if (!d_)
+        return {};
+    if (d_->bytes.isEmpty() && !d_->image.isNull()) {
+        QBuffer buffer(&d_->bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, formatForClassName(d_->className));
+        if (!writer.write(d_->image)) {
+            // The class's own format cannot take these pixels: fall back to PNG bytes, which
+            // every reader of the project files decodes whatever the class name says.
+            d_->bytes.clear();
+            buffer.seek(0);
+            QImageWriter png(&buffer, "png");
+            png.write(d_->image);
+        }
+    }
+    return d_->bytes;
+}
+
+const QImage& TPicture::transparentImage() const {
+    if (!d_)
+        return nullImage();
+    if (d_->transparent.isNull() && !d_->image.isNull()) {
+        if (d_->image.hasAlphaChannel()) {
+            d_->transparent = d_->image;
+        } else {
+            const QImage& src = d_->image;
+            const QRgb key = src.pixel(0, src.height() - 1);
+            QImage out = src.convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < out.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+                for (int x = 0; x < out.width(); ++x)
+                    if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF))
+                        line[x] = 0;
+            }
+            d_->transparent = std::move(out);
+        }
+    }
+    return d_->transparent;
+}
