@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <variant>
 
 // Geometry and visibility that every control stores.
 struct ControlBounds {
@@ -97,4 +98,22 @@ struct QrFields {
     TColor bcl = 0;
     std::array<QString, 20> tx; // tx01 .. tx20
     bool operator==(const QrFields&) const = default;
+};
+
+// A QR element is a picture with the QR fields added.
+struct QrImageProps {
+    ImageProps Image;
+    QrFields Qr;
+};
+
+using ElementProps = std::variant<LabelProps, ImageProps, ShapeProps, BevelProps, QrImageProps>;
+
+// One element control in plain form: what the component stream holds for it. The widgets make
+// one of these for writing and are rebuilt from one when a project, checkpoint or clipboard
+// stream is read. `ClassName` is "TLabel", "TImage", "TShape", "TBevel" or "Tqrimage".
+struct ControlRecord {
+    QString ClassName;
+    QString Name;
+    ControlBounds Bounds;
+    ElementProps Props;
 };
