@@ -34,5 +34,5 @@ void History::showSelection() {
     const QTreeWidgetItem* node = x_.f1.TreeView1->currentItem();
     x_.f1.setStatusText(3, node ? node->text(0) : QString());
     const QSize frame = x_.frame().frameSize();
-    x_.f1.setStatusText(4, sizeTextCm(frame.width(), frame.height()));
+    x_.f1.setStatusText(4, SheetSizeText(frame.width(), frame.height()));
 }
