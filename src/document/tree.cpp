@@ -7,6 +7,7 @@
 #include "document/treenodes.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
+#include "sheet/core/sheetunits.h"
 #include "sheet/output.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -262,8 +262,6 @@ void Tree::showGroupPanel() {
 
 namespace {
 
-int roundEven(double v) { return int(std::nearbyint(v)); }
-
 // Draws `source` of the sheet picture stretched into a picture of `size` for Image7.
 QImage previewOf(const QImage& sheet, const QRect& source, const QSize& size) {
     QImage out(size, QImage::Format_RGB32);
@@ -283,7 +281,7 @@ void Tree::showThumbnail() {
     if (ws <= 0 || hs <= 0)
         return;
     const double f = hs >= ws ? double(hs) / img->height() : double(ws) / img->width();
-    const QSize size(roundEven(ws / f), roundEven(hs / f));
+    const QSize size(roundHalfEven(ws / f), roundHalfEven(hs / f));
     img->setPicture(TPicture::fromImage(previewOf(sheet, sheet.rect(), size)));
 }
 
@@ -294,7 +292,7 @@ void Tree::showGroupPreview() {
         return;
     const QImage sheet = x_.output().RenderSheet();
     const double f = h < w ? double(w) / img->width() : double(h) / img->height();
-    const QSize size(roundEven(w / f), roundEven(h / f));
+    const QSize size(roundHalfEven(w / f), roundHalfEven(h / f));
     img->setPicture(TPicture::fromImage(previewOf(sheet, GroupBounds, size)));
 }
 
