@@ -9,7 +9,7 @@ QFont fontFromProps(const FontProps& font) {
     QFont f = QGuiApplication::font();
     if (!font.Name.isEmpty() && font.Name != QLatin1String("default"))
         f.setFamily(font.Name);
-    f.setPixelSize(font.Height < 0 ? -font.Height
+    f.setPixelSize(font.Height < 0   ? -font.Height
                    : font.Height > 0 ? font.Height
                                      : -kDefaultFontHeight);
     f.setBold(font.Style & fsBold);
@@ -34,7 +34,8 @@ int alignmentFlags(TAlignment a) {
 QSize labelTextSize(const LabelProps& label) {
     const QFontMetrics fm(fontFromProps(label.Font));
     const QString text = label.Caption.isEmpty() ? QStringLiteral(" ") : label.Caption;
-    const QRect br = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text);
+    const QRect br =
+        fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text);
     return {std::max(br.width(), 1), std::max(br.height(), fm.height())};
 }
 
@@ -64,7 +65,8 @@ QRect imageTargetRect(const ImageProps& image, const QRect& r) {
 void paintImage(QPainter& p, const ImageProps& image, const QRect& r) {
     if (image.Picture.isEmpty())
         return;
-    const QImage& img = image.Transparent ? image.Picture.transparentImage() : image.Picture.image();
+    const QImage& img =
+        image.Transparent ? image.Picture.transparentImage() : image.Picture.image();
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -111,7 +113,8 @@ struct FigureBox {
 
 FigureBox figureBox(const QRect& r, int penWidth, TShapeType shape) {
     FigureBox box{r.left() + penWidth / 2, r.top() + penWidth / 2,
-                  r.left() + r.width() - (penWidth - 1) / 2, r.top() + r.height() - (penWidth - 1) / 2};
+                  r.left() + r.width() - (penWidth - 1) / 2,
+                  r.top() + r.height() - (penWidth - 1) / 2};
     const bool equalSides = shape == TShapeType::stSquare || shape == TShapeType::stRoundSquare ||
                             shape == TShapeType::stCircle || shape == TShapeType::stSquaredDiamond;
     if (equalSides) {
@@ -183,8 +186,8 @@ void paintShape(QPainter& p, const ShapeProps& shape, const QRect& r) {
     QPen pen(resolveColor(shape.PenColor, QColor(Qt::black)), pw, qtPenStyle(shape.PenStyle));
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
-    p.setBrush(QBrush(resolveColor(shape.BrushColor, QColor(Qt::white)),
-                      qtBrushStyle(shape.BrushStyle)));
+    p.setBrush(
+        QBrush(resolveColor(shape.BrushColor, QColor(Qt::white)), qtBrushStyle(shape.BrushStyle)));
     // Hatch lines are laid out from the control's corner, not the painter's origin.
     p.setBrushOrigin(r.topLeft());
     drawFigure(p, shape.Shape, box);

@@ -6,25 +6,25 @@
 
 TEST(ShapeStyles, KindsPatternsAndOutlinesFollowTheMenus) {
     const std::pair<int, TShapeType> figures[] = {
-        {61, TShapeType::stEllipse},     {62, TShapeType::stCircle},
-        {63, TShapeType::stSquare},      {64, TShapeType::stRectangle},
-        {65, TShapeType::stRoundRect},   {66, TShapeType::stSquaredDiamond},
-        {67, TShapeType::stDiamond},     {68, TShapeType::stTriangle},
+        {61, TShapeType::stEllipse},    {62, TShapeType::stCircle},
+        {63, TShapeType::stSquare},     {64, TShapeType::stRectangle},
+        {65, TShapeType::stRoundRect},  {66, TShapeType::stSquaredDiamond},
+        {67, TShapeType::stDiamond},    {68, TShapeType::stTriangle},
         {69, TShapeType::stRoundSquare}};
     for (auto [kind, figure] : figures)
         EXPECT_EQ(shapeTypeForKind(kind), figure) << kind;
 
     const std::pair<int, TBrushStyle> patterns[] = {
-        {77, TBrushStyle::bsSolid},     {78, TBrushStyle::bsBDiagonal},
-        {79, TBrushStyle::bsClear},     {80, TBrushStyle::bsCross},
-        {81, TBrushStyle::bsDiagCross}, {82, TBrushStyle::bsFDiagonal},
+        {77, TBrushStyle::bsSolid},      {78, TBrushStyle::bsBDiagonal},
+        {79, TBrushStyle::bsClear},      {80, TBrushStyle::bsCross},
+        {81, TBrushStyle::bsDiagCross},  {82, TBrushStyle::bsFDiagonal},
         {83, TBrushStyle::bsHorizontal}, {84, TBrushStyle::bsVertical}};
     for (auto [item, style] : patterns)
         EXPECT_EQ(brushStyleForPattern(item), style) << item;
 
     const std::pair<int, TPenStyle> outlines[] = {
-        {85, TPenStyle::psClear}, {86, TPenStyle::psDash},       {87, TPenStyle::psDashDot},
-        {88, TPenStyle::psDashDotDot}, {89, TPenStyle::psDot},   {90, TPenStyle::psSolid}};
+        {85, TPenStyle::psClear},      {86, TPenStyle::psDash}, {87, TPenStyle::psDashDot},
+        {88, TPenStyle::psDashDotDot}, {89, TPenStyle::psDot},  {90, TPenStyle::psSolid}};
     for (auto [item, style] : outlines)
         EXPECT_EQ(penStyleForOutline(item), style) << item;
 
@@ -70,8 +70,7 @@ TEST(DecorationStyles, ChangingFamilyResizesByTheTable) {
         {92, 96, {80, 60}, {80, 3}},   // platform -> horizontal line
         {94, 97, {80, 60}, {3, 60}},   // frame -> vertical line
         {91, 94, {80, 60}, {80, 60}},  // within a family nothing changes
-        {95, 96, {150, 3}, {150, 3}},
-        {97, 98, {3, 40}, {3, 40}},
+        {95, 96, {150, 3}, {150, 3}},  {97, 98, {3, 40}, {3, 40}},
     };
     for (const Row& r : rows)
         EXPECT_EQ(decorationSizeAfterChange(r.from, r.to, r.before), r.after)

@@ -30,12 +30,21 @@ TEST(PictureFiles, SaveFormatFollowsTheExtension) {
         const char* written;
         const char* format;
     } rows[] = {
-        {"a.jpg", "a.jpg", "jpeg"},   {"a.JPEG", "a.JPEG", "jpeg"}, {"a.jpe", "a.jpe", "jpeg"},
-        {"a.jfif", "a.jfif", "jpeg"}, {"a.bmp", "a.bmp", "bmp"},    {"a.xpm", "a.xpm", "xpm"},
-        {"a.Png", "a.Png", "png"},    {"a.pbm", "a.pbm", "pbm"},    {"a.pgm", "a.pgm", "pgm"},
-        {"a.ppm", "a.ppm", "ppm"},    {"a.tif", "a.tif", "tiff"},   {"a.tiff", "a.tiff", "tiff"},
+        {"a.jpg", "a.jpg", "jpeg"},
+        {"a.JPEG", "a.JPEG", "jpeg"},
+        {"a.jpe", "a.jpe", "jpeg"},
+        {"a.jfif", "a.jfif", "jpeg"},
+        {"a.bmp", "a.bmp", "bmp"},
+        {"a.xpm", "a.xpm", "xpm"},
+        {"a.Png", "a.Png", "png"},
+        {"a.pbm", "a.pbm", "pbm"},
+        {"a.pgm", "a.pgm", "pgm"},
+        {"a.ppm", "a.ppm", "ppm"},
+        {"a.tif", "a.tif", "tiff"},
+        {"a.tiff", "a.tiff", "tiff"},
         // No extension, or one that names no format: PNG with ".png" added.
-        {"/tmp/a", "/tmp/a.png", "png"}, {"a.gif", "a.gif.png", "png"},
+        {"/tmp/a", "/tmp/a.png", "png"},
+        {"a.gif", "a.gif.png", "png"},
         {"dir.v2/a", "dir.v2/a.png", "png"},
     };
     for (const Row& r : rows) {
@@ -84,7 +93,8 @@ TEST(PictureFiles, AFailedWriteLeavesTheOldFileAndSaysWhy) {
     // A folder that does not exist.
     error.clear();
     const TPicture picture = TPicture::fromImage(sample());
-    EXPECT_FALSE(writePictureFile(picture, pictureSaveTarget(dir.filePath("no/such/x.png")), &error));
+    EXPECT_FALSE(
+        writePictureFile(picture, pictureSaveTarget(dir.filePath("no/such/x.png")), &error));
     EXPECT_FALSE(error.isEmpty());
 }
 

@@ -41,9 +41,8 @@ struct Probe {
 
 void expectPixels(const QImage& img, std::initializer_list<Probe> probes, const char* what) {
     for (const Probe& pr : probes)
-        EXPECT_EQ(img.pixel(pr.at), pr.colour)
-            << what << " at " << pr.at.x() << "," << pr.at.y() << ": " << std::hex
-            << img.pixel(pr.at);
+        EXPECT_EQ(img.pixel(pr.at), pr.colour) << what << " at " << pr.at.x() << "," << pr.at.y()
+                                               << ": " << std::hex << img.pixel(pr.at);
 }
 
 } // namespace
@@ -55,30 +54,69 @@ TEST(PaintShape, FiguresLieExactlyInsideTheControl) {
         std::initializer_list<Probe> probes;
         const char* what;
     } cases[] = {
-        {TShapeType::stRectangle, {70, 70},
-         {{{0, 0}, kBlack}, {{69, 69}, kBlack}, {{69, 0}, kBlack}, {{35, 35}, kWhite}}, "rectangle"},
-        {TShapeType::stSquare, {100, 60},
-         {{{20, 0}, kBlack}, {{79, 59}, kBlack}, {{19, 30}, kNone}, {{80, 30}, kNone},
-          {{50, 30}, kWhite}}, "square centred in a wide control"},
-        {TShapeType::stEllipse, {70, 40},
-         {{{0, 0}, kNone}, {{35, 0}, kBlack}, {{0, 20}, kBlack}, {{69, 20}, kBlack},
-          {{35, 39}, kBlack}, {{35, 20}, kWhite}}, "ellipse"},
-        {TShapeType::stCircle, {100, 60},
-         {{{10, 30}, kNone}, {{20, 30}, kBlack}, {{79, 30}, kBlack}, {{50, 0}, kBlack},
-          {{50, 30}, kWhite}, {{21, 2}, kNone}}, "circle"},
-        {TShapeType::stDiamond, {70, 70},
-         {{{0, 35}, kBlack}, {{35, 0}, kBlack}, {{69, 35}, kBlack}, {{35, 69}, kBlack},
-          {{5, 5}, kNone}, {{64, 64}, kNone}, {{35, 35}, kWhite}}, "diamond"},
-        {TShapeType::stSquaredDiamond, {100, 70},
+        {TShapeType::stRectangle,
+         {70, 70},
+         {{{0, 0}, kBlack}, {{69, 69}, kBlack}, {{69, 0}, kBlack}, {{35, 35}, kWhite}},
+         "rectangle"},
+        {TShapeType::stSquare,
+         {100, 60},
+         {{{20, 0}, kBlack},
+          {{79, 59}, kBlack},
+          {{19, 30}, kNone},
+          {{80, 30}, kNone},
+          {{50, 30}, kWhite}},
+         "square centred in a wide control"},
+        {TShapeType::stEllipse,
+         {70, 40},
+         {{{0, 0}, kNone},
+          {{35, 0}, kBlack},
+          {{0, 20}, kBlack},
+          {{69, 20}, kBlack},
+          {{35, 39}, kBlack},
+          {{35, 20}, kWhite}},
+         "ellipse"},
+        {TShapeType::stCircle,
+         {100, 60},
+         {{{10, 30}, kNone},
+          {{20, 30}, kBlack},
+          {{79, 30}, kBlack},
+          {{50, 0}, kBlack},
+          {{50, 30}, kWhite},
+          {{21, 2}, kNone}},
+         "circle"},
+        {TShapeType::stDiamond,
+         {70, 70},
+         {{{0, 35}, kBlack},
+          {{35, 0}, kBlack},
+          {{69, 35}, kBlack},
+          {{35, 69}, kBlack},
+          {{5, 5}, kNone},
+          {{64, 64}, kNone},
+          {{35, 35}, kWhite}},
+         "diamond"},
+        {TShapeType::stSquaredDiamond,
+         {100, 70},
          {{{15, 35}, kBlack}, {{84, 35}, kBlack}, {{10, 35}, kNone}, {{50, 35}, kWhite}},
          "squared diamond"},
-        {TShapeType::stTriangle, {70, 70},
-         {{{0, 69}, kBlack}, {{69, 69}, kBlack}, {{35, 0}, kBlack}, {{5, 5}, kNone},
-          {{64, 5}, kNone}, {{35, 60}, kWhite}}, "triangle"},
-        {TShapeType::stRoundRect, {80, 80},
-         {{{0, 0}, kNone}, {{1, 1}, kNone}, {{40, 0}, kBlack}, {{0, 40}, kBlack},
-          {{40, 40}, kWhite}}, "rounded rectangle"},
-        {TShapeType::stRoundSquare, {120, 80},
+        {TShapeType::stTriangle,
+         {70, 70},
+         {{{0, 69}, kBlack},
+          {{69, 69}, kBlack},
+          {{35, 0}, kBlack},
+          {{5, 5}, kNone},
+          {{64, 5}, kNone},
+          {{35, 60}, kWhite}},
+         "triangle"},
+        {TShapeType::stRoundRect,
+         {80, 80},
+         {{{0, 0}, kNone},
+          {{1, 1}, kNone},
+          {{40, 0}, kBlack},
+          {{0, 40}, kBlack},
+          {{40, 40}, kWhite}},
+         "rounded rectangle"},
+        {TShapeType::stRoundSquare,
+         {120, 80},
          {{{20, 0}, kNone}, {{60, 0}, kBlack}, {{19, 40}, kNone}, {{20, 40}, kBlack}},
          "rounded square"},
     };
@@ -90,8 +128,14 @@ TEST(PaintShape, WideOutlinesStayInsideAndClearStylesLeaveGaps) {
     ShapeProps wide = figure(TShapeType::stRectangle);
     wide.PenWidth = 5;
     expectPixels(shapeImage(wide, {70, 70}),
-                 {{{0, 35}, kBlack}, {{4, 35}, kBlack}, {{5, 35}, kWhite}, {{69, 35}, kBlack},
-                  {{65, 35}, kBlack}, {{64, 35}, kWhite}, {{35, 0}, kBlack}, {{35, 69}, kBlack}},
+                 {{{0, 35}, kBlack},
+                  {{4, 35}, kBlack},
+                  {{5, 35}, kWhite},
+                  {{69, 35}, kBlack},
+                  {{65, 35}, kBlack},
+                  {{64, 35}, kWhite},
+                  {{35, 0}, kBlack},
+                  {{35, 69}, kBlack}},
                  "5 px outline");
 
     ShapeProps noFill = figure(TShapeType::stRectangle);
@@ -141,7 +185,8 @@ TEST(PaintShape, HatchesDrawLinesInTheFillColourOnAClearGround) {
     const QImage c = hatched(TBrushStyle::bsCross);
     bool fullRow = false, fullColumn = false;
     for (int i = 2; i < 60; ++i) {
-        fullRow = fullRow || (c.pixel(3, i) == kRed && c.pixel(50, i) == kRed && c.pixel(27, i) == kRed);
+        fullRow =
+            fullRow || (c.pixel(3, i) == kRed && c.pixel(50, i) == kRed && c.pixel(27, i) == kRed);
         fullColumn = fullColumn || (c.pixel(i, 3) == kRed && c.pixel(i, 50) == kRed);
     }
     EXPECT_TRUE(fullRow && fullColumn);
@@ -154,17 +199,32 @@ TEST(PaintBevel, LoweredIsDarkAboveAndLeftRaisedTheOtherWay) {
         std::initializer_list<Probe> lowered; // raised swaps shadow and light
         const char* what;
     } cases[] = {
-        {TBevelShape::bsBox, {70, 70},
-         {{{35, 0}, kShadow}, {{0, 35}, kShadow}, {{35, 69}, kWhite}, {{69, 35}, kWhite},
-          {{35, 35}, kNone}}, "platform"},
-        {TBevelShape::bsFrame, {70, 70},
-         {{{35, 0}, kShadow}, {{35, 1}, kWhite}, {{35, 68}, kShadow}, {{35, 69}, kWhite},
-          {{0, 35}, kShadow}, {{1, 35}, kWhite}, {{68, 35}, kShadow}, {{69, 35}, kWhite},
-          {{35, 35}, kNone}}, "frame"},
-        {TBevelShape::bsTopLine, {70, 3},
+        {TBevelShape::bsBox,
+         {70, 70},
+         {{{35, 0}, kShadow},
+          {{0, 35}, kShadow},
+          {{35, 69}, kWhite},
+          {{69, 35}, kWhite},
+          {{35, 35}, kNone}},
+         "platform"},
+        {TBevelShape::bsFrame,
+         {70, 70},
+         {{{35, 0}, kShadow},
+          {{35, 1}, kWhite},
+          {{35, 68}, kShadow},
+          {{35, 69}, kWhite},
+          {{0, 35}, kShadow},
+          {{1, 35}, kWhite},
+          {{68, 35}, kShadow},
+          {{69, 35}, kWhite},
+          {{35, 35}, kNone}},
+         "frame"},
+        {TBevelShape::bsTopLine,
+         {70, 3},
          {{{0, 0}, kShadow}, {{69, 0}, kShadow}, {{35, 1}, kWhite}, {{35, 2}, kNone}},
          "horizontal line"},
-        {TBevelShape::bsLeftLine, {3, 70},
+        {TBevelShape::bsLeftLine,
+         {3, 70},
          {{{0, 0}, kShadow}, {{0, 69}, kShadow}, {{1, 35}, kWhite}, {{2, 35}, kNone}},
          "vertical line"},
     };
@@ -172,9 +232,11 @@ TEST(PaintBevel, LoweredIsDarkAboveAndLeftRaisedTheOtherWay) {
         expectPixels(bevelImage(c.shape, TBevelStyle::bsLowered, c.size), c.lowered, c.what);
         const QImage raised = bevelImage(c.shape, TBevelStyle::bsRaised, c.size);
         for (const Probe& pr : c.lowered) {
-            const QRgb swapped = pr.colour == kShadow ? kWhite : pr.colour == kWhite ? kShadow : kNone;
-            EXPECT_EQ(raised.pixel(pr.at), swapped) << c.what << " raised at " << pr.at.x() << ","
-                                                    << pr.at.y();
+            const QRgb swapped = pr.colour == kShadow  ? kWhite
+                                 : pr.colour == kWhite ? kShadow
+                                                       : kNone;
+            EXPECT_EQ(raised.pixel(pr.at), swapped)
+                << c.what << " raised at " << pr.at.x() << "," << pr.at.y();
         }
     }
 }
