@@ -9,7 +9,7 @@ QFont fontFromProps(const FontProps& font) {
     QFont f = QGuiApplication::font();
     if (!font.Name.isEmpty() && font.Name != QLatin1String("default"))
         f.setFamily(font.Name);
-    f.setPixelSize(font.Height < 0   ? -font.Height
+    f.setPixelSize(font.Height < 0 ? -font.Height
                    : font.Height > 0 ? font.Height
                                      : -kDefaultFontHeight);
     f.setBold(font.Style & fsBold);
@@ -34,8 +34,7 @@ int alignmentFlags(TAlignment a) {
 QSize labelTextSize(const LabelProps& label) {
     const QFontMetrics fm(fontFromProps(label.Font));
     const QString text = label.Caption.isEmpty() ? QStringLiteral(" ") : label.Caption;
-    const QRect br =
-        fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text);
+    const QRect br = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text);
     return {std::max(br.width(), 1), std::max(br.height(), fm.height())};
 }
 
@@ -65,8 +64,7 @@ QRect imageTargetRect(const ImageProps& image, const QRect& r) {
 void paintImage(QPainter& p, const ImageProps& image, const QRect& r) {
     if (image.Picture.isEmpty())
         return;
-    const QImage& img =
-        image.Transparent ? image.Picture.transparentImage() : image.Picture.image();
+    const QImage& img = image.Transparent ? image.Picture.transparentImage() : image.Picture.image();
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -33,15 +33,15 @@ TEST(FrameGeometry, HandlesResizeOrRefuseTheirStep) {
         std::optional<QRect> expected;
     } cases[] = {
         {FrameHandle::TopLeft, -10, -5, QRect(90, 95, 60, 45)},
-        {FrameHandle::TopLeft, -200, 0, std::nullopt}, // left of the sheet
-        {FrameHandle::TopLeft, 400, 0, std::nullopt},  // past the right edge
+        {FrameHandle::TopLeft, -200, 0, std::nullopt},        // left of the sheet
+        {FrameHandle::TopLeft, 400, 0, std::nullopt},         // past the right edge
         {FrameHandle::TopRight, 10, -5, QRect(100, 95, 60, 45)},
-        {FrameHandle::TopRight, 0, -101, std::nullopt}, // above the sheet's top
+        {FrameHandle::TopRight, 0, -101, std::nullopt},       // above the sheet's top
         {FrameHandle::TopRight, 0, -100, QRect(100, 0, 50, 140)},
         {FrameHandle::BottomRight, 7, 3, QRect(100, 100, 57, 43)},
         {FrameHandle::BottomRight, -80, -90, QRect(100, 100, 0, 0)}, // clamped at zero
         {FrameHandle::BottomLeft, -10, 5, QRect(90, 100, 60, 45)},
-        {FrameHandle::TopLeft, 70, 60, QRect(150, 140, 0, 0)}, // past the far corner
+        {FrameHandle::TopLeft, 70, 60, QRect(150, 140, 0, 0)},       // past the far corner
     };
     for (const Case& c : cases)
         EXPECT_EQ(resizeFrame(c.h, f, c.x, c.y, kSheet), c.expected) << int(c.h) << " " << c.x;
@@ -58,8 +58,7 @@ TEST(FrameGeometry, FrameAndHandlesSitAroundTheElement) {
 }
 
 TEST(FrameGeometry, GroupBoundsUniteMembersOrStayInverted) {
-    EXPECT_EQ(groupBounds({QRect(10, 20, 30, 40), QRect(5, 50, 10, 10)}, kSheet),
-              QRect(5, 20, 35, 40));
+    EXPECT_EQ(groupBounds({QRect(10, 20, 30, 40), QRect(5, 50, 10, 10)}, kSheet), QRect(5, 20, 35, 40));
     const QRect empty = groupBounds({}, kSheet);
     EXPECT_EQ(empty.x(), 430);
     EXPECT_EQ(empty.y(), 344);
@@ -79,8 +78,7 @@ TEST(FontSize, StepsOnePointTowardTheFrame) {
 }
 
 TEST(TextFile, ReadsUtf8AndFallsBackToWindows1251) {
-    EXPECT_EQ(decodeTextFile(QStringLiteral("Привет\r\nмир").toUtf8()),
-              QStringLiteral("Привет\nмир"));
+    EXPECT_EQ(decodeTextFile(QStringLiteral("Привет\r\nмир").toUtf8()), QStringLiteral("Привет\nмир"));
     QStringEncoder cp1251("windows-1251");
     const QByteArray legacy = cp1251.encode(QStringLiteral("Визитка"));
     EXPECT_EQ(decodeTextFile(legacy), QStringLiteral("Визитка"));
