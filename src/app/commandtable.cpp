@@ -60,7 +60,7 @@ const CommandRow kCommands[] = {
     {"Action00", "Objects", "Action00", "Завершить изменение выделенного объекта ", "", 163,
      [](Exsystem& x) { x.FrameCommand(0); }},
     {"Action45", "Objects", "Action45", "Включение / выключение подсказки", "", 104,
-     [](Exsystem& x) { x.AssistantCommand(0); }},
+     [](Exsystem& x) { x.AssistantCommand(0); }, cfCheckable | cfChecked},
     {"Action79", "Tree", "Видимость", "Включение/выключение видимости объекта", "", 110,
      [](Exsystem& x) { x.TreeCommand(11); }},
     {"Action24", "Objects", "Action24", "", "", -1, [](Exsystem& x) { x.ServiceCommand(0); }},
