@@ -12,7 +12,7 @@ class TForm2;
 struct AboutPanel {
     QGroupBox* GroupBox18 = nullptr;
     QLabel* Image11 = nullptr;
-    QLabel* Label4 = nullptr;       // "Quillora_QR "
+    QLabel* Label4 = nullptr;        // "Quillora_QR "
     QPlainTextEdit* Memo1 = nullptr; // the lines of aboutLines()
     QPushButton* BitBtn6 = nullptr;  // "Ok": the shared handler of the window's "Ok" buttons
 };

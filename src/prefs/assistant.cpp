@@ -28,7 +28,12 @@ void Assistant::AssistantCommand(int code) {
         x_.SettingsCommand(2);
         break;
     case 2: followPreference(); break;
-    case 10: case 11: case 12: case 13: case 14: case 15: showHint(code); break;
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: showHint(code); break;
     default: break;
     }
 }
@@ -71,7 +76,9 @@ void Assistant::followPreference() {
 }
 
 // The texts change whether the box is shown or not.
-void Assistant::showHint(int step) { x_.f1.Label18->setText(hintText(step)); }
+void Assistant::showHint(int step) {
+    x_.f1.Label18->setText(hintText(step));
+}
 
 void Assistant::showAbout() {
     x_.f2.showPanel(about_.GroupBox18);

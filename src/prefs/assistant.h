@@ -8,7 +8,7 @@
 class Exsystem;
 
 class Assistant {
-public:
+  public:
     explicit Assistant(Exsystem& x);
     void AssistantCommand(int code);
 
@@ -24,7 +24,7 @@ public:
 
     const AboutPanel& about() const { return about_; }
 
-private:
+  private:
     void showHintBox();
     void followPreference();
     void showHint(int step);

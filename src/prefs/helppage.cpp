@@ -10,7 +10,9 @@
 #include <QStandardPaths>
 
 // The program's resources live in a static library; naming their initialiser keeps them linked.
-static void initResources() { Q_INIT_RESOURCE(resources); }
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace {
 
@@ -41,7 +43,8 @@ QString extractedPage(const QString& dataFolder, QString* error) {
     QSaveFile out(path);
     if (!QDir().mkpath(folder) || !out.open(QIODevice::WriteOnly) || out.write(page) < 0 ||
         !out.commit()) {
-        *error = QStringLiteral("Не удалось записать справку в %1: %2").arg(path, out.errorString());
+        *error =
+            QStringLiteral("Не удалось записать справку в %1: %2").arg(path, out.errorString());
         return {};
     }
     return path;

@@ -56,9 +56,10 @@ void Settings::readAll() {
 void Settings::readQrStandard() {
     QrStandardParameters& q = QrStandard;
     q.size = store_.loadInt(prefsfile::QrSize, q.size, kQrSizeRange.low, kQrSizeRange.high);
-    q.border = store_.loadInt(prefsfile::QrBorder, q.border, kQrBorderRange.low, kQrBorderRange.high);
-    q.quality = store_.loadInt(prefsfile::QrQuality, q.quality, kQrQualityRange.low,
-                               kQrQualityRange.high);
+    q.border =
+        store_.loadInt(prefsfile::QrBorder, q.border, kQrBorderRange.low, kQrBorderRange.high);
+    q.quality =
+        store_.loadInt(prefsfile::QrQuality, q.quality, kQrQualityRange.low, kQrQualityRange.high);
 }
 
 void Settings::writeGroup() {
@@ -74,4 +75,6 @@ void Settings::writeGroup() {
 // message and About panels have nothing to finish. The QR parameter panel, when it was opened for
 // the standard parameters, copies its track bars into QrStandard and writes them with the group
 // of five (SettingsCommand 2) before the window hides.
-void Settings::BitBtn2Click() { x_.ServiceCommand(10); }
+void Settings::BitBtn2Click() {
+    x_.ServiceCommand(10);
+}

@@ -10,7 +10,7 @@
 class Exsystem;
 
 class Settings {
-public:
+  public:
     explicit Settings(Exsystem& x);
     void SettingsCommand(int code);
 
@@ -30,7 +30,7 @@ public:
 
     const QString& folder() const { return store_.folder(); }
 
-private:
+  private:
     void readAll();
     void writeGroup();
     void readQrStandard();

@@ -7,7 +7,7 @@
 #include <QString>
 
 class PrefsFixture : public EditorFixture {
-protected:
+  protected:
     QString settingPath(const QString& name) const;
     QByteArray settingBytes(const QString& name) const;
     // Writes a settings file as the program does (length and UTF-8 text).

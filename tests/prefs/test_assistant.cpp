@@ -30,9 +30,10 @@ TEST_F(AssistantHints, StepsFollowTheUser) {
     EXPECT_EQ(f().Label18->text(), Assistant::hintText(13));
 
     click(f().ToolButton68); // placing a text element
-    EXPECT_EQ(f().Label18->text(),
-              QStringLiteral("Выбранный объект будет размещен на холсте, подведите курсор - куда его "
-                             "нужно разместить и кликните"));
+    EXPECT_EQ(
+        f().Label18->text(),
+        QStringLiteral("Выбранный объект будет размещен на холсте, подведите курсор - куда его "
+                       "нужно разместить и кликните"));
     clickSheetAt(30, 30);
     EXPECT_EQ(f().Label18->text(), Assistant::hintText(12)); // framed
 
@@ -48,7 +49,8 @@ TEST_F(AssistantHints, ButtonHidesTheBoxForThisRunOnly) {
     EXPECT_TRUE(f().action(QStringLiteral("Action88"))->isChecked());
     x().AssistantCommand(14);
     EXPECT_EQ(f().Label18->text(), Assistant::hintText(14)); // texts change while hidden
-    EXPECT_EQ(settingBytes(QStringLiteral("assistent.dat")), encodeSettingValue(QStringLiteral("-1")));
+    EXPECT_EQ(settingBytes(QStringLiteral("assistent.dat")),
+              encodeSettingValue(QStringLiteral("-1")));
     restart();
     EXPECT_TRUE(f().ToolButton20->isChecked());
     EXPECT_TRUE(f().GroupBox17->isVisible());
@@ -59,13 +61,15 @@ TEST_F(AssistantHints, PreferenceOffHidesTheBoxRaisesTheButtonAndIsStored) {
     EXPECT_FALSE(f().action(QStringLiteral("Action88"))->isChecked());
     EXPECT_FALSE(f().ToolButton20->isChecked());
     EXPECT_FALSE(f().GroupBox17->isVisible());
-    EXPECT_EQ(settingBytes(QStringLiteral("assistent.dat")), encodeSettingValue(QStringLiteral("0")));
+    EXPECT_EQ(settingBytes(QStringLiteral("assistent.dat")),
+              encodeSettingValue(QStringLiteral("0")));
     restart();
     EXPECT_FALSE(f().GroupBox17->isVisible());
     f().action(QStringLiteral("Action88"))->trigger();
     EXPECT_TRUE(f().ToolButton20->isChecked());
     EXPECT_TRUE(f().GroupBox17->isVisible());
-    EXPECT_EQ(settingBytes(QStringLiteral("assistent.dat")), encodeSettingValue(QStringLiteral("-1")));
+    EXPECT_EQ(settingBytes(QStringLiteral("assistent.dat")),
+              encodeSettingValue(QStringLiteral("-1")));
 }
 
 using HelpMenu = PrefsFixture;
@@ -78,7 +82,8 @@ TEST_F(HelpMenu, AboutPanelShowsTheVersionAndOkHidesIt) {
     EXPECT_EQ(about.Label4->text(), QStringLiteral("Quillora_QR "));
     const QStringList lines = about.Memo1->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 16);
-    EXPECT_EQ(lines[0], QStringLiteral("Программа для быстрого создания документов, содержащих QR-код ."));
+    EXPECT_EQ(lines[0],
+              QStringLiteral("Программа для быстрого создания документов, содержащих QR-код ."));
     EXPECT_EQ(lines[1], QString());
     EXPECT_EQ(lines[14], QStringLiteral("Quillora_QR версия 3.0.1 "));
     EXPECT_TRUE(about.Memo1->isReadOnly());

@@ -18,10 +18,22 @@ TEST_F(SettingsFiles, FirstStartWritesTheEightDefaults) {
         const char* file;
         QByteArray bytes;
     } expected[] = {
-        {"qr_size.dat", QByteArray("\x01\0\0\0" "3", 5)},  {"qr_bord.dat", QByteArray("\x01\0\0\0" "4", 5)},
-        {"qr_qual.dat", QByteArray("\x01\0\0\0" "1", 5)},  {"assistent.dat", QByteArray("\x02\0\0\0-1", 6)},
-        {"interface.dat", QByteArray("\x02\0\0\0" "89", 6)}, {"smenu.dat", QByteArray("\x02\0\0\0-1", 6)},
-        {"sline.dat", QByteArray("\x02\0\0\0-1", 6)},      {"stree.dat", QByteArray("\x02\0\0\0-1", 6)},
+        {"qr_size.dat", QByteArray("\x01\0\0\0"
+                                   "3",
+                                   5)},
+        {"qr_bord.dat", QByteArray("\x01\0\0\0"
+                                   "4",
+                                   5)},
+        {"qr_qual.dat", QByteArray("\x01\0\0\0"
+                                   "1",
+                                   5)},
+        {"assistent.dat", QByteArray("\x02\0\0\0-1", 6)},
+        {"interface.dat", QByteArray("\x02\0\0\0"
+                                     "89",
+                                     6)},
+        {"smenu.dat", QByteArray("\x02\0\0\0-1", 6)},
+        {"sline.dat", QByteArray("\x02\0\0\0-1", 6)},
+        {"stree.dat", QByteArray("\x02\0\0\0-1", 6)},
     };
     for (const auto& e : expected)
         EXPECT_EQ(settingBytes(QLatin1String(e.file)), e.bytes) << e.file;
@@ -74,7 +86,8 @@ TEST_F(SettingsFiles, StoredValuesAreReadClampedAndApplied) {
         writeSetting(QStringLiteral("assistent.dat"), QLatin1String(c.assistant));
         restart();
         EXPECT_EQ(x().settings().QrStandard.size, c.expectedSize) << c.size;
-        EXPECT_EQ(f().action(QStringLiteral("Action88"))->isChecked(), c.expectedAssistant) << c.assistant;
+        EXPECT_EQ(f().action(QStringLiteral("Action88"))->isChecked(), c.expectedAssistant)
+            << c.assistant;
         EXPECT_EQ(f().GroupBox17->isVisible(), c.expectedAssistant) << c.assistant;
         // The start-up writes the kept value back.
         EXPECT_EQ(settingBytes(QStringLiteral("qr_size.dat")),
@@ -85,13 +98,17 @@ TEST_F(SettingsFiles, StoredValuesAreReadClampedAndApplied) {
 TEST_F(SettingsFiles, GarbageFilesAreReplacedAndTheStartGoesOn) {
     writeSetting(QStringLiteral("qr_bord.dat"), QStringLiteral("abc"));
     writeSetting(QStringLiteral("assistent.dat"), QStringLiteral("maybe"));
-    writeRaw(QStringLiteral("interface.dat"), QByteArray("\x09\0\0\0" "9", 5)); // shorter than said
-    writeSetting(QStringLiteral("stree.dat"), QStringLiteral("0"));            // after the damaged ones
+    writeRaw(QStringLiteral("interface.dat"), QByteArray("\x09\0\0\0"
+                                                         "9",
+                                                         5));       // shorter than said
+    writeSetting(QStringLiteral("stree.dat"), QStringLiteral("0")); // after the damaged ones
     restart();
     EXPECT_EQ(x().settings().QrStandard.border, 4);
     EXPECT_EQ(settingBytes(QStringLiteral("qr_bord.dat")), encodeSettingValue(QStringLiteral("4")));
-    EXPECT_EQ(settingBytes(QStringLiteral("assistent.dat")), encodeSettingValue(QStringLiteral("-1")));
-    EXPECT_EQ(settingBytes(QStringLiteral("interface.dat")), encodeSettingValue(QStringLiteral("89")));
+    EXPECT_EQ(settingBytes(QStringLiteral("assistent.dat")),
+              encodeSettingValue(QStringLiteral("-1")));
+    EXPECT_EQ(settingBytes(QStringLiteral("interface.dat")),
+              encodeSettingValue(QStringLiteral("89")));
     EXPECT_TRUE(f().action(QStringLiteral("Action89"))->isChecked());
     EXPECT_TRUE(f().Panel13->isHidden()); // loading went on past the damaged files
     EXPECT_EQ(nodeTexts(), QStringList{QStringLiteral("Проект")});
@@ -112,7 +129,8 @@ TEST_F(SettingsFiles, UnwritableDataFolderIsReportedAndTheEditorStillStarts) {
     EXPECT_EQ(nodeTexts(), QStringList{QStringLiteral("Проект")});
     EXPECT_TRUE(f().action(QStringLiteral("Action93"))->isChecked()); // defaults in force
     ASSERT_TRUE(f().form2().isVisible());
-    EXPECT_TRUE(f().form2().Label2->text().startsWith(QStringLiteral("Не удалось сохранить настройки")));
+    EXPECT_TRUE(
+        f().form2().Label2->text().startsWith(QStringLiteral("Не удалось сохранить настройки")));
     EXPECT_TRUE(f().form2().Label2->styleSheet().contains(QStringLiteral("#ff0000")));
 }
 
@@ -129,7 +147,8 @@ TEST_F(SettingsFiles, ThemesSetTheirPicturesAndAreRemembered) {
     EXPECT_TRUE(w.Image8->isHidden());
     EXPECT_EQ(w.Image4->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
               w.Image10->picture().image().convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(settingBytes(QStringLiteral("interface.dat")), encodeSettingValue(QStringLiteral("91")));
+    EXPECT_EQ(settingBytes(QStringLiteral("interface.dat")),
+              encodeSettingValue(QStringLiteral("91")));
 
     w.action(QStringLiteral("Action90"))->trigger(); // "Standart"
     EXPECT_TRUE(w.Image4->isHidden());
@@ -138,7 +157,8 @@ TEST_F(SettingsFiles, ThemesSetTheirPicturesAndAreRemembered) {
     EXPECT_TRUE(w.action(QStringLiteral("Action90"))->isChecked());
     EXPECT_FALSE(w.action(QStringLiteral("Action89"))->isChecked());
     EXPECT_FALSE(w.action(QStringLiteral("Action44"))->isChecked());
-    EXPECT_EQ(settingBytes(QStringLiteral("interface.dat")), encodeSettingValue(QStringLiteral("90")));
+    EXPECT_EQ(settingBytes(QStringLiteral("interface.dat")),
+              encodeSettingValue(QStringLiteral("90")));
     EXPECT_EQ(x().settings().ThemeCode, 90);
     restart();
     EXPECT_TRUE(f().action(QStringLiteral("Action90"))->isChecked());
@@ -150,7 +170,8 @@ TEST_F(SettingsFiles, UnknownThemeNumberGivesModernBlue) {
     restart();
     EXPECT_EQ(x().settings().ThemeCode, 89);
     EXPECT_TRUE(f().action(QStringLiteral("Action89"))->isChecked());
-    EXPECT_EQ(settingBytes(QStringLiteral("interface.dat")), encodeSettingValue(QStringLiteral("89")));
+    EXPECT_EQ(settingBytes(QStringLiteral("interface.dat")),
+              encodeSettingValue(QStringLiteral("89")));
 }
 
 TEST_F(SettingsFiles, WritingTheGroupStoresTheStandardQrParameters) {

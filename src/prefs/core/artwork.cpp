@@ -65,11 +65,11 @@ QImage drawThemeBackground(int theme) {
     const QSize size(kThemeBackgroundWidth, kThemeBackgroundHeight);
     switch (theme) {
     case kThemeModernBlue:
-        return drawGradient(size, {QColor(0x1d, 0x4e, 0x8c), QColor(0x5b, 0x97, 0xd5),
-                                   QColor(0xdc, 0xea, 0xf8)});
+        return drawGradient(
+            size, {QColor(0x1d, 0x4e, 0x8c), QColor(0x5b, 0x97, 0xd5), QColor(0xdc, 0xea, 0xf8)});
     case kThemeModernGray:
-        return drawGradient(size, {QColor(0x4b, 0x50, 0x57), QColor(0x9b, 0xa1, 0xa8),
-                                   QColor(0xe7, 0xe9, 0xeb)});
+        return drawGradient(
+            size, {QColor(0x4b, 0x50, 0x57), QColor(0x9b, 0xa1, 0xa8), QColor(0xe7, 0xe9, 0xeb)});
     default: return {};
     }
 }
@@ -92,12 +92,18 @@ QImage drawAppIcon(int side) {
     painter.drawRoundedRect(card, s * 0.05, s * 0.05);
     const qreal module = card.width() * 0.86 / 21.0;
     const QPointF origin = card.topLeft() + QPointF(card.width() * 0.07, card.height() * 0.07);
+    // Modules on whole pixels, so neighbours meet without seams.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(QColor(0x10, 0x20, 0x38));
+    auto edge = [&](qreal start, int index) { return qRound(start + index * module); };
     for (int row = 0; row < 21; ++row)
         for (int col = 0; col < 21; ++col)
-            if (moduleAt(row, col))
-                painter.drawRect(QRectF(origin.x() + col * module, origin.y() + row * module,
-                                        module + 0.02, module + 0.02));
+            if (moduleAt(row, col)) {
+                const int left = edge(origin.x(), col), top = edge(origin.y(), row);
+                painter.fillRect(QRect(left, top, edge(origin.x(), col + 1) - left,
+                                       edge(origin.y(), row + 1) - top),
+                                 painter.brush());
+            }
     return image;
 }
 

@@ -21,9 +21,9 @@ struct IntRange {
 };
 
 // Ranges of the three QR parameter track bars.
-constexpr IntRange kQrSizeRange{1, 30};    // "Масштаб изображения": pixels per module
-constexpr IntRange kQrBorderRange{0, 15};  // "Размер внешнего поля": quiet zone in modules
-constexpr IntRange kQrQualityRange{1, 4};  // "Качество кода": error correction L, M, Q, H
+constexpr IntRange kQrSizeRange{1, 30}; // "Масштаб изображения": pixels per module
+constexpr IntRange kQrBorderRange{0, 15}; // "Размер внешнего поля": quiet zone in modules
+constexpr IntRange kQrQualityRange{1, 4}; // "Качество кода": error correction L, M, Q, H
 
 // The standard QR parameters new QR elements start with; the QR parameter panel edits them.
 struct QrStandardParameters {

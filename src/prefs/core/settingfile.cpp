@@ -47,7 +47,9 @@ std::optional<bool> parseSettingBool(const QString& text) {
     return std::nullopt;
 }
 
-QString SettingStore::pathOf(const QString& name) const { return folder_ + QLatin1Char('/') + name; }
+QString SettingStore::pathOf(const QString& name) const {
+    return folder_ + QLatin1Char('/') + name;
+}
 
 bool SettingStore::save(const QString& name, const QString& text) {
     const QString path = pathOf(name);
@@ -56,7 +58,8 @@ bool SettingStore::save(const QString& name, const QString& text) {
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encodeSettingValue(text)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(encodeSettingValue(text)) < 0 ||
+        !file.commit()) {
         writeErrors_ << QStringLiteral("%1: %2").arg(path, file.errorString());
         return false;
     }
@@ -105,6 +108,10 @@ bool SettingStore::loadBool(const QString& name, bool fallback) {
     return fallback;
 }
 
-QStringList SettingStore::takeReplaced() { return std::exchange(replaced_, {}); }
+QStringList SettingStore::takeReplaced() {
+    return std::exchange(replaced_, {});
+}
 
-QStringList SettingStore::takeWriteErrors() { return std::exchange(writeErrors_, {}); }
+QStringList SettingStore::takeWriteErrors() {
+    return std::exchange(writeErrors_, {});
+}

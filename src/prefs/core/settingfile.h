@@ -18,12 +18,14 @@ std::optional<QString> decodeSettingValue(const QByteArray& bytes);
 
 std::optional<int> parseSettingInt(const QString& text);
 std::optional<bool> parseSettingBool(const QString& text);
-inline QString settingBoolText(bool on) { return on ? QStringLiteral("-1") : QStringLiteral("0"); }
+inline QString settingBoolText(bool on) {
+    return on ? QStringLiteral("-1") : QStringLiteral("0");
+}
 
 // One settings folder. Reading never fails: a missing file is created with its default, a
 // damaged one is replaced by its default, and what went wrong is collected for one report.
 class SettingStore {
-public:
+  public:
     explicit SettingStore(QString folder) : folder_(std::move(folder)) {}
 
     const QString& folder() const { return folder_; }
@@ -42,7 +44,7 @@ public:
     QStringList takeReplaced();
     QStringList takeWriteErrors();
 
-private:
+  private:
     std::optional<QString> readExisting(const QString& name, bool* exists);
     void replace(const QString& name, const QString& fallback);
 

@@ -33,7 +33,8 @@ TEST(SettingFile, EncodesLengthAndUtf8) {
     EXPECT_EQ(encodeSettingValue(QStringLiteral("-1")), bytes({2, 0, 0, 0, 0x2D, 0x31}));
     EXPECT_EQ(encodeSettingValue(QString()), bytes({0, 0, 0, 0}));
     // The length counts UTF-8 bytes, not characters.
-    EXPECT_EQ(encodeSettingValue(QStringLiteral("Да")), bytes({4, 0, 0, 0, 0xD0, 0x94, 0xD0, 0xB0}));
+    EXPECT_EQ(encodeSettingValue(QStringLiteral("Да")),
+              bytes({4, 0, 0, 0, 0xD0, 0x94, 0xD0, 0xB0}));
 }
 
 TEST(SettingFile, DecodesOrRefusesDamagedBytes) {
@@ -61,11 +62,19 @@ TEST(SettingFile, ReadsIntegersAndBooleans) {
         std::optional<int> integer;
         std::optional<bool> boolean;
     } cases[] = {
-        {"3", 3, true},          {"-1", -1, true},        {"0", 0, false},
-        {"5", 5, true},          {" 89 ", 89, true},      {"TRUE", std::nullopt, true},
-        {"tRuE", std::nullopt, true}, {"false", std::nullopt, false}, {"FALSE", std::nullopt, false},
-        {"0.5", std::nullopt, true},  {"abc", std::nullopt, std::nullopt},
-        {"", std::nullopt, std::nullopt}, {"99999999999", std::nullopt, true},
+        {"3", 3, true},
+        {"-1", -1, true},
+        {"0", 0, false},
+        {"5", 5, true},
+        {" 89 ", 89, true},
+        {"TRUE", std::nullopt, true},
+        {"tRuE", std::nullopt, true},
+        {"false", std::nullopt, false},
+        {"FALSE", std::nullopt, false},
+        {"0.5", std::nullopt, true},
+        {"abc", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"99999999999", std::nullopt, true},
         {"1x", std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -84,10 +93,12 @@ TEST(SettingFile, ThemeCodesOutsideTheThreeGiveModernBlue) {
 }
 
 class SettingStoreTest : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     QString folder() const { return dir.filePath(QStringLiteral("a/Quillora_QR")); }
-    QString path(const char* name) const { return folder() + QLatin1Char('/') + QLatin1String(name); }
+    QString path(const char* name) const {
+        return folder() + QLatin1Char('/') + QLatin1String(name);
+    }
 };
 
 TEST_F(SettingStoreTest, MissingFileIsCreatedWithItsDefaultInANewFolder) {
@@ -116,8 +127,9 @@ TEST_F(SettingStoreTest, ReadsClampsAndReplacesGarbage) {
     EXPECT_EQ(store.loadInt(QStringLiteral("word.dat"), 4, 0, 15), 4);
     EXPECT_FALSE(store.loadBool(QStringLiteral("flag.dat"), false));
     EXPECT_EQ(store.loadInt(QStringLiteral("short.dat"), 1, 1, 4), 1);
-    EXPECT_EQ(store.takeReplaced(), (QStringList{QStringLiteral("word.dat"), QStringLiteral("flag.dat"),
-                                                 QStringLiteral("short.dat")}));
+    EXPECT_EQ(store.takeReplaced(),
+              (QStringList{QStringLiteral("word.dat"), QStringLiteral("flag.dat"),
+                           QStringLiteral("short.dat")}));
     EXPECT_EQ(readAll(path("word.dat")), encodeSettingValue(QStringLiteral("4")));
     EXPECT_EQ(readAll(path("flag.dat")), encodeSettingValue(QStringLiteral("0")));
     EXPECT_EQ(readAll(path("short.dat")), encodeSettingValue(QStringLiteral("1")));
