@@ -17,7 +17,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 class SheetTest : public EditorFixture {
-protected:
+  protected:
     Sheet& sheet() { return x().sheet(); }
     QSize size() { return f().sheetSize(); }
     // Chooses a size item of PopupMenu9 (or of one of its sub-menus) by its caption.
