@@ -137,9 +137,9 @@ const CommandRow kCommands[] = {
     {"Action34", "list", "Включить изменение параметров страницы", "Параметры листа", "", 124,
      [](Exsystem& x) { x.SheetCommand(2); }, cfCheckable},
     {"Action35", "list", "Альбомная", "Ориентация листа альбомная", "", 125,
-     [](Exsystem& x) { x.SheetCommand(12); }, cfCheckable},
+     [](Exsystem& x) { x.SheetCommand(12); x.SheetCommand(10); x.SheetCommand(11); }, cfCheckable},
     {"Action36", "list", "Книжная", "Ориентация листа книжная", "", 126,
-     [](Exsystem& x) { x.SheetCommand(12); }, cfCheckable | cfChecked},
+     [](Exsystem& x) { x.SheetCommand(12); x.SheetCommand(10); x.SheetCommand(11); }, cfCheckable | cfChecked},
     {"Action37", "list", "Обрезка", "Обрезка краев", "", 127, [](Exsystem& x) { x.SheetCommand(18); }},
     {"Action40", "list", "Цвет фона", "Изменение цвета фона листа", "", 22,
      [](Exsystem& x) { x.SheetCommand(13); }},
@@ -165,7 +165,7 @@ const CommandRow kCommands[] = {
      128, [](Exsystem& x) { x.OutputCommand(4); }},
     {"Action52", "Print", "Печать", "Вывод на принтер ", "", 103, [](Exsystem& x) { x.OutputCommand(8); }},
     {"Action53", "Print", "Отмена", "Отмена печати", "", 111, [](Exsystem& x) { x.OutputCommand(2); }},
-    {"Action54", "Print", "Принтер", "Настройка принтера", "", 129, [](Exsystem& x) { x.OutputCommand(7); }},
+    {"Action54", "Print", "Принтер", "Настройка принтера", "", 129, [](Exsystem& x) { x.OutputCommand(7); x.OutputCommand(5); }},
 
     // end_proj: the life-cycle panels
     {"Action70", "end_proj", "Сохранить изменения", "Сохранить изменения в файле проекта", "", 102,

@@ -142,10 +142,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
             x_->AssistantCommand(13);
     } else if (watched == SpeedButton1) {
         // Only mouse events are QMouseEvents: cast after the type check.
-        const QPoint p = (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
-                          e->type() == QEvent::MouseButtonRelease)
-                             ? static_cast<QMouseEvent*>(e)->position().toPoint()
-                             : QPoint();
+        const bool mouse = e->type() == QEvent::MouseButtonPress ||
+                           e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease;
+        const QPoint p = mouse ? static_cast<QMouseEvent*>(e)->position().toPoint() : QPoint();
         switch (e->type()) {
         case QEvent::MouseButtonPress: x_->frame().SpeedButton1MouseDown(p.x(), p.y()); return true;
         case QEvent::MouseMove: x_->frame().SpeedButton1MouseMove(p.x(), p.y()); return true;
