@@ -9,6 +9,7 @@
 #include "document/textkind.h"
 #include "document/tree.h"
 #include "platform/controls.h"
+#include "prefs/settings.h"
 
 #include <QAction>
 #include <QEvent>
@@ -117,7 +118,7 @@ void TForm1::connectHandlers() {
         {f2.ToolButton11, "Action75"}, {f2.ToolButton12, "Action74"}};
     for (auto [button, name] : carried)
         button->setDefaultAction(action(QLatin1String(name)));
-    connect(f2.BitBtn2, &QPushButton::clicked, this, [&x] { x.ServiceCommand(10); });
+    connect(f2.BitBtn2, &QPushButton::clicked, this, [&x] { x.settings().BitBtn2Click(); });
 }
 
 void TForm1::connectSheetEvents() {}
@@ -140,11 +141,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
         else if (e->type() == QEvent::Leave)
             x_->AssistantCommand(13);
     } else if (watched == SpeedButton1) {
-        auto* me = static_cast<QMouseEvent*>(e);
-        const QPoint p = (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
-                          e->type() == QEvent::MouseButtonRelease)
-                             ? me->position().toPoint()
-                             : QPoint();
+        // Only mouse events are QMouseEvents: cast after the type check.
+        const bool mouse = e->type() == QEvent::MouseButtonPress ||
+                           e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease;
+        const QPoint p = mouse ? static_cast<QMouseEvent*>(e)->position().toPoint() : QPoint();
         switch (e->type()) {
         case QEvent::MouseButtonPress: x_->frame().SpeedButton1MouseDown(p.x(), p.y()); return true;
         case QEvent::MouseMove: x_->frame().SpeedButton1MouseMove(p.x(), p.y()); return true;
