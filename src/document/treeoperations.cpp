@@ -93,7 +93,10 @@ void TreeOperations::drop(QTreeWidgetItem* underMouse) {
         return;
     x_.CheckpointCommand(1);
     const int k = nodeKind(underMouse);
-    const bool moved = dropOnto(dragged, underMouse, k == kindProject || k == kindGroup);
+    const bool container = k == kindProject || k == kindGroup;
+    const bool moved = dropOnto(dragged, underMouse, container);
+    if (moved && container)
+        underMouse->setExpanded(true); // the dropped node stays in sight
     t.selectNode(dragged);
     if (moved)
         x_.TreeCommand(9);

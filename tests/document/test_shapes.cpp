@@ -146,3 +146,14 @@ TEST_F(ShapeTest, ADismissedFigureMenuLeavesTheNextChoiceAPlacement) {
     EXPECT_EQ(diamond->props().Shape, TShapeType::stDiamond);
     EXPECT_EQ(diamond->pos(), QPoint(150, 150));
 }
+
+TEST_F(ShapeTest, MovingAShapeWithTheFrameIsAChangeToSave) {
+    TShape* shape = placeShape(68, 40, 40);
+    ASSERT_NE(shape, nullptr);
+    x().CheckpointCommand(9);
+    drag(f().Shape1, QPoint(5, 5), QPoint(5, 5)); // a press and release in place
+    EXPECT_FALSE(modified());
+    drag(f().Shape1, QPoint(5, 5), QPoint(25, 15));
+    EXPECT_EQ(shape->pos(), QPoint(60, 50));
+    EXPECT_TRUE(modified());
+}
