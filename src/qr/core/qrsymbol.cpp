@@ -9,6 +9,27 @@ constexpr const char* kQualityNames[] = {"(низкое)", "(среднее)", "
 // 8-bit mode capacity of the largest symbol (version 40) at L, M, Q, H.
 constexpr int kCapacity[] = {2953, 2331, 1663, 1273};
 
+// The PNG reader leaves the unused bits at the end of each 1-bit row as they were in memory;
+// clear them so that the same symbol always gives the same bitmap bytes.
+void clearRowPadding(QImage& image) {
+    if (image.depth() != 1)
+        return;
+    const int usedBits = image.width();
+    const int fullBytes = usedBits / 8;
+    const int restBits = usedBits % 8;
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* line = image.scanLine(y);
+        int first = fullBytes;
+        if (restBits) {
+            const uchar mask = image.format() == QImage::Format_Mono
+                                   ? uchar(0xFF << (8 - restBits))
+                                   : uchar(0xFF >> (8 - restBits));
+            line[first++] &= mask;
+        }
+        std::fill(line + first, line + image.bytesPerLine(), uchar(0));
+    }
+}
+
 } // namespace
 
 QString qrUndrawableReason(const QrFields& fields) {
@@ -51,5 +72,6 @@ QrPicture renderQrPicture(QrEncoderLibrary& encoder, const QrFields& fields) {
     QImage image;
     if (!image.loadFromData(png, "PNG"))
         return {{}, QStringLiteral("QR код не нарисован: рисунок кодировщика не читается")};
+    clearRowPadding(image);
     return {image, {}};
 }
