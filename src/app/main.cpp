@@ -1,6 +1,7 @@
 // quillora-qr: the editor, and the command-line tools that need no window.
 #include "app/tform1.h"
 #include "platform/qtplatform.h"
+#include "qr/core/qrcommandline.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -14,6 +15,7 @@ const char* const kUsage =
     "Редактор печатных документов с QR кодами: визитки, бейджи, карточки, конверты, обложки.\n"
     "\n"
     "  ПРОЕКТ.qlrdoc   открыть проект при запуске\n"
+    "  --qr ВИД ...    записать QR код в PNG без окна (подробнее: --qr без параметров)\n"
     "  --help          показать эту справку\n"
     "  --version       показать версию\n";
 
@@ -31,6 +33,13 @@ int main(int argc, char** argv) {
     if (hasFlag(argc, argv, "--version") || hasFlag(argc, argv, "-v")) {
         std::printf("quillora-qr %s\n", QLR_VERSION);
         return 0;
+    }
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (isQrCommandLine(args)) {
+        QTextStream out(stdout), err(stderr);
+        return runQrCommandLine(args, out, err);
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillora_QR"));
