@@ -9,6 +9,7 @@
 #include "document/textkind.h"
 #include "document/tree.h"
 #include "platform/controls.h"
+#include "prefs/settings.h"
 
 #include <QAction>
 #include <QEvent>
@@ -117,7 +118,7 @@ void TForm1::connectHandlers() {
         {f2.ToolButton11, "Action75"}, {f2.ToolButton12, "Action74"}};
     for (auto [button, name] : carried)
         button->setDefaultAction(action(QLatin1String(name)));
-    connect(f2.BitBtn2, &QPushButton::clicked, this, [&x] { x.ServiceCommand(10); });
+    connect(f2.BitBtn2, &QPushButton::clicked, this, [&x] { x.settings().BitBtn2Click(); });
 }
 
 void TForm1::connectSheetEvents() {}
