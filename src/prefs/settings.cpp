@@ -4,8 +4,11 @@
 #include "app/tform1.h"
 #include "app/tform2.h"
 #include "platform/platform.h"
+#include "qr/qrkind.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QSlider>
 #include <climits>
 
 Settings::Settings(Exsystem& x) : x_(x), store_(x.platform.dataFolder()) {}
@@ -54,15 +57,26 @@ void Settings::readAll() {
 
 // Each value is kept within its track bar's range; the current value is the default.
 void Settings::readQrStandard() {
-    QrStandardParameters& q = QrStandard;
+    QrStandardValues& q = QrStandard;
     q.size = store_.loadInt(prefsfile::QrSize, q.size, kQrSizeRange.low, kQrSizeRange.high);
     q.border =
         store_.loadInt(prefsfile::QrBorder, q.border, kQrBorderRange.low, kQrBorderRange.high);
     q.quality =
         store_.loadInt(prefsfile::QrQuality, q.quality, kQrQualityRange.low, kQrQualityRange.high);
+    // The track bars' change events act on no element while they are set.
+    QrKind& qr = x_.qr();
+    qr.QrEditorsLive = false;
+    x_.f2.TrackBar1->setValue(q.size);
+    x_.f2.TrackBar2->setValue(q.border);
+    x_.f2.TrackBar3->setValue(q.quality);
+    qr.QrEditorsLive = true;
 }
 
+// The track bars hold the standard parameters only while "Параметры QR кода" edits them; at other
+// times they show the selected QR element's own, which are not the user's standard.
 void Settings::writeGroup() {
+    if (x_.qr().QrStandardParameters)
+        QrStandard = {x_.f2.TrackBar1->value(), x_.f2.TrackBar2->value(), x_.f2.TrackBar3->value()};
     store_.save(prefsfile::Interface, QString::number(ThemeCode));
     store_.save(prefsfile::Assistant,
                 settingBoolText(x_.f1.action(QStringLiteral("Action88"))->isChecked()));
@@ -71,10 +85,12 @@ void Settings::writeGroup() {
     store_.save(prefsfile::QrQuality, QString::number(QrStandard.quality));
 }
 
-// The panel in front decides what its "Ok" finishes; every one then hides the window. The
-// message and About panels have nothing to finish. The QR parameter panel, when it was opened for
-// the standard parameters, copies its track bars into QrStandard and writes them with the group
-// of five (SettingsCommand 2) before the window hides.
+// The panel in front decides what its "Ok" finishes. The QR parameter panel ends the editing of
+// the standard parameters (and writes them when they were edited); the message and About panels
+// have nothing to finish. Every one hides the window.
 void Settings::BitBtn2Click() {
-    x_.ServiceCommand(10);
+    if (x_.f2.currentPanel() == x_.f2.GroupBox12)
+        x_.qr().BitBtn2Click();
+    else
+        x_.ServiceCommand(10);
 }
