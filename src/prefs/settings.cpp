@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 #include "app/tform2.h"
 #include "platform/platform.h"
+#include "qr/qrkind.h"
 
 #include <QAction>
 #include <climits>
@@ -60,6 +61,7 @@ void Settings::readQrStandard() {
         store_.loadInt(prefsfile::QrBorder, q.border, kQrBorderRange.low, kQrBorderRange.high);
     q.quality =
         store_.loadInt(prefsfile::QrQuality, q.quality, kQrQualityRange.low, kQrQualityRange.high);
+    x_.qr().showTrackBarValues(q.size, q.border, q.quality);
 }
 
 void Settings::writeGroup() {
