@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QSlider>
 #include <climits>
 
 Settings::Settings(Exsystem& x) : x_(x), store_(x.platform.dataFolder()) {}
@@ -57,26 +56,18 @@ void Settings::readAll() {
 
 // Each value is kept within its track bar's range; the current value is the default.
 void Settings::readQrStandard() {
-    QrStandardValues& q = QrStandard;
+    QrStandardParameters& q = QrStandard;
     q.size = store_.loadInt(prefsfile::QrSize, q.size, kQrSizeRange.low, kQrSizeRange.high);
     q.border =
         store_.loadInt(prefsfile::QrBorder, q.border, kQrBorderRange.low, kQrBorderRange.high);
     q.quality =
         store_.loadInt(prefsfile::QrQuality, q.quality, kQrQualityRange.low, kQrQualityRange.high);
-    // The track bars' change events act on no element while they are set.
-    QrKind& qr = x_.qr();
-    qr.QrEditorsLive = false;
-    x_.f2.TrackBar1->setValue(q.size);
-    x_.f2.TrackBar2->setValue(q.border);
-    x_.f2.TrackBar3->setValue(q.quality);
-    qr.QrEditorsLive = true;
+    x_.qr().showTrackBarValues(q.size, q.border, q.quality);
 }
 
-// The track bars hold the standard parameters only while "Параметры QR кода" edits them; at other
-// times they show the selected QR element's own, which are not the user's standard.
+// The standard values, not the track bars: those show the selected QR element's own parameters
+// except while "Параметры QR кода" edits the standard, whose "Ok" copies them here first.
 void Settings::writeGroup() {
-    if (x_.qr().QrStandardParameters)
-        QrStandard = {x_.f2.TrackBar1->value(), x_.f2.TrackBar2->value(), x_.f2.TrackBar3->value()};
     store_.save(prefsfile::Interface, QString::number(ThemeCode));
     store_.save(prefsfile::Assistant,
                 settingBoolText(x_.f1.action(QStringLiteral("Action88"))->isChecked()));

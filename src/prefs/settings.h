@@ -16,7 +16,7 @@ class Settings {
 
     // The standard QR parameters of "qr_size.dat", "qr_bord.dat" and "qr_qual.dat": put on the
     // QR parameter panel's track bars at start-up, taken from them when the user has edited them.
-    QrStandardValues QrStandard;
+    QrStandardParameters QrStandard;
     // 89 "Modern Blue", 90 "Standart", 91 "Modern Gray".
     int ThemeCode = kThemeModernBlue;
 

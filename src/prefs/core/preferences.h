@@ -29,7 +29,7 @@ constexpr IntRange kQrQualityRange{kQrQualityMin, kQrQualityMax}; // "Качес
 
 // The standard QR parameters: the positions of the QR parameter panel's track bars at start-up
 // and after the user has set them through "Параметры QR кода".
-struct QrStandardValues {
+struct QrStandardParameters {
     int size = kQrDefaultModule;     // TrackBar1
     int border = kQrDefaultMargin;   // TrackBar2
     int quality = kQrDefaultQuality; // TrackBar3
