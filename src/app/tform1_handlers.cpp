@@ -141,16 +141,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
         else if (e->type() == QEvent::Leave)
             x_->AssistantCommand(13);
     } else if (watched == SpeedButton1) {
-        // Only mouse events are QMouseEvents: cast after the type check.
-        const bool mouse = e->type() == QEvent::MouseButtonPress ||
-                           e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease;
-        const QPoint p = mouse ? static_cast<QMouseEvent*>(e)->position().toPoint() : QPoint();
-        switch (e->type()) {
-        case QEvent::MouseButtonPress: x_->frame().SpeedButton1MouseDown(p.x(), p.y()); return true;
-        case QEvent::MouseMove: x_->frame().SpeedButton1MouseMove(p.x(), p.y()); return true;
-        case QEvent::MouseButtonRelease: x_->frame().SpeedButton1MouseUp(); return true;
-        default: break;
-        }
+        const auto type = e->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+            type != QEvent::MouseButtonRelease)
+            return QMainWindow::eventFilter(watched, e);
+        const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+        if (type == QEvent::MouseButtonPress)
+            x_->frame().SpeedButton1MouseDown(p.x(), p.y());
+        else if (type == QEvent::MouseMove)
+            x_->frame().SpeedButton1MouseMove(p.x(), p.y());
+        else
+            x_->frame().SpeedButton1MouseUp();
+        return true;
     }
     return QMainWindow::eventFilter(watched, e);
 }

@@ -6,6 +6,7 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QSlider;
 class QStackedLayout;
 class QToolButton;
 
@@ -37,6 +38,14 @@ public:
     QGroupBox* GroupBox11 = nullptr;
     QLabel* Label2 = nullptr;
     QPushButton* BitBtn2 = nullptr; // "Ok"
+    // "Параметры QR кода": the QR parameters (built by the QR subsystem, qr/qrparameterpanel.cpp).
+    QGroupBox* GroupBox12 = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QGroupBox *GroupBox13 = nullptr, *GroupBox14 = nullptr, *GroupBox15 = nullptr;
+    QSlider* TrackBar1 = nullptr; // module size 1..30
+    QSlider* TrackBar2 = nullptr; // quiet zone 0..15
+    QSlider* TrackBar3 = nullptr; // quality 1..4
+    QPushButton* BitBtn3 = nullptr; // "Ok"
 
 private:
     QGroupBox* buildLifeCyclePanel(const char* name, const QString& title, QLabel*& picture,
