@@ -48,9 +48,15 @@ QByteArray pictureToData(const TPicture& picture) {
 }
 
 TPicture pictureFromData(const QByteArray& property, const QByteArray& data) {
-    ByteReader in(data);
-    in.shortBytes(); // the class name: the format is told by the bytes themselves
-    const QByteArray bytes = in.bytes(in.i32());
+    QByteArray bytes;
+    try {
+        ByteReader in(data);
+        in.shortBytes(); // the class name: the format is told by the bytes themselves
+        bytes = in.bytes(in.i32());
+    } catch (const DecodeError& e) {
+        throw DecodeError{
+            QStringLiteral("свойство «%1»: %2").arg(QString::fromLatin1(property), e.message)};
+    }
     QString error;
     auto picture = TPicture::fromBytes(bytes, &error);
     if (!picture)
