@@ -33,6 +33,43 @@ void applyKeyTable(char* data, qsizetype size, const KeyTable& table) {
 
 namespace {
 
+std::uint64_t load64(const std::uint8_t* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+
+bool hasZeroByte(std::uint64_t v) {
+    return ((v - kOnes) & ~v & kHighs) != 0;
+}
+
+// The first k in [from, n) with p[k] == p[k - 1], or n; `from` >= 1. Compares eight
+// neighbouring pairs at a time, since most project bytes (pictures) have no runs.
+qsizetype findRepeat(const std::uint8_t* p, qsizetype n, qsizetype from) {
+    qsizetype k = from;
+    for (; k + 8 <= n; k += 8)
+        if (hasZeroByte(load64(p + k) ^ load64(p + k - 1)))
+            break;
+    for (; k < n; ++k)
+        if (p[k] == p[k - 1])
+            return k;
+    return n;
+}
+
+// The end of the run of `x` that starts before `from`: the first k >= from with p[k] != x.
+qsizetype runEnd(const std::uint8_t* p, qsizetype n, qsizetype from, std::uint8_t x) {
+    const std::uint64_t pattern = kOnes * x;
+    qsizetype k = from;
+    while (k + 8 <= n && load64(p + k) == pattern)
+        k += 8;
+    while (k < n && p[k] == x)
+        ++k;
+    return k;
+}
+
 // Writes the code of a run of `length` >= 1 copies of `x` and returns the new end.
 std::uint8_t* packRun(std::uint8_t* o, std::uint8_t x, qsizetype length) {
     *o++ = x;
@@ -56,97 +93,106 @@ std::uint8_t* packRun(std::uint8_t* o, std::uint8_t x, qsizetype length) {
 
 } // namespace
 
-QByteArray packRuns(const QByteArray& plain) {
-    const auto* in = reinterpret_cast<const std::uint8_t*>(plain.constData());
-    const qsizetype n = plain.size();
-    QByteArray packed(n + n / 2 + 4, Qt::Uninitialized);
-    auto* o = reinterpret_cast<std::uint8_t*>(packed.data());
+void packRuns(const char* plain, qsizetype n, QByteArray& out) {
+    const auto* in = reinterpret_cast<const std::uint8_t*>(plain);
+    out.resize(n + n / 2 + 4);
+    auto* o = reinterpret_cast<std::uint8_t*>(out.data());
     auto* const begin = o;
     qsizetype i = 0;
     while (i < n) {
-        const std::uint8_t x = in[i];
-        qsizetype j = i + 1;
-        while (j < n && in[j] == x)
-            ++j;
-        o = packRun(o, x, j - i);
-        i = j;
+        // Bytes that differ from their successor stand for themselves.
+        const qsizetype repeat = findRepeat(in, n, i + 1);
+        const qsizetype single = repeat == n ? n - i : repeat - 1 - i;
+        std::memcpy(o, in + i, size_t(single));
+        o += single;
+        i += single;
+        if (i == n)
+            break;
+        const qsizetype end = runEnd(in, n, i + 1, in[i]);
+        o = packRun(o, in[i], end - i);
+        i = end;
     }
-    packed.truncate(o - begin);
-    return packed;
+    out.resize(o - begin);
 }
 
-namespace {
+QByteArray packRuns(const QByteArray& plain) {
+    QByteArray out;
+    packRuns(plain.constData(), plain.size(), out);
+    return out;
+}
 
-// Output buffer of the unpacker: grows geometrically up to the limit.
-class Sink {
-  public:
-    Sink(QByteArray& out, qsizetype limit) : out_(out), limit_(limit) {
-        out_.resize(std::min<qsizetype>(limit_, 1 << 16));
-        o_ = out_.data();
-        end_ = o_ + out_.size();
-    }
-    // Makes room for `count` more bytes; false when that would pass the limit.
-    bool reserve(qsizetype count) {
-        if (end_ - o_ >= count)
-            return true;
-        const qsizetype used = o_ - out_.data();
-        if (used + count > limit_)
-            return false;
-        out_.resize(std::min(limit_, std::max(used + count, out_.size() * 2)));
-        o_ = out_.data() + used;
-        end_ = out_.data() + out_.size();
+RunUnpacker::RunUnpacker(QByteArray& out, qsizetype sizeHint, qsizetype limit)
+    : out_(out), limit_(limit) {
+    out_.resize(std::min(limit_, sizeHint));
+}
+
+bool RunUnpacker::reserve(qsizetype count) {
+    if (out_.size() - used_ >= count)
+        return true;
+    if (used_ + count > limit_)
+        return false;
+    out_.resize(std::min(limit_, std::max(used_ + count, out_.size() * 2)));
+    return true;
+}
+
+// Literal state: the remembered byte is always the previous input byte (also across pieces),
+// so the literals reach up to the next input byte equal to its predecessor, which is the
+// first byte of a count.
+bool RunUnpacker::feedLiterals(const std::uint8_t* y, qsizetype size, qsizetype& k) {
+    const qsizetype repeat =
+        k == 0 && y[0] == previous_ ? 0 : findRepeat(y, size, std::max<qsizetype>(k, 1));
+    if (!reserve(repeat - k))
+        return false;
+    std::memcpy(out_.data() + used_, y + k, size_t(repeat - k));
+    used_ += repeat - k;
+    if (repeat == size) {
+        previous_ = y[size - 1];
+        k = size;
         return true;
     }
-    void put(char c) { *o_++ = c; }
-    void fill(char c, qsizetype count) {
-        std::memset(o_, c, size_t(count));
-        o_ += count;
+    if (repeat > 0)
+        previous_ = y[repeat - 1];
+    state_ = FirstCount;
+    k = repeat + 1;
+    return true;
+}
+
+bool RunUnpacker::feed(const std::uint8_t* y, qsizetype size) {
+    qsizetype k = 0;
+    while (k < size) {
+        if (state_ == Literal) {
+            if (!feedLiterals(y, size, k))
+                return false;
+            continue;
+        }
+        if (state_ == Start) {
+            if (!reserve(1))
+                return false;
+            previous_ = y[k++];
+            out_.data()[used_++] = char(previous_);
+            state_ = Literal;
+            continue;
+        }
+        const int count = y[k++];
+        const qsizetype times = state_ == FirstCount ? count : std::max(0, count - 1);
+        if (!reserve(times))
+            return false;
+        std::memset(out_.data() + used_, previous_, size_t(times));
+        used_ += times;
+        state_ = count == 255 ? MoreCount : Start;
     }
-    void finish() { out_.truncate(o_ - out_.data()); }
+    return true;
+}
 
-  private:
-    QByteArray& out_;
-    qsizetype limit_;
-    char* o_;
-    char* end_;
-};
-
-} // namespace
+void RunUnpacker::finish() {
+    out_.resize(used_);
+}
 
 bool unpackRuns(const char* packed, qsizetype size, QByteArray& out, qsizetype limit) {
-    Sink sink(out, limit);
-    enum State : std::uint8_t { Literal = 0, FirstCount = 1, MoreCount = 2, Start = 255 };
-    State s = Start;
-    char p = 0;
-    for (qsizetype k = 0; k < size; ++k) {
-        const char y = packed[k];
-        if (s == Literal) {
-            if (y == p) {
-                s = FirstCount;
-                continue;
-            }
-            if (!sink.reserve(1))
-                return false;
-            sink.put(y);
-            p = y;
-            continue;
-        }
-        if (s == Start) {
-            if (!sink.reserve(1))
-                return false;
-            sink.put(y);
-            p = y;
-            s = Literal;
-            continue;
-        }
-        const int count = std::uint8_t(y);
-        const qsizetype times = s == FirstCount ? count : std::max(0, count - 1);
-        if (!sink.reserve(times))
-            return false;
-        sink.fill(p, times);
-        s = count == 255 ? MoreCount : Start;
-    }
-    sink.finish();
+    RunUnpacker unpacker(out, size + size / 4 + 4096, limit);
+    if (!unpacker.feed(reinterpret_cast<const std::uint8_t*>(packed), size))
+        return false;
+    unpacker.finish();
     return true;
 }
 
@@ -175,28 +221,50 @@ std::int64_t mixCheckValue(std::int64_t msecs, int mouseX, int mouseY, std::uint
     return std::int64_t(z ^ (z >> 31));
 }
 
+void encipherProject(const QByteArray& streamWithTrailer, const QByteArray& key, QByteArray& file) {
+    packRuns(streamWithTrailer.constData(), streamWithTrailer.size(), file);
+    applyKeyTable(file.data(), file.size(), makeKeyTable(key));
+}
+
 QByteArray encipherProject(const QByteArray& streamWithTrailer, const QByteArray& key) {
-    QByteArray packed = packRuns(streamWithTrailer);
-    applyKeyTable(packed.data(), packed.size(), makeKeyTable(key));
-    return packed;
+    QByteArray file;
+    encipherProject(streamWithTrailer, key, file);
+    return file;
+}
+
+DecipherStatus decipherProject(const QByteArray& fileBytes, const QByteArray& key,
+                               QByteArray& plain, qsizetype limit) {
+    if (key.isEmpty()) {
+        plain.resize(0);
+        return DecipherStatus::WrongKey;
+    }
+    const KeyTable table = makeKeyTable(key);
+    const auto* in = reinterpret_cast<const std::uint8_t*>(fileBytes.constData());
+    const qsizetype size = fileBytes.size();
+    RunUnpacker unpacker(plain, size + size / 4 + 4096, limit);
+    std::array<std::uint8_t, kKeyTableSize> block;
+    for (qsizetype start = 0; start < size; start += kKeyTableSize) {
+        const qsizetype length = std::min<qsizetype>(kKeyTableSize, size - start);
+        for (qsizetype k = 0; k < length; ++k)
+            block[size_t(k)] = in[start + k] ^ table[size_t(k)];
+        if (!unpacker.feed(block.data(), length)) {
+            plain.resize(0);
+            return DecipherStatus::TooLarge;
+        }
+    }
+    unpacker.finish();
+    if (!trailerFits(plain)) {
+        plain.resize(0);
+        return DecipherStatus::WrongKey;
+    }
+    return DecipherStatus::Ok;
 }
 
 Deciphered decipherProject(const QByteArray& fileBytes, const QByteArray& key, qsizetype limit) {
     Deciphered result;
-    if (key.isEmpty())
-        return result;
-    QByteArray packed = fileBytes;
-    applyKeyTable(packed.data(), packed.size(), makeKeyTable(key));
-    if (!unpackRuns(packed.constData(), packed.size(), result.plain, limit)) {
+    result.status = decipherProject(fileBytes, key, result.plain, limit);
+    if (result.status != DecipherStatus::Ok)
         result.plain.clear();
-        result.status = DecipherStatus::TooLarge;
-        return result;
-    }
-    if (!trailerFits(result.plain)) {
-        result.plain.clear();
-        return result;
-    }
-    result.status = DecipherStatus::Ok;
     return result;
 }
 

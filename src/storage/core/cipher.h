@@ -25,9 +25,30 @@ void applyKeyTable(char* data, qsizetype size, const KeyTable& table);
 // The run-length code. A run of L >= 2 equal bytes x becomes x, x and a count: L - 1 when that
 // is at most 254; longer runs write 255 and go on with further counts, each standing for one
 // less than its value, 255 again meaning "more follows". A single byte stands for itself.
+// The variants taking `out` reuse its memory, so a caller that keeps one buffer for repeated
+// saves does not pay for fresh pages every time.
+void packRuns(const char* plain, qsizetype size, QByteArray& out);
 QByteArray packRuns(const QByteArray& plain);
-// Unpacks `size` bytes into `out`. Returns false, with `out` incomplete, when the result would
-// grow beyond `limit` bytes.
+
+// Unpacks input handed over in pieces. `out` receives the bytes; unpacking fails, leaving
+// `out` incomplete, when the result would grow beyond `limit` bytes.
+class RunUnpacker {
+  public:
+    RunUnpacker(QByteArray& out, qsizetype sizeHint, qsizetype limit);
+    bool feed(const std::uint8_t* packed, qsizetype size);
+    void finish();
+
+  private:
+    bool reserve(qsizetype count);
+    bool feedLiterals(const std::uint8_t* y, qsizetype size, qsizetype& k);
+
+    enum State : std::uint8_t { Literal = 0, FirstCount = 1, MoreCount = 2, Start = 255 };
+    QByteArray& out_;
+    qsizetype limit_;
+    qsizetype used_ = 0;
+    State state_ = Start;
+    std::uint8_t previous_ = 0;
+};
 bool unpackRuns(const char* packed, qsizetype size, QByteArray& out, qsizetype limit);
 
 constexpr int kTrailerSize = 24;
@@ -45,14 +66,18 @@ bool trailerFits(const QByteArray& plain);
 std::int64_t mixCheckValue(std::int64_t msecs, int mouseX, int mouseY, std::uint64_t salt);
 
 // Packs and enciphers a project stream that already carries its trailer.
+void encipherProject(const QByteArray& streamWithTrailer, const QByteArray& key, QByteArray& file);
 QByteArray encipherProject(const QByteArray& streamWithTrailer, const QByteArray& key);
 
 enum class DecipherStatus { Ok, WrongKey, TooLarge };
+// Deciphers and unpacks file bytes into `plain` (the project stream with its trailer) and
+// checks the trailer; `plain` is emptied unless the result is Ok.
+DecipherStatus decipherProject(const QByteArray& fileBytes, const QByteArray& key,
+                               QByteArray& plain, qsizetype limit = kMaxProjectStream);
 struct Deciphered {
     DecipherStatus status = DecipherStatus::WrongKey;
-    QByteArray plain; // the project stream with its trailer; empty unless status is Ok
+    QByteArray plain;
 };
-// Deciphers and unpacks file bytes and checks the trailer.
 Deciphered decipherProject(const QByteArray& fileBytes, const QByteArray& key,
                            qsizetype limit = kMaxProjectStream);
 

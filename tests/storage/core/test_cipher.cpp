@@ -112,6 +112,24 @@ TEST(RunLengthCode, AgreesWithTheStateTableOnMixedInput) {
     EXPECT_EQ(unpack(QByteArray()), QByteArray());
 }
 
+TEST(RunLengthCode, UnpackingInPiecesGivesTheSameBytes) {
+    QRandomGenerator rng(3);
+    for (int round = 0; round < 50; ++round) {
+        const QByteArray plain = randomRuns(rng, rng.bounded(1, 5000));
+        const QByteArray packed = packRuns(plain);
+        QByteArray out;
+        RunUnpacker unpacker(out, 16, kMaxProjectStream);
+        for (qsizetype at = 0; at < packed.size();) {
+            const qsizetype piece = std::min<qsizetype>(packed.size() - at, rng.bounded(1, 9));
+            ASSERT_TRUE(unpacker.feed(
+                reinterpret_cast<const std::uint8_t*>(packed.constData()) + at, piece));
+            at += piece;
+        }
+        unpacker.finish();
+        ASSERT_EQ(out, plain) << round;
+    }
+}
+
 TEST(RunLengthCode, UnpackingStopsAtTheLimit) {
     QByteArray bomb = bytes({1, 1});
     bomb.append(1000, char(255)); // every count adds 254 more bytes
