@@ -1,0 +1,142 @@
+#include "sheet/core/outputfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QStringList>
+#include <QUrl>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void setError(QString* error, const QString& text) {
+    if (error)
+        *error = text;
+}
+
+QString writeFailure(const QString& path, const QString& reason) {
+    return u"Не удалось записать файл «%1»: %2"_s.arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Writes `bytes` through a temporary file renamed over `path`.
+bool saveBytes(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        setError(error, writeFailure(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString pictureSaveFilter() {
+    return u"Joint Picture Expert Group (*.jpg;*.jpeg;*.jpe;*.jfif)|*.jpg;*.jpeg;*.jpe;*.jfif|"
+           "Bitmaps (*.bmp)|*.bmp|Pixmap (*.xpm)|*.xpm|Portable Network Graphic (*.png)|*.png|"
+           "Portable PixMap (*.pbm;*.pgm;*.ppm)|*.pbm;*.pgm;*.ppm|"
+           "Tagged Image File Format (*.tif;*.tiff)|*.tif;*.tiff|Все файлы (*.*)|*.*"_s;
+}
+
+QString htmlSaveFilter() {
+    return u"Файлы web-страниц (*.htm)|*.htm"_s;
+}
+
+QString filterExtension(const QString& filter, int index) {
+    const QStringList parts = filter.split(u'|');
+    const qsizetype at = 2 * (qsizetype(index) - 1) + 1;
+    if (index < 1 || at >= parts.size())
+        return {};
+    QString pattern = parts.at(at).section(u';', 0, 0).trimmed().toLower();
+    if (pattern.startsWith(u'*'))
+        pattern.remove(0, 1);
+    if (pattern.startsWith(u'.'))
+        pattern.remove(0, 1);
+    return pattern == u"*" ? QString() : pattern;
+}
+
+std::optional<QByteArray> pictureFormatForSuffix(const QString& suffix) {
+    const QString s = suffix.toLower();
+    if (s == u"jpg" || s == u"jpeg" || s == u"jpe" || s == u"jfif")
+        return QByteArray("jpg");
+    if (s == u"tif" || s == u"tiff")
+        return QByteArray("tif");
+    for (const char* f : {"bmp", "xpm", "png", "pbm", "pgm", "ppm"})
+        if (s == QLatin1String(f))
+            return QByteArray(f);
+    return std::nullopt;
+}
+
+PictureTarget resolvePictureTarget(const QString& chosen, const QString& filterExt) {
+    const QFileInfo info(chosen);
+    if (const auto own = pictureFormatForSuffix(info.suffix()))
+        return {chosen, *own};
+    const auto byFilter = pictureFormatForSuffix(filterExt);
+    const QString ext = byFilter ? filterExt.toLower() : u"png"_s;
+    QString base = chosen;
+    while (base.endsWith(u'.'))
+        base.chop(1);
+    return {base + u'.' + ext, byFilter.value_or(QByteArray("png"))};
+}
+
+std::optional<PictureTarget> exportTarget(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"htm" || suffix == u"html")
+        return PictureTarget{path, QByteArray("html")};
+    if (const auto format = pictureFormatForSuffix(suffix))
+        return PictureTarget{path, *format};
+    return std::nullopt;
+}
+
+QString htmlPagePath(const QString& chosen) {
+    return QFileInfo(chosen).suffix().isEmpty() ? chosen + u".htm"_s : chosen;
+}
+
+QString pageFolderName(const QString& pagePath) {
+    return QFileInfo(pagePath).completeBaseName() + u"_files"_s;
+}
+
+QByteArray htmlPageText(const QString& folderName) {
+    const QString src =
+        QString::fromLatin1(QUrl::toPercentEncoding(folderName)).toHtmlEscaped() + u"/image1.jpg"_s;
+    const QString text =
+        u"<HTML><HEAD><TITLE> Created by Quillora QR </TITLE></HEAD> <META content=\"text/html; "
+        "charset=utf-8\" http-equiv=Content-Type>\r\n"
+        "<BODY>\r\n"
+        "<img src=\"%1\" hspace=0  vspace=0 border=0 >\r\n"
+        "</BODY></HTML>\r\n"_s.arg(src);
+    return text.toUtf8();
+}
+
+bool writePictureFile(const QImage& image, const QString& path, const QByteArray& format,
+                      QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, writeFailure(path, file.errorString()));
+        return false;
+    }
+    QImageWriter writer(&file, format);
+    if (format == "jpg")
+        writer.setQuality(90);
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        setError(error, writeFailure(path, writer.errorString()));
+        return false;
+    }
+    if (!file.commit()) {
+        setError(error, writeFailure(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool writeHtmlPage(const QImage& image, const QString& pagePath, QString* error) {
+    const QFileInfo page(pagePath);
+    const QString folder = pageFolderName(pagePath);
+    QDir dir = page.absoluteDir();
+    dir.mkdir(folder); // an existing folder is reused; a failure shows in the picture's write
+    if (!writePictureFile(image, dir.filePath(folder + u"/image1.jpg"_s), "jpg", error))
+        return false;
+    return saveBytes(pagePath, htmlPageText(folder), error);
+}
