@@ -1,0 +1,34 @@
+#include "app/service.h"
+
+#include "app/exsystem.h"
+#include "app/tform1.h"
+#include "app/tform2.h"
+
+#include <QAction>
+#include <QGroupBox>
+
+void Service::ServiceCommand(int code, const QString& text) {
+    switch (code) {
+    case 0: hideAll(true); break;
+    case 2: showForm2(); break;
+    case 10: hideAll(false); break;
+    case 20: showMessage(text, false); break;
+    case 21: showMessage(text, true); break;
+    default: break;
+    }
+}
+
+void Service::hideAll(bool hideFrame) {
+    if (hideFrame)
+        x_.FrameCommand(0);
+    x_.f2.hide();
+    x_.f1.action(QStringLiteral("Action34"))->setChecked(false);
+}
+
+void Service::showForm2() { x_.f2.showOver(&x_.f1); }
+
+void Service::showMessage(const QString& text, bool error) {
+    x_.f2.setMessage(text, error);
+    x_.f2.showPanel(x_.f2.GroupBox11);
+    showForm2();
+}

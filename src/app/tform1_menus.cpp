@@ -1,0 +1,244 @@
+// The main menu and the pop-up menus of the main window.
+#include "app/tform1.h"
+
+#include "app/imagelist.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+QAction* TForm1::addActionItem(QMenu* menu, const char* name, const char* actionName,
+                               const QString& caption) {
+    QAction* target = action(QLatin1String(actionName));
+    if (caption.isEmpty()) {
+        // The action itself: it keeps its own caption.
+        menu->addAction(target);
+        menuItems_[QLatin1String(name)] = target;
+        return target;
+    }
+    QAction* item = addMenuItem(menu, name, caption);
+    item->setIcon(target->icon());
+    item->setToolTip(target->toolTip());
+    item->setStatusTip(target->statusTip());
+    item->setCheckable(target->isCheckable());
+    auto sync = [item, target] {
+        item->setEnabled(target->isEnabled());
+        item->setChecked(target->isChecked());
+        item->setVisible(target->isVisible());
+    };
+    sync();
+    connect(target, &QAction::changed, item, sync);
+    connect(item, &QAction::triggered, target, [target] { target->trigger(); });
+    return item;
+}
+
+void TForm1::buildMainMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu* file = bar->addMenu(QStringLiteral("Файл"));
+    QAction* save = addMenuItem(file, "MenuItem192", QStringLiteral("Сохранить "), 102);
+    save->setStatusTip(QStringLiteral("Сохранить изменения в файле проекта"));
+    save->setToolTip(save->statusTip());
+    save->setShortcut(QKeySequence::Save);
+    addAction(save);
+    addActionItem(file, "MenuItem191", "FileSaveAs1", QStringLiteral("Сохранить как..."));
+    file->addSeparator();
+    addActionItem(file, "MenuItem194", "Action76");
+    addActionItem(file, "MenuItem195", "Action1", QStringLiteral("Создать проект"));
+    file->addSeparator();
+    addActionItem(file, "MenuItem197", "Action39", QStringLiteral("Вывести результат проекта"));
+    file->addSeparator();
+    addActionItem(file, "MenuItem201", "FileExit1");
+
+    QMenu* edit = bar->addMenu(QStringLiteral("Правка"));
+    addActionItem(edit, "MenuItem205", "EditCut1");
+    addActionItem(edit, "MenuItem206", "EditCopy1");
+    addActionItem(edit, "MenuItem207", "EditPaste1");
+    addActionItem(edit, "MenuItem209", "EditUndo1");
+    addActionItem(edit, "MenuItem208", "EditSelectAll1");
+    addActionItem(edit, "MenuItem202", "EditDelete1");
+
+    QMenu* objects = bar->addMenu(QStringLiteral("Объекты"));
+    addMenuItem(objects, "MenuItem224", QStringLiteral("Создать QR код"), 10);
+    addMenuItem(objects, "MenuItem210", QStringLiteral("Создать группу объектов"), 23);
+    addMenuItem(objects, "MenuItem225", QStringLiteral("Создать текст (надпись)"), 2);
+    addMenuItem(objects, "MenuItem226", QStringLiteral("Создать изображение"), 3);
+    addMenuItem(objects, "MenuItem227", QStringLiteral("Создать фигуру"), 64);
+    addMenuItem(objects, "MenuItem228", QStringLiteral("Создать линию"), 96);
+    objects->addSeparator();
+    addActionItem(objects, "MenuItem203", "Action58");
+    addActionItem(objects, "MenuItem204", "Action59");
+    objects->addSeparator();
+    addActionItem(objects, "MenuItem213", "Action61");
+    addActionItem(objects, "MenuItem214", "Action62");
+    addActionItem(objects, "MenuItem215", "Action63");
+    addActionItem(objects, "MenuItem216", "Action64");
+    objects->addSeparator();
+    addActionItem(objects, "MenuItem211", "Action79", QStringLiteral("Видимость объекта"));
+    addActionItem(objects, "MenuItem218", "Action65", QStringLiteral("Вырезать элемент"));
+    addActionItem(objects, "MenuItem219", "Action66", QStringLiteral("Копировать элемент"));
+    addActionItem(objects, "MenuItem220", "Action67", QStringLiteral("Вставить элемент"));
+    addActionItem(objects, "MenuItem221", "Action68", QStringLiteral("Дублировать элемент"));
+    addActionItem(objects, "MenuItem222", "Action69");
+
+    QMenu* page = bar->addMenu(QStringLiteral("Страница"));
+    addActionItem(page, "MenuItem229", "Action34");
+    page->addSeparator();
+    QAction* trim = addActionItem(page, "MenuItem231", "Action37", QStringLiteral("Обрезка краев"));
+    trim->setStatusTip(QStringLiteral("Обрезка краев страницы"));
+    page->addSeparator();
+    addMenuItem(page, "MenuItem233", QStringLiteral("Фон страницы"), 22);
+    page->addSeparator();
+    addMenuItem(page, "MenuItem235", QStringLiteral("Установка стандартного размера страницы"), 124);
+
+    QMenu* service = bar->addMenu(QStringLiteral("Сервис"));
+    QMenu* themes = service->addMenu(QStringLiteral("Тема интерфейса"));
+    addActionItem(themes, "MenuItem239", "Action89");
+    addActionItem(themes, "MenuItem248", "Action44");
+    addActionItem(themes, "MenuItem240", "Action90");
+    service->addSeparator();
+    addActionItem(service, "MenuItem243", "Action91");
+    addMenuItem(service, "MenuItem244", QStringLiteral("Параметры принтера"), 129);
+    service->addSeparator();
+    addActionItem(service, "MenuItem241", "Action88");
+    addActionItem(service, "MenuItem252", "Action93");
+    addActionItem(service, "MenuItem249", "Action94");
+    addActionItem(service, "MenuItem250", "Action95");
+    service->addSeparator();
+    addActionItem(service, "MenuItem253", "Action96");
+
+    QMenu* help = bar->addMenu(QStringLiteral("Справка"));
+    addActionItem(help, "MenuItem199", "Action92");
+    help->addSeparator();
+    addMenuItem(help, "MenuItem178", QStringLiteral("Web-сайт Quillora_QR"), 104);
+    addMenuItem(help, "MenuItem236", QStringLiteral("О программе"), 104);
+}
+
+namespace {
+
+struct KindItem {
+    int kind;
+    const char* caption;
+};
+
+// Shape kinds in menu order; the image index of an item is its element kind.
+constexpr KindItem kShapeItems[] = {
+    {64, "Прямоугольник"}, {63, "Квадрат"},  {65, "Скругленый прямоугольник"},
+    {69, "Скругленный квадрат"}, {61, "Эллипс"}, {62, "Круг"},
+    {66, "Равносторонний ромб"}, {67, "Ромб"}, {68, "Треугольник"}};
+
+constexpr KindItem kLineItems[] = {
+    {96, "Горизонтальная линия приподнятая"}, {95, "Горизонтальная линия утопленная"},
+    {98, "Вертикальная линия приподнятая"},   {97, "Вертикальная линия утопленная"},
+    {94, "Рамка приподнятая"},                {93, "Рамка утопленная"},
+    {92, "Платформа приподнятая"},            {91, "Платформа утопленная"}};
+
+// Fill patterns and outline styles: the image index is what the shape commands read.
+constexpr KindItem kPatternItems[] = {
+    {77, "Сплошная заливка"}, {79, "Нет заливки"},        {83, "Горизонтальная"},
+    {84, "Вертикальная"},     {78, "Диагональная левая"}, {82, "Диагональная правая"},
+    {81, "Диагональная клетка"}, {80, "Клетка"}};
+
+constexpr KindItem kOutlineItems[] = {{90, "Сплошная линия"}, {85, "Нет линии"},
+                                      {86, "Тире"},           {89, "Точки"},
+                                      {87, "Тире - точка"},   {88, "Тире - точка - точка"}};
+
+// QR kinds: the offered ones, the hidden ones (kept so that stored kinds keep their captions)
+// and the services of the sub-menu.
+struct QrItem {
+    int kind;
+    const char* caption;
+    bool offered;
+};
+
+constexpr QrItem kQrItems[] = {
+    {128, "QR: Произвольный текст", true},   {129, "QR: Ссылка (адрес в Internet)", true},
+    {176, "QR: Адрес E-mail", true},         {131, "QR: Электронное письмо (E-mail)", true},
+    {133, "QR: Телефон", true},              {134, "QR: SMS сообщение", true},
+    {130, "QR: Визитная карточка", true},    {132, "QR: Запись о событии", true},
+    {136, "QR: Параметры Wi Fi", true},      {135, "QR: Место на карте", false}};
+
+constexpr QrItem kQrServiceItems[] = {
+    {137, "ВКонтакте", true}, {138, "facebook", true},   {139, "Twitter", true},
+    {140, "LiveJournal", true}, {141, "Одноклассники", true}, {142, "Google+", true},
+    {143, "ICQ", true},       {144, "Skype", true},      {145, "YouTube", true},
+    {146, "MySpace", true},   {147, "Linkedin", true},   {152, "Instagram", true},
+    {153, "Foursquare", true}, {148, "Сервис 148", false}, {149, "Сервис 149", false},
+    {150, "Сервис 150", false}, {151, "Сервис 151", false}, {154, "Сервис 154", false}};
+
+template <class Items> void fillKindMenu(QMenu* menu, const Items& items, const char* prefix) {
+    for (const auto& it : items) {
+        QAction* a = menu->addAction(imageListIcon(it.kind), QString::fromUtf8(it.caption));
+        a->setObjectName(QString::fromLatin1(prefix) + QString::number(it.kind));
+        a->setData(it.kind);
+        if constexpr (requires { it.offered; })
+            a->setVisible(it.offered);
+    }
+}
+
+QMenu* newMenu(QWidget* parent, const char* name) {
+    auto* m = new QMenu(parent);
+    m->setObjectName(QLatin1String(name));
+    return m;
+}
+
+} // namespace
+
+void TForm1::buildPopupMenus() {
+    PopupMenu2 = newMenu(this, "PopupMenu2");
+    addActionItem(PopupMenu2, "MenuItem4", "Action61");
+    addActionItem(PopupMenu2, "MenuItem5", "Action62");
+    addActionItem(PopupMenu2, "MenuItem175", "Action63");
+    addActionItem(PopupMenu2, "MenuItem176", "Action64");
+    ToolButton11->setMenu(PopupMenu2);
+
+    PopupMenu3 = newMenu(this, "PopupMenu3");
+    fillKindMenu(PopupMenu3, kQrItems, "QrKindItem");
+    MenuQrServices = PopupMenu3->addMenu(QStringLiteral("Социальные сети и сервисы"));
+    MenuQrServices->setObjectName(QStringLiteral("MenuQrServices"));
+    fillKindMenu(MenuQrServices, kQrServiceItems, "QrKindItem");
+    ToolButton41->setMenu(PopupMenu3);
+    ToolButton41->setPopupMode(QToolButton::InstantPopup);
+
+    PopupMenu4 = newMenu(this, "PopupMenu4");
+    fillKindMenu(PopupMenu4, kShapeItems, "ShapeKindItem");
+    ToolButton14->setMenu(PopupMenu4);
+    ToolButton14->setPopupMode(QToolButton::InstantPopup);
+
+    PopupMenu5 = newMenu(this, "PopupMenu5");
+    fillKindMenu(PopupMenu5, kLineItems, "LineKindItem");
+    ToolButton15->setMenu(PopupMenu5);
+    ToolButton15->setPopupMode(QToolButton::InstantPopup);
+
+    PopupMenu6 = newMenu(this, "PopupMenu6");
+    fillKindMenu(PopupMenu6, kPatternItems, "PatternItem");
+    ToolButton65->setMenu(PopupMenu6);
+    PopupMenu7 = newMenu(this, "PopupMenu7");
+    fillKindMenu(PopupMenu7, kOutlineItems, "OutlineItem");
+    ToolButton71->setMenu(PopupMenu7);
+
+    PopupMenu8 = newMenu(this, "PopupMenu8");
+    addActionItem(PopupMenu8, "MenuItem44", "Action40");
+    PopupMenu8->addSeparator();
+    addActionItem(PopupMenu8, "MenuItem46", "Action41");
+    addActionItem(PopupMenu8, "MenuItem47", "Action42");
+    PopupMenu8->addSeparator();
+    addActionItem(PopupMenu8, "MenuItem49", "Action43");
+    ToolButton38->setMenu(PopupMenu8);
+
+    PopupMenu9 = newMenu(this, "PopupMenu9"); // the standard sheet sizes are added by the sheet code
+    ToolButton40->setMenu(PopupMenu9);
+
+    PopupMenu10 = newMenu(this, "PopupMenu10");
+    addActionItem(PopupMenu10, "MenuItem184", "Action91");
+    QAction* printer = addMenuItem(PopupMenu10, "MenuItem185", QStringLiteral("Параметры принтера"), 129);
+    printer->setStatusTip(QStringLiteral("Установка параметров принтера по умолчанию"));
+    printer->setToolTip(printer->statusTip());
+    PopupMenu10->addSeparator();
+    addActionItem(PopupMenu10, "MenuItem183", "Action88");
+    PopupMenu10->addSeparator();
+    addActionItem(PopupMenu10, "MenuItem255", "Action96");
+    ToolButton16->setMenu(PopupMenu10);
+}

@@ -1,0 +1,303 @@
+// The top band of the main window: the always visible "Проект", "Создание " and "Изменение "
+// boxes, and the editing boxes of which exactly the one that fits the selection is shown.
+#include "app/tform1.h"
+
+#include "app/imagelist.h"
+#include "platform/controls.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QGroupBox* TForm1::newBox(const char* name, const QString& title, bool visible) {
+    auto* box = new QGroupBox(title, band_);
+    box->setObjectName(QLatin1String(name));
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(2, 2, 2, 2);
+    col->setSpacing(0);
+    band_->layout()->addWidget(box);
+    box->setVisible(visible);
+    return box;
+}
+
+QToolBar* TForm1::newBar(QWidget* box, const char* name) {
+    auto* bar = new QToolBar(box);
+    bar->setObjectName(QLatin1String(name));
+    bar->setIconSize(QSize(22, 22));
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    if (box->layout())
+        box->layout()->addWidget(bar);
+    return bar;
+}
+
+void TForm1::buildTopBand() {
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    addToolBar(Qt::TopToolBarArea, ToolBar1);
+    band_ = new QWidget;
+    band_->setObjectName(QStringLiteral("TopBand"));
+    auto* row = new QHBoxLayout(band_);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(4);
+    Image4 = new QLabel(band_);
+    Image4->setObjectName(QStringLiteral("Image4"));
+    Image4->setScaledContents(true);
+    Image4->lower();
+    band_->installEventFilter(this); // keeps the background picture under the whole band
+    ToolBar1->addWidget(band_);
+    buildProjectBoxes();
+    buildEditingBoxes();
+    row->addStretch(1);
+}
+
+void TForm1::buildProjectBoxes() {
+    GroupBox1 = newBox("GroupBox1", QStringLiteral("Проект"), true);
+    ToolBar3 = newBar(GroupBox1, "ToolBar3");
+    ToolButton22 = addButton(ToolBar3, "ToolButton22", "Action76");
+    ToolButton24 = addButton(ToolBar3, "ToolButton24", "FileSaveAs1");
+    ToolButton24->setText(QStringLiteral("Сохранить как..."));
+    ToolButton25 = addButton(ToolBar3, "ToolButton25", "Action39");
+    ToolBar4 = newBar(GroupBox1, "ToolBar4");
+    ToolButton18 = addButton(ToolBar4, "ToolButton18", "Action1");
+    ToolButton16 = addPlainButton(ToolBar4, "ToolButton16", QStringLiteral("Настройка"),
+                                  QStringLiteral("Настройка"), 122);
+    ToolButton16->setPopupMode(QToolButton::InstantPopup);
+    ToolButton19 = addButton(ToolBar4, "ToolButton19", "Action92");
+    ToolButton20 = addButton(ToolBar4, "ToolButton20", "Action45");
+
+    GroupBox2 = newBox("GroupBox2", QStringLiteral("Создание "), true);
+    ToolBar9 = newBar(GroupBox2, "ToolBar9");
+    ToolBar9->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ToolButton67 = addPlainButton(ToolBar9, "ToolButton67", QStringLiteral("Изображение"),
+                                  QStringLiteral("Создать изображение"), 3);
+    ToolButton68 = addPlainButton(ToolBar9, "ToolButton68", QStringLiteral("Текст"),
+                                  QStringLiteral("Создать текст"), 2);
+    ToolButton14 = addPlainButton(ToolBar9, "ToolButton14", QStringLiteral("Фигура"),
+                                  QStringLiteral("Создать фигуру"), 64);
+    ToolButton15 = addPlainButton(ToolBar9, "ToolButton15", QStringLiteral("Линия"),
+                                  QStringLiteral("Создать линию"), 96);
+    ToolBar11 = newBar(GroupBox2, "ToolBar11");
+    ToolBar11->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ToolButton41 = addPlainButton(ToolBar11, "ToolButton41", QStringLiteral("QR код"),
+                                  QStringLiteral("Создать QR код"), 10);
+    ToolButton17 = addPlainButton(ToolBar11, "ToolButton17", QStringLiteral("Группа"),
+                                  QStringLiteral("Создать группу объединенных объектов"), 23);
+    for (QToolButton* b : {ToolButton67, ToolButton68, ToolButton14, ToolButton15, ToolButton41})
+        b->setCheckable(true);
+
+    GroupBox4 = newBox("GroupBox4", QStringLiteral("Изменение "), true);
+    ToolBar2 = newBar(GroupBox4, "ToolBar2");
+    ToolButton5 = addButton(ToolBar2, "ToolButton5", "Action68");
+    ToolButton6 = addButton(ToolBar2, "ToolButton6", "Action69");
+    ToolButton7 = addButton(ToolBar2, "ToolButton7", "Action65");
+    ToolButton11 = addPlainButton(ToolBar2, "ToolButton11", QStringLiteral("Порядок"),
+                                  QStringLiteral("Положение объекта относительно других"), 115);
+    ToolButton11->setPopupMode(QToolButton::InstantPopup);
+    ToolButton12 = addButton(ToolBar2, "ToolButton12", "Action66");
+    ToolButton13 = addButton(ToolBar2, "ToolButton13", "Action67");
+    ToolBar12 = newBar(GroupBox4, "ToolBar12");
+    ToolButton43 = addButton(ToolBar12, "ToolButton43", "Action58");
+    ToolButton44 = addButton(ToolBar12, "ToolButton44", "Action59");
+    ToolButton45 = addButton(ToolBar12, "ToolButton45", "Action79");
+    ToolButton4 = addButton(ToolBar12, "ToolButton4", "Action34");
+    ToolButton4->setText(QStringLiteral("Лист"));
+}
+
+void TForm1::buildEditingBoxes() {
+    GroupBox14 = newBox("GroupBox14", QStringLiteral("Страница"), false);
+    auto* projectRow = new QWidget(GroupBox14);
+    auto* pr = new QHBoxLayout(projectRow);
+    pr->setContentsMargins(0, 0, 0, 0);
+    ToolBar13 = newBar(projectRow, "ToolBar13");
+    pr->addWidget(ToolBar13);
+    ToolButton47 = addButton(ToolBar13, "ToolButton47", "FileSaveAs3");
+    ToolButton69 = addButton(ToolBar13, "ToolButton69", "Action00");
+    ToolButton46 = addButton(ToolBar13, "ToolButton46", "FileOpen1");
+    Image7 = new TImage(projectRow);
+    Image7->setObjectName(QStringLiteral("Image7"));
+    Image7->setFixedSize(70, 70);
+    pr->addWidget(Image7);
+    Memo1 = new QPlainTextEdit(projectRow);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setFixedSize(150, 70);
+    Memo1->setStyleSheet(QStringLiteral("background: #ffff80;"));
+    pr->addWidget(Memo1);
+    GroupBox14->layout()->addWidget(projectRow);
+
+    buildTextBox();
+    buildPictureBox();
+    buildShapeBoxes();
+    buildQrBox();
+    buildSheetBoxes();
+    GroupBox12 = newBox("GroupBox12", QStringLiteral("Страница"), false);
+}
+
+void TForm1::buildTextBox() {
+    GroupBox5 = newBox("GroupBox5", QStringLiteral("Страница"), false);
+    auto* content = new QWidget(GroupBox5);
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    Memo3 = new QPlainTextEdit(content);
+    Memo3->setObjectName(QStringLiteral("Memo3"));
+    Memo3->setFixedSize(180, 70);
+    Memo3->setStyleSheet(QStringLiteral("background: #ffff80;"));
+    ToolBar5 = newBar(content, "ToolBar5");
+    ToolBar5->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    row->addWidget(ToolBar5);
+    row->addWidget(Memo3);
+    ToolButton1 = addButton(ToolBar5, "ToolButton1", "FileOpen2");
+    ToolButton21 = addButton(ToolBar5, "ToolButton21", "FileSaveAs2");
+    ToolButton2 = addButton(ToolBar5, "ToolButton2", "EditCut1");
+    ToolButton3 = addButton(ToolBar5, "ToolButton3", "EditCopy1");
+    ToolButton8 = addButton(ToolBar5, "ToolButton8", "EditPaste1");
+    ToolButton10 = addButton(ToolBar5, "ToolButton10", "EditUndo1");
+    ToolButton9 = addButton(ToolBar5, "ToolButton9", "EditSelectAll1");
+    ToolButton23 = addButton(ToolBar5, "ToolButton23", "EditDelete1");
+    ToolBar5->addSeparator();
+    ToolButton26 = addButton(ToolBar5, "ToolButton26", "Action5");
+    ToolButton56 = addButton(ToolBar5, "ToolButton56", "Action13");
+    ToolButton27 = addButton(ToolBar5, "ToolButton27", "Action14");
+    ToolButton57 = addButton(ToolBar5, "ToolButton57", "Action15");
+    ToolButton58 = addButton(ToolBar5, "ToolButton58", "Action21");
+    ToolButton59 = addButton(ToolBar5, "ToolButton59", "Action22");
+    ToolButton60 = addButton(ToolBar5, "ToolButton60", "Action23");
+    ToolButton61 = addButton(ToolBar5, "ToolButton61", "Action00");
+    ToolBar5->setFixedWidth(8 * 30);
+    GroupBox5->layout()->addWidget(content);
+}
+
+void TForm1::buildPictureBox() {
+    GroupBox6 = newBox("GroupBox6", QStringLiteral("Страница"), false);
+    auto* content = new QWidget(GroupBox6);
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    ToolBar6 = newBar(content, "ToolBar6");
+    row->addWidget(ToolBar6);
+    ToolButton28 = addButton(ToolBar6, "ToolButton28", "FileOpen3");
+    ToolButton29 = addButton(ToolBar6, "ToolButton29", "FileSaveAs5");
+    ToolButton30 = addButton(ToolBar6, "ToolButton30", "Action26");
+    ToolButton31 = addButton(ToolBar6, "ToolButton31", "Action27");
+    ToolButton62 = addButton(ToolBar6, "ToolButton62", "Action28");
+    ToolButton63 = addButton(ToolBar6, "ToolButton63", "Action00");
+    Image6 = new TImage(content);
+    Image6->setObjectName(QStringLiteral("Image6"));
+    Image6->setFixedSize(70, 70);
+    row->addWidget(Image6);
+    GroupBox6->layout()->addWidget(content);
+}
+
+void TForm1::buildShapeBoxes() {
+    GroupBox7 = newBox("GroupBox7", QStringLiteral("Страница"), false);
+    auto* content = new QWidget(GroupBox7);
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    ToolBar7 = newBar(content, "ToolBar7");
+    row->addWidget(ToolBar7);
+    ToolButton64 = addButton(ToolBar7, "ToolButton64", "Action31");
+    ToolButton65 = addPlainButton(ToolBar7, "ToolButton65", QStringLiteral("Action32"),
+                                  QStringLiteral("Тип штриховки фигуры"), 77);
+    ToolButton65->setPopupMode(QToolButton::InstantPopup);
+    ToolButton70 = addButton(ToolBar7, "ToolButton70", "Action30");
+    ToolButton71 = addPlainButton(ToolBar7, "ToolButton71", QStringLiteral("Action33"),
+                                  QStringLiteral("Стиль контура фигуры"), 90);
+    ToolButton71->setPopupMode(QToolButton::InstantPopup);
+    ToolButton32 = addPlainButton(ToolBar7, "ToolButton32", QStringLiteral("Лист (страница)"),
+                                  QStringLiteral("Лист документа"), 64);
+    ToolButton33 = addButton(ToolBar7, "ToolButton33", "Action00");
+    GroupBox13 = new QGroupBox(content);
+    GroupBox13->setObjectName(QStringLiteral("GroupBox13"));
+    GroupBox13->setFixedSize(70, 70);
+    Shape8 = new TShape(GroupBox13);
+    Shape8->setObjectName(QStringLiteral("Shape8"));
+    Shape8->setGeometry(8, 12, 54, 50);
+    row->addWidget(GroupBox13);
+    GroupBox3 = new QGroupBox(QStringLiteral("Толщина линии"), content);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    auto* col = new QVBoxLayout(GroupBox3);
+    TrackBar1 = new QSlider(Qt::Horizontal, GroupBox3);
+    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1->setRange(1, 15);
+    TrackBar1->setValue(1);
+    TrackBar1->setToolTip(QStringLiteral("Толщина линии"));
+    col->addWidget(TrackBar1);
+    row->addWidget(GroupBox3);
+    GroupBox7->layout()->addWidget(content);
+
+    GroupBox8 = newBox("GroupBox8", QStringLiteral("Страница"), false);
+    auto* dcontent = new QWidget(GroupBox8);
+    auto* drow = new QHBoxLayout(dcontent);
+    drow->setContentsMargins(0, 0, 0, 0);
+    ToolBar8 = newBar(dcontent, "ToolBar8");
+    ToolBar8->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    drow->addWidget(ToolBar8);
+    struct Style {
+        const char* name;
+        int image;
+        const char* hint;
+    };
+    static constexpr Style styles[] = {
+        {"ToolButton72", 96, "Горизонтальная линия приподнятая"},
+        {"ToolButton73", 95, "Горизонтальная линия утопленная"},
+        {"ToolButton74", 98, "Вертикальная линия приподнятая"},
+        {"ToolButton75", 97, "Вертикальная линия утопленная"},
+        {"ToolButton76", 94, "Рамка приподнятая"},
+        {"ToolButton77", 93, "Рамка утопленная"},
+        {"ToolButton78", 92, "Платформа приподнятая"},
+        {"ToolButton79", 91, "Платформа утопленная"}};
+    QToolButton** styleButtons[] = {&ToolButton72, &ToolButton73, &ToolButton74, &ToolButton75,
+                             &ToolButton76, &ToolButton77, &ToolButton78, &ToolButton79};
+    for (int i = 0; i < 8; ++i) {
+        *styleButtons[i] = addPlainButton(ToolBar8, styles[i].name, QString(),
+                                   QString::fromUtf8(styles[i].hint), styles[i].image);
+        (*styleButtons[i])->setCheckable(true);
+        (*styleButtons[i])->setAutoExclusive(true);
+    }
+    ToolButton34 = addButton(ToolBar8, "ToolButton34", "Action00");
+    Bevel1 = new TBevel(dcontent);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFixedSize(60, 60);
+    drow->addWidget(Bevel1);
+    GroupBox8->layout()->addWidget(dcontent);
+}
+
+void TForm1::buildQrBox() {
+    GroupBox11 = newBox("GroupBox11", QStringLiteral("QR код"), false);
+    ToolBar14 = newBar(GroupBox11, "ToolBar14");
+    ToolButton66 = addButton(ToolBar14, "ToolButton66", "Action81");
+    ToolButton81 = addButton(ToolBar14, "ToolButton81", "Action82");
+    ToolButton80 = addButton(ToolBar14, "ToolButton80", "Action83");
+    ToolButton82 = addButton(ToolBar14, "ToolButton82", "Action84");
+    ToolButton83 = addButton(ToolBar14, "ToolButton83", "Action85");
+    ToolButton86 = addButton(ToolBar14, "ToolButton86", "Action00");
+    Panel3 = new QWidget(band_);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    new QVBoxLayout(Panel3);
+    Panel3->layout()->setContentsMargins(0, 0, 0, 0);
+    band_->layout()->addWidget(Panel3);
+    Panel3->hide();
+}
+
+void TForm1::buildSheetBoxes() {
+    GroupBox9 = newBox("GroupBox9", QStringLiteral("Страница"), false);
+    ToolBar10 = newBar(GroupBox9, "ToolBar10");
+    ToolButton35 = addButton(ToolBar10, "ToolButton35", "Action35");
+    ToolButton36 = addButton(ToolBar10, "ToolButton36", "Action36");
+    ToolButton37 = addButton(ToolBar10, "ToolButton37", "Action37");
+    ToolButton38 = addPlainButton(ToolBar10, "ToolButton38", QStringLiteral("  Фон   "),
+                                  QStringLiteral("Изменение фона листа"), 22);
+    ToolButton38->setPopupMode(QToolButton::InstantPopup);
+    ToolButton39 = addButton(ToolBar10, "ToolButton39", "Action00");
+    ToolButton40 = addPlainButton(ToolBar10, "ToolButton40", QStringLiteral("Стандарт"),
+                                  QStringLiteral("Выбор из стандартных размеров листа"), 124);
+    ToolButton40->setPopupMode(QToolButton::InstantPopup);
+    GroupBox10 = newBox("GroupBox10", QStringLiteral("Отступы (см)"), false);
+}

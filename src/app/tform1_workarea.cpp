@@ -1,0 +1,233 @@
+// The left panel (hint box and project tree), the work area with the sheet, its rulers, edge
+// splitters and frame shapes, and the status bar.
+#include "app/tform1.h"
+
+#include "platform/controls.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+constexpr int kSheetOrigin = 25;   // rulers take the 25-pixel strips above and left of the sheet
+constexpr int kSplitterSize = 7;
+constexpr int kMaxSheetSide = 30000;
+constexpr int kRulerLength = 4535;
+constexpr int kRulerThickness = 22;
+constexpr TColor kFrameRed = clRed;
+} // namespace
+
+void TForm1::buildLeftPanel() {
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->setHandleWidth(5);
+    setCentralWidget(Splitter1);
+    Panel13 = new QFrame;
+    Panel13->setObjectName(QStringLiteral("Panel13"));
+    static_cast<QFrame*>(Panel13)->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Panel13->setStyleSheet(QStringLiteral("#Panel13 { background: #fffedc; }")); // 14483455
+    auto* col = new QVBoxLayout(Panel13);
+    col->setContentsMargins(2, 2, 2, 2);
+    GroupBox17 = new QGroupBox(QStringLiteral("Подсказка"), Panel13);
+    GroupBox17->setObjectName(QStringLiteral("GroupBox17"));
+    auto* hintCol = new QVBoxLayout(GroupBox17);
+    Label18 = new QLabel(GroupBox17);
+    Label18->setObjectName(QStringLiteral("Label18"));
+    Label18->setWordWrap(true);
+    hintCol->addWidget(Label18);
+    col->addWidget(GroupBox17);
+    TreeView1 = new QTreeWidget(Panel13);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setRootIsDecorated(false);
+    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeView1->setDragEnabled(true);
+    TreeView1->setAcceptDrops(true);
+    TreeView1->setDropIndicatorShown(true);
+    TreeView1->setDragDropMode(QAbstractItemView::DragDrop);
+    TreeView1->setDefaultDropAction(Qt::MoveAction);
+    TreeView1->setIconSize(QSize(18, 18));
+    TreeView1->setMouseTracking(true);
+    col->addWidget(TreeView1, 1);
+    Splitter1->addWidget(Panel13);
+}
+
+void TForm1::buildWorkArea() {
+    Panel11 = new QWidget;
+    Panel11->setObjectName(QStringLiteral("Panel11"));
+    auto* col = new QVBoxLayout(Panel11);
+    col->setContentsMargins(0, 0, 0, 0);
+    ScrollBox1 = new QScrollArea(Panel11);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setWidgetResizable(false);
+    col->addWidget(ScrollBox1);
+    ScrollContent = new QWidget;
+    ScrollContent->setObjectName(QStringLiteral("ScrollContent"));
+    ScrollBox1->setWidget(ScrollContent);
+    Splitter1->addWidget(Panel11);
+    Splitter1->setSizes({182, 713});
+    Splitter1->setStretchFactor(1, 1);
+
+    auto image = [](QWidget* parent, const char* name) {
+        auto* img = new TImage(parent);
+        img->setObjectName(QLatin1String(name));
+        return img;
+    };
+    Image8 = image(ScrollContent, "Image8");
+    Image10 = image(ScrollContent, "Image10");
+    Image8->hide();
+    Image10->hide();
+    Image3 = image(ScrollContent, "Image3");
+    Image5 = image(ScrollContent, "Image5");
+    Image3->setGeometry(kSheetOrigin, 2, kRulerLength, kRulerThickness);
+    Image5->setGeometry(2, kSheetOrigin, kRulerThickness, kRulerLength);
+    Image0 = image(this, "Image0");
+    Image0->hide();
+
+    Panel1 = new QWidget(ScrollContent);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAutoFillBackground(true);
+    QPalette pal = Panel1->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    Panel1->setPalette(pal);
+    Panel1->setGeometry(kSheetOrigin, kSheetOrigin, 430, 344);
+    Image1 = image(Panel1, "Image1");
+    Image1->hide();
+    Image9 = image(Panel1, "Image9");
+    Image9->hide();
+
+    auto edge = [this](const char* name, Qt::CursorShape cursor) {
+        auto* f = new QFrame(ScrollContent);
+        f->setObjectName(QLatin1String(name));
+        f->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        f->setAutoFillBackground(true);
+        f->setCursor(cursor);
+        return f;
+    };
+    Splitter2 = edge("Splitter2", Qt::SizeHorCursor);
+    Splitter3 = edge("Splitter3", Qt::SizeVerCursor);
+    setSplitterColor(QColor());
+    Splitter2->move(kSheetOrigin + 430, kSheetOrigin);
+    Splitter3->move(kSheetOrigin, kSheetOrigin + 344);
+    SpeedButton1 = new QToolButton(ScrollContent);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setToolTip(QStringLiteral("Изменение размеров листа"));
+    SpeedButton1->setText(QStringLiteral("⇲"));
+    SpeedButton1->setFixedSize(20, 20);
+    SpeedButton1->setCursor(Qt::SizeFDiagCursor);
+    buildFrameShapes();
+    layoutSheet();
+}
+
+void TForm1::buildFrameShapes() {
+    auto shape = [](QWidget* parent, const char* name, TShapeType type, TColor pen,
+                    TBrushStyle brushStyle, TColor brush) {
+        auto* s = new TShape(parent);
+        s->setObjectName(QLatin1String(name));
+        ShapeProps p;
+        p.Shape = type;
+        p.PenColor = pen;
+        p.BrushStyle = brushStyle;
+        p.BrushColor = brush;
+        s->setProps(p);
+        s->hide();
+        return s;
+    };
+    Shape1 = shape(Panel1, "Shape1", TShapeType::stRoundRect, kFrameRed, TBrushStyle::bsClear, clWhite);
+    Shape1->setCursor(Qt::SizeAllCursor);
+    // The frame lies above its element, so a press anywhere inside the element starts a move.
+    Shape2 = shape(Panel1, "Shape2", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
+    Shape3 = shape(Panel1, "Shape3", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
+    Shape4 = shape(Panel1, "Shape4", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
+    Shape5 = shape(Panel1, "Shape5", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
+    for (TShape* h : {Shape2, Shape3, Shape4, Shape5})
+        h->resize(7, 7);
+    Shape2->setCursor(Qt::SizeFDiagCursor);
+    Shape4->setCursor(Qt::SizeFDiagCursor);
+    Shape3->setCursor(Qt::SizeBDiagCursor);
+    Shape5->setCursor(Qt::SizeBDiagCursor);
+    Shape7 = shape(Panel1, "Shape7", TShapeType::stRectangle, kFrameRed, TBrushStyle::bsClear, clWhite);
+    Shape6 = shape(Panel1, "Shape6", TShapeType::stRectangle, clYellow, TBrushStyle::bsClear, clWhite);
+    Shape6->setCursor(Qt::PointingHandCursor);
+    Shape6->setMouseTracking(true);
+    StaticText1 = new QLabel(Panel1);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StaticText1->setTextFormat(Qt::PlainText);
+    StaticText1->setStyleSheet(QStringLiteral("background: #ffff00;"));
+    StaticText1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    StaticText1->hide();
+    Shape11 = shape(ScrollContent, "Shape11", TShapeType::stRectangle, clYellow, TBrushStyle::bsSolid, clYellow);
+    Shape12 = shape(ScrollContent, "Shape12", TShapeType::stRectangle, clYellow, TBrushStyle::bsSolid, clYellow);
+}
+
+void TForm1::buildStatusBar() {
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    setStatusBar(StatusBar1);
+    const int widths[] = {100, 20, 150, 200, 100, 100};
+    for (int i = 0; i < 6; ++i) {
+        auto* panel = new QLabel(StatusBar1);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setFixedWidth(widths[i]);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (i <= 2)
+            panel->setAlignment(Qt::AlignCenter);
+        StatusBar1->addWidget(panel);
+    }
+    setStatusText(0, QStringLiteral("Лист"));
+}
+
+// --- Sheet geometry
+
+QSize TForm1::sheetSize() const { return Panel1->size(); }
+
+void TForm1::setSheetSize(int width, int height) {
+    width = std::clamp(width, 0, kMaxSheetSide);
+    height = std::clamp(height, 0, kMaxSheetSide);
+    Splitter2->move(Panel1->x() + width, Splitter2->y());
+    Splitter3->move(Splitter3->x(), Panel1->y() + height);
+    layoutSheet();
+}
+
+void TForm1::moveSheetEdges(int dx, int dy) {
+    const QSize s = sheetSize();
+    setSheetSize(s.width() + dx, s.height() + dy);
+}
+
+// The sheet is anchored to the two splitters: its size follows their positions, and the
+// corner handle sits at its bottom-right corner.
+void TForm1::layoutSheet() {
+    const int w = std::max(Splitter2->x() - kSheetOrigin, 0);
+    const int h = std::max(Splitter3->y() - kSheetOrigin, 0);
+    Panel1->setGeometry(kSheetOrigin, kSheetOrigin, w, h);
+    Splitter2->setGeometry(kSheetOrigin + w, kSheetOrigin, kSplitterSize, h + kSplitterSize);
+    Splitter3->setGeometry(kSheetOrigin, kSheetOrigin + h, w, kSplitterSize);
+    SpeedButton1->move(kSheetOrigin + w, kSheetOrigin + h);
+    SpeedButton1->raise();
+    const int extra = 60;
+    ScrollContent->resize(kSheetOrigin + w + kSplitterSize + extra,
+                          kSheetOrigin + h + kSplitterSize + extra);
+    Image3->resize(std::min(kRulerLength, w + extra), kRulerThickness);
+    Image5->resize(kRulerThickness, std::min(kRulerLength, h + extra));
+    Image8->setGeometry(ScrollContent->rect());
+    Image10->setGeometry(ScrollContent->rect());
+    Image8->lower();
+}
+
+void TForm1::setSplitterColor(const QColor& colour) {
+    for (QFrame* s : {Splitter2, Splitter3}) {
+        QPalette pal = s->palette();
+        pal.setColor(QPalette::Window,
+                     colour.isValid() ? colour : resolveColor(clMenuBar, QColor(Qt::lightGray)));
+        s->setPalette(pal);
+    }
+}

@@ -1,0 +1,97 @@
+#include "app/tform2.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kWidth = 465;
+constexpr int kHeight = 313;
+constexpr double kOpacity = 230.0 / 255.0;
+} // namespace
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Quillora_QR"));
+    resize(kWidth, kHeight);
+    setWindowOpacity(kOpacity);
+    stack_ = new QStackedLayout(this);
+    stack_->setContentsMargins(0, 0, 0, 0);
+    GroupBox5 = buildLifeCyclePanel("GroupBox5", QStringLiteral("Сохранение проекта"), Image5,
+                                    {&ToolButton30, &ToolButton9, &ToolButton7, &ToolButton8},
+                                    {"ToolButton30", "ToolButton9", "ToolButton7", "ToolButton8"});
+    GroupBox7 = buildLifeCyclePanel("GroupBox7", QStringLiteral("Открытый проект был изменен"), Image6,
+                                    {&ToolButton31, &ToolButton13, &ToolButton11, &ToolButton12},
+                                    {"ToolButton31", "ToolButton13", "ToolButton11", "ToolButton12"});
+    buildMessagePanel();
+}
+
+void TForm2::addPanel(QGroupBox* panel) { stack_->addWidget(panel); }
+
+void TForm2::showPanel(QWidget* panel) { stack_->setCurrentWidget(panel); }
+
+QWidget* TForm2::currentPanel() const { return stack_->currentWidget(); }
+
+void TForm2::showOver(QWidget* owner) {
+    if (owner && !isVisible()) {
+        const QPoint centre = owner->geometry().center();
+        move(centre.x() - width() / 2, centre.y() - height() / 2);
+    }
+    show();
+    raise();
+}
+
+void TForm2::setMessage(const QString& text, bool error) {
+    Label2->setText(text);
+    // Red for errors, blue for information.
+    Label2->setStyleSheet(error ? QStringLiteral("color: #ff0000;") : QStringLiteral("color: #0000ff;"));
+}
+
+QGroupBox* TForm2::buildLifeCyclePanel(const char* name, const QString& title, QLabel*& picture,
+                                       std::initializer_list<QToolButton**> buttons,
+                                       std::initializer_list<const char*> names) {
+    auto* box = new QGroupBox(title);
+    box->setObjectName(QLatin1String(name));
+    auto* row = new QHBoxLayout(box);
+    picture = new QLabel;
+    picture->setObjectName(QStringLiteral("Image") + QString::fromLatin1(name).right(1));
+    picture->setMinimumSize(200, 200);
+    picture->setAlignment(Qt::AlignCenter);
+    row->addWidget(picture, 1);
+    auto* bar = new QVBoxLayout;
+    auto nameIt = names.begin();
+    for (QToolButton** slot : buttons) {
+        auto* b = new QToolButton;
+        b->setObjectName(QLatin1String(*nameIt++));
+        b->setFixedSize(208, 50);
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        bar->addWidget(b);
+        *slot = b;
+    }
+    bar->addStretch();
+    row->addLayout(bar);
+    addPanel(box);
+    return box;
+}
+
+void TForm2::buildMessagePanel() {
+    GroupBox11 = new QGroupBox(QStringLiteral("Сообщение"));
+    GroupBox11->setObjectName(QStringLiteral("GroupBox11"));
+    auto* col = new QVBoxLayout(GroupBox11);
+    Label2 = new QLabel;
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignCenter);
+    QFont f = Label2->font();
+    f.setPointSize(f.pointSize() + 2);
+    Label2->setFont(f);
+    col->addWidget(Label2, 1);
+    BitBtn2 = new QPushButton(QStringLiteral("Ok"));
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    col->addWidget(BitBtn2, 0, Qt::AlignHCenter);
+    addPanel(GroupBox11);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The auxiliary tool window: a stack of panels of which one is in front. Showing a panel brings
+// its group box to the front and shows the window beside the main window, non-modal.
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QStackedLayout;
+class QToolButton;
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+    // Adds a panel to the stack (panels fill the window).
+    void addPanel(QGroupBox* panel);
+    void showPanel(QWidget* panel);
+    QWidget* currentPanel() const;
+    // Makes the window visible over `owner`, centred on it, and brings it to the front.
+    void showOver(QWidget* owner);
+
+    void setMessage(const QString& text, bool error);
+
+    // "Сохранение проекта": closing with unsaved changes.
+    QGroupBox* GroupBox5 = nullptr;
+    QLabel* Image5 = nullptr; // picture of the sheet
+    QToolButton *ToolButton30 = nullptr, *ToolButton9 = nullptr, *ToolButton7 = nullptr,
+                *ToolButton8 = nullptr;
+    // "Открытый проект был изменен": unsaved changes before a new project or an open.
+    QGroupBox* GroupBox7 = nullptr;
+    QLabel* Image6 = nullptr;
+    QToolButton *ToolButton31 = nullptr, *ToolButton13 = nullptr, *ToolButton11 = nullptr,
+                *ToolButton12 = nullptr;
+    // Message panel.
+    QGroupBox* GroupBox11 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* BitBtn2 = nullptr; // "Ok"
+
+private:
+    QGroupBox* buildLifeCyclePanel(const char* name, const QString& title, QLabel*& picture,
+                                   std::initializer_list<QToolButton**> buttons,
+                                   std::initializer_list<const char*> names);
+    void buildMessagePanel();
+    QStackedLayout* stack_ = nullptr;
+};

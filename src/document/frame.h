@@ -1,0 +1,59 @@
+#pragma once
+// The selection frame: a red rounded rectangle 2 px outside the current element with four
+// handles, marks on the rulers, and the sheet-size handle at the sheet's corner. Dragging the
+// frame moves the element, dragging a handle resizes it; the element follows on every step
+// through the delegate action Action0. The geometry rules live in core/framegeometry.h.
+#include "document/core/framegeometry.h"
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class Exsystem;
+class TShape;
+
+class Frame {
+public:
+    explicit Frame(Exsystem& x) : x_(x) {}
+    void FrameCommand(int code);
+
+    // Mouse events of the frame (Shape1) and its handles (Shape2..Shape5), in their coordinates.
+    void Shape1MouseDown(int x, int y);
+    void Shape1MouseMove(int x, int y);
+    void HandleMouseMove(FrameHandle handle, int x, int y);
+    void Shape1MouseUp();
+    // Mouse events of the sheet-size handle SpeedButton1.
+    void SpeedButton1MouseDown(int x, int y);
+    void SpeedButton1MouseMove(int x, int y);
+    void SpeedButton1MouseUp();
+
+    // Action29: the element takes the frame's bounds shrunk by 2 px on every side.
+    void applyFrameToElement();
+    // Action0: runs whichever handler the current kind pointed it at.
+    void runDelegate();
+
+    QRect frameRect() const;
+    QSize frameSize() const { return frameRect().size(); }
+
+    // Name of the action that Action0 runs: "Action3", "Action29" or "Action57".
+    QString Action0Target;
+    bool FrameDragging = false;
+    int DragStartX = 0, DragStartY = 0;
+    int FrameDeltaX = 0, FrameDeltaY = 0;
+    bool QrKeepSquare = false;
+    bool SheetHandleDragging = false;
+    int SheetHandleStartX = 0, SheetHandleStartY = 0;
+
+private:
+    void hide();
+    void show();
+    void fitToElement();
+    void showGroupFrame();
+    void fitToGroup();
+    void moveGroup();
+    void setFrameRect(const QRect& r);
+    void placeHandles();
+    void placeRulerMarks();
+    void makeSquare();
+    Exsystem& x_;
+};

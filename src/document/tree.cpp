@@ -1,0 +1,310 @@
+#include "document/tree.h"
+
+#include "app/exsystem.h"
+#include "app/tform1.h"
+#include "document/core/framegeometry.h"
+#include "document/frame.h"
+#include "document/treenodes.h"
+#include "platform/controls.h"
+#include "platform/platform.h"
+#include "sheet/core/sheetunits.h"
+#include "sheet/output.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+#include <memory>
+
+namespace {
+
+const QString kProjectNodeText = QStringLiteral("Проект");
+
+void freeControl(QWidget* control) {
+    // Controls are owned by the sheet; freeing one takes it off the sheet at once.
+    std::unique_ptr<QWidget> owned(control);
+}
+
+} // namespace
+
+void Tree::TreeCommand(int code, int kind, const QString& text) {
+    QTreeWidget* tv = x_.f1.TreeView1;
+    switch (code) {
+    case 0:
+        tv->clear();
+        CurrentContainer = nullptr;
+        addNode(nullptr, kind, text);
+        break;
+    case 1: {
+        QTreeWidgetItem* sel = selectedNode();
+        addNode(sel ? sel->parent() : nullptr, kind, text);
+        break;
+    }
+    case 2: addNode(selectedNode(), kind, text); break;
+    case 6: selectionUpdate(); break;
+    case 7: addElementNode(true); break;
+    case 8: addElementNode(false); break;
+    case 12: clearProject(); break;
+    case 21: addNode(CurrentContainer ? CurrentContainer : projectNode(), kind, text); break;
+    default: break;
+    }
+}
+
+void Tree::KindDispatch(int subCode) {
+    const int k = CurrentKind;
+    if (k == kindProject)
+        x_.ProjectNodeCommand(subCode);
+    else if (k == kindText)
+        x_.TextCommand(subCode);
+    else if (k == kindPicture)
+        x_.PictureCommand(subCode);
+    else if (isShapeKind(k))
+        x_.ShapeCommand(subCode);
+    else if (isDecorationKind(k))
+        x_.DecorationCommand(subCode);
+    else if (isQrKind(k))
+        x_.QrCommand(subCode);
+    else if (k == kindGroup)
+        x_.GroupCommand(subCode);
+}
+
+void Tree::SelectClickedElement(QWidget* control) {
+    if (!control)
+        return;
+    for (QTreeWidgetItem* node : nodesInOrder(x_.f1.TreeView1)) {
+        if (nodeControl(node) != control)
+            continue;
+        selectNode(node);
+        CurrentKind = nodeKind(node);
+        CurrentElement = control;
+        x_.ServiceCommand(0);
+        x_.KindDispatch(2);
+        return;
+    }
+}
+
+void Tree::HideEditingPanels() {
+    TForm1& f = x_.f1;
+    for (QWidget* w : {static_cast<QWidget*>(f.GroupBox5), static_cast<QWidget*>(f.GroupBox6),
+                       static_cast<QWidget*>(f.GroupBox7), static_cast<QWidget*>(f.GroupBox8),
+                       static_cast<QWidget*>(f.GroupBox9), static_cast<QWidget*>(f.GroupBox10),
+                       static_cast<QWidget*>(f.GroupBox11), static_cast<QWidget*>(f.GroupBox12),
+                       static_cast<QWidget*>(f.GroupBox14), f.Panel3})
+        w->hide();
+    for (const char* name : {"Action65", "Action66", "Action68", "Action69"})
+        f.action(QLatin1String(name))->setEnabled(true);
+}
+
+void Tree::ProjectNodeCommand(int code) {
+    switch (code) {
+    case 1:
+        TreeCommand(0, kindProject, kProjectNodeText);
+        CurrentContainer = projectNode();
+        CurrentElement = nullptr;
+        break;
+    case 2: showProjectPanel(); break;
+    default: break;
+    }
+}
+
+void Tree::GroupCommand(int code) {
+    switch (code) {
+    case 1: addGroup(); break;
+    case 2: showGroupPanel(); break;
+    default: break;
+    }
+}
+
+// --- Nodes
+
+QTreeWidgetItem* Tree::addNode(QTreeWidgetItem* parent, int kind, const QString& text) {
+    auto* node = new QTreeWidgetItem(QStringList{text});
+    setNodeKind(node, kind);
+    if (parent) {
+        parent->addChild(node);
+        parent->setExpanded(true);
+    } else {
+        x_.f1.TreeView1->addTopLevelItem(node);
+    }
+    selectNode(node);
+    return node;
+}
+
+void Tree::addElementNode(bool withCaption) {
+    if (QTreeWidgetItem* sel = selectedNode()) {
+        const int k = nodeKind(sel);
+        CurrentContainer = (k == kindGroup || k == kindProject) ? sel : sel->parent();
+    }
+    if (!CurrentContainer)
+        CurrentContainer = projectNode();
+    QTreeWidgetItem* node = addNode(CurrentContainer, CurrentKind, NewElementName);
+    setNodeControl(node, CurrentElement);
+    node->setText(0, node->text(0) + QStringLiteral("_") +
+                         QString::number(absoluteIndex(x_.f1.TreeView1, node)));
+    if (withCaption)
+        if (auto* label = qobject_cast<TLabel*>(CurrentElement.data()))
+            label->setCaption(node->text(0));
+}
+
+QTreeWidgetItem* Tree::projectNode() const {
+    return x_.f1.TreeView1->topLevelItemCount() ? x_.f1.TreeView1->topLevelItem(0) : nullptr;
+}
+
+QTreeWidgetItem* Tree::selectedNode() const { return x_.f1.TreeView1->currentItem(); }
+
+void Tree::selectNode(QTreeWidgetItem* node) {
+    x_.f1.TreeView1->setCurrentItem(node);
+    if (node)
+        x_.f1.TreeView1->scrollToItem(node);
+}
+
+void Tree::selectionUpdate() {
+    QTreeWidgetItem* node = selectedNode();
+    if (!node)
+        return;
+    CurrentKind = nodeKind(node);
+    CurrentElement = nodeControl(node);
+    x_.ServiceCommand(0);
+    x_.KindDispatch(2);
+}
+
+void Tree::forgetSubtree(QTreeWidgetItem* root) {
+    if (CurrentContainer && isInSubtree(CurrentContainer, root))
+        CurrentContainer = root->parent() ? root->parent() : nullptr;
+    if (CurrentContainer == nullptr && projectNode() != root)
+        CurrentContainer = projectNode();
+}
+
+void Tree::clearProject() {
+    QTreeWidget* tv = x_.f1.TreeView1;
+    for (QTreeWidgetItem* node : nodesInOrder(tv))
+        if (QWidget* control = nodeControl(node))
+            freeControl(control);
+    CurrentContainer = nullptr;
+    CurrentElement = nullptr;
+    tv->clear();
+}
+
+void Tree::restack() {
+    for (QTreeWidgetItem* node : nodesInOrder(x_.f1.TreeView1))
+        if (isElementKind(nodeKind(node)))
+            if (QWidget* control = nodeControl(node))
+                control->raise();
+}
+
+QList<QWidget*> Tree::controlsBelow(const QTreeWidgetItem* node) const {
+    QList<QWidget*> out;
+    for (QTreeWidgetItem* n : descendants(node))
+        if (isElementKind(nodeKind(n)))
+            if (QWidget* control = nodeControl(n))
+                out << control;
+    return out;
+}
+
+QRect Tree::selectedGroupBounds() const {
+    QList<QRect> rects;
+    if (const QTreeWidgetItem* node = selectedNode())
+        for (QWidget* control : controlsBelow(node))
+            rects << control->geometry();
+    return groupBounds(rects, x_.f1.Panel1->size());
+}
+
+void Tree::adoptControl(QWidget* control) {
+    control->setParent(x_.f1.Panel1);
+    control->setObjectName(QStringLiteral("ID") + x_.platform.newGuid());
+    if (auto* g = qobject_cast<TGraphicControl*>(control))
+        g->OnClick = [this](QWidget* clicked) { x_.SelectClickedElement(clicked); };
+    control->show();
+}
+
+// --- Project and group panels
+
+void Tree::showProjectPanel() {
+    TForm1& f = x_.f1;
+    x_.CheckpointCommand(1);
+    x_.FrameCommand(0);
+    for (const char* name : {"Action65", "Action66", "Action68", "Action69"})
+        f.action(QLatin1String(name))->setEnabled(false);
+    f.GroupBox14->setTitle(kProjectNodeText);
+    f.GroupBox14->show();
+    fillMemo1(selectedNode() ? selectedNode()->text(0) : QString());
+    f.Image7->setPicture({});
+    if (selectedNode() && selectedNode() == projectNode())
+        showThumbnail();
+}
+
+void Tree::addGroup() {
+    CurrentElement = nullptr;
+    TreeCommand(8, kindGroup, {});
+    CurrentContainer = selectedNode();
+}
+
+void Tree::showGroupPanel() {
+    TForm1& f = x_.f1;
+    x_.CheckpointCommand(1);
+    x_.FrameCommand(0);
+    f.GroupBox14->setTitle(QStringLiteral("Группа"));
+    f.GroupBox14->show();
+    QTreeWidgetItem* node = selectedNode();
+    fillMemo1(node ? node->text(0) : QString());
+    f.Image7->setPicture({});
+    // A group with no element anywhere below it has no bounds to frame or preview.
+    if (!node || controlsBelow(node).isEmpty())
+        return;
+    x_.frame().Action0Target = QStringLiteral("Action57");
+    GroupBounds = selectedGroupBounds();
+    showGroupPreview();
+    x_.FrameCommand(21);
+    x_.FrameCommand(23);
+    x_.CheckpointCommand(10);
+}
+
+namespace {
+
+// Draws `source` of the sheet picture stretched into a picture of `size` for Image7.
+QImage previewOf(const QImage& sheet, const QRect& source, const QSize& size) {
+    QImage out(size, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(QPoint(0, 0), size), sheet, source);
+    return out;
+}
+
+} // namespace
+
+void Tree::showThumbnail() {
+    TImage* img = x_.f1.Image7;
+    const QImage sheet = x_.output().RenderSheet();
+    const int ws = sheet.width(), hs = sheet.height();
+    if (ws <= 0 || hs <= 0)
+        return;
+    const double f = hs >= ws ? double(hs) / img->height() : double(ws) / img->width();
+    const QSize size(roundHalfEven(ws / f), roundHalfEven(hs / f));
+    img->setPicture(TPicture::fromImage(previewOf(sheet, sheet.rect(), size)));
+}
+
+void Tree::showGroupPreview() {
+    TImage* img = x_.f1.Image7;
+    const int w = GroupBounds.width(), h = GroupBounds.height();
+    if (w <= 0 || h <= 0)
+        return;
+    const QImage sheet = x_.output().RenderSheet();
+    const double f = h < w ? double(w) / img->width() : double(h) / img->height();
+    const QSize size(roundHalfEven(w / f), roundHalfEven(h / f));
+    img->setPicture(TPicture::fromImage(previewOf(sheet, GroupBounds, size)));
+}
+
+void Tree::fillMemo1(const QString& text) {
+    Memo1Live = false;
+    x_.f1.Memo1->setPlainText(text);
+    Memo1Live = true;
+}
+
+void Tree::renameFromMemo1() {
+    if (QTreeWidgetItem* node = selectedNode()) {
+        node->setText(0, x_.f1.Memo1->toPlainText());
+        x_.CheckpointCommand(0);
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The project tree and what is being edited or placed. The project is the sheet Panel1 (every
+// element is a control on it) plus TreeView1 (one node per element and group under the project
+// node); tree order is stacking order.
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+class Exsystem;
+class QToolButton;
+class QTreeWidgetItem;
+class QWidget;
+struct ControlRecord;
+
+class Tree {
+public:
+    explicit Tree(Exsystem& x) : x_(x) {}
+
+    void TreeCommand(int code, int kind, const QString& text);
+    void KindDispatch(int subCode);
+    void SelectClickedElement(QWidget* control);
+    void HideEditingPanels();
+    void ProjectNodeCommand(int code);
+    void GroupCommand(int code);
+
+    // Tree order to stacking order: every element control raised in absolute order.
+    void restack();
+    // Must run before a subtree is removed: the globals never keep referring to removed nodes.
+    void forgetSubtree(QTreeWidgetItem* root);
+    QTreeWidgetItem* projectNode() const;
+    QTreeWidgetItem* selectedNode() const;
+    void selectNode(QTreeWidgetItem* node);
+    // Element controls below `node`, in absolute order (hidden ones too).
+    QList<QWidget*> controlsBelow(const QTreeWidgetItem* node) const;
+    // Bounds of the elements below the selected node (sheet pixels; see groupBounds).
+    QRect selectedGroupBounds() const;
+    // Gives a control made by a kind its common settings: owner, name from a fresh GUID,
+    // sheet as parent, click handler.
+    void adoptControl(QWidget* control);
+    // Puts a node text into Memo1 with its change event muted (Action55 instead of Action56).
+    void fillMemo1(const QString& text);
+    // Action56: the selected node takes the text of Memo1.
+    void renameFromMemo1();
+    bool Memo1Live = true;
+
+    // --- Globals of the document logic
+    int CurrentKind = 0;
+    QPointer<QWidget> CurrentElement;
+    QTreeWidgetItem* CurrentContainer = nullptr;
+    QString NewElementName;
+    QPointer<QToolButton> PlacementButton;
+    int PlacementX = 0;
+    int PlacementY = 0;
+    // The decoded control that the kinds' restore code (KindDispatch 4) builds from.
+    const ControlRecord* Restoring = nullptr;
+    QRect GroupBounds;
+
+private:
+    QTreeWidgetItem* addNode(QTreeWidgetItem* parent, int kind, const QString& text);
+    void addElementNode(bool withCaption);
+    void selectionUpdate();
+    void clearProject();
+    void showProjectPanel();
+    void showGroupPanel();
+    void addGroup();
+    void showThumbnail();
+    void showGroupPreview();
+    Exsystem& x_;
+};

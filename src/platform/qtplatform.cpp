@@ -1,0 +1,125 @@
+#include "platform/qtplatform.h"
+
+#include "platform/core/painters.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QCursor>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QUuid>
+
+QStringList qtNameFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << QStringLiteral("%1 (%2)").arg(parts[i].trimmed(), patterns);
+    }
+    return out;
+}
+
+namespace {
+
+std::optional<FileDialogAnswer> runDialog(QWidget* parent, const FileDialogSpec& spec,
+                                          QFileDialog::AcceptMode mode, bool multiple) {
+    QString caption = spec.caption;
+    caption.remove(QLatin1Char('&'));
+    QFileDialog dlg(parent, caption);
+    dlg.setAcceptMode(mode);
+    dlg.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                    : multiple                      ? QFileDialog::ExistingFiles
+                                                    : QFileDialog::ExistingFile);
+    const QStringList filters = qtNameFilters(spec.filter);
+    dlg.setNameFilters(filters);
+    if (spec.filterIndex >= 1 && spec.filterIndex <= filters.size())
+        dlg.selectNameFilter(filters[spec.filterIndex - 1]);
+    if (!spec.defaultSuffix.isEmpty())
+        dlg.setDefaultSuffix(spec.defaultSuffix);
+    if (!spec.fileName.isEmpty())
+        dlg.selectFile(spec.fileName);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return FileDialogAnswer{dlg.selectedFiles(), int(filters.indexOf(dlg.selectedNameFilter())) + 1};
+}
+
+} // namespace
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+std::optional<FileDialogAnswer> QtPlatform::openFileDialog(QWidget* parent, const FileDialogSpec& spec,
+                                                           bool multiple) {
+    return runDialog(parent, spec, QFileDialog::AcceptOpen, multiple);
+}
+
+std::optional<FileDialogAnswer> QtPlatform::saveFileDialog(QWidget* parent, const FileDialogSpec& spec) {
+    return runDialog(parent, spec, QFileDialog::AcceptSave, false);
+}
+
+std::optional<TColor> QtPlatform::colorDialog(QWidget* parent, TColor initial) {
+    const QColor c = QColorDialog::getColor(resolveColor(initial, Qt::white), parent);
+    if (!c.isValid())
+        return std::nullopt;
+    return fromQColor(c);
+}
+
+std::optional<FontProps> QtPlatform::fontDialog(QWidget* parent, const FontProps& initial) {
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, fontFromProps(initial), parent);
+    if (!ok)
+        return std::nullopt;
+    FontProps out = initial;
+    out.Name = f.family();
+    const int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+    out.Height = -px;
+    out.Style = (f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) |
+                (f.underline() ? fsUnderline : 0) | (f.strikeOut() ? fsStrikeOut : 0);
+    return out;
+}
+
+bool QtPlatform::printerSetupDialog(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dlg(&printer, parent);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+void QtPlatform::clipboardSetImage(const QImage& image) {
+    QApplication::clipboard()->setImage(image);
+}
+
+bool QtPlatform::clipboardHasImage() {
+    const QMimeData* m = QApplication::clipboard()->mimeData();
+    return m && m->hasImage();
+}
+
+QImage QtPlatform::clipboardImage() { return QApplication::clipboard()->image(); }
+
+bool QtPlatform::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+QString QtPlatform::dataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Quillora_QR");
+}
+
+QString QtPlatform::newGuid() {
+    return QUuid::createUuid().toString(QUuid::Id128).toUpper();
+}
+
+qint64 QtPlatform::nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+QPoint QtPlatform::cursorPos() { return QCursor::pos(); }
+
+QPrinter& QtPlatform::printer() {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/platform.h"
+
+#include <memory>
+
+// The real platform: Qt's dialogs, the system clipboard, QDesktopServices and the user's folders.
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    std::optional<FileDialogAnswer> openFileDialog(QWidget* parent, const FileDialogSpec& spec,
+                                                   bool multiple) override;
+    std::optional<FileDialogAnswer> saveFileDialog(QWidget* parent, const FileDialogSpec& spec) override;
+    std::optional<TColor> colorDialog(QWidget* parent, TColor initial) override;
+    std::optional<FontProps> fontDialog(QWidget* parent, const FontProps& initial) override;
+    bool printerSetupDialog(QWidget* parent, QPrinter& printer) override;
+    void clipboardSetImage(const QImage& image) override;
+    bool clipboardHasImage() override;
+    QImage clipboardImage() override;
+    bool openUrl(const QUrl& url) override;
+    QString dataFolder() override;
+    QString newGuid() override;
+    qint64 nowMs() override;
+    QPoint cursorPos() override;
+    QPrinter& printer() override;
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+class Exsystem;
+
+// Project files and the element clipboard.
+class Storage {
+public:
+    explicit Storage(Exsystem& x) : x_(x) {}
+    void StorageCommand(int code, const QString& fileName);
+
+private:
+    Exsystem& x_;
+};
