@@ -11,9 +11,14 @@ void Service::ServiceCommand(int code, const QString& text) {
     switch (code) {
     case 0: hideAll(true); break;
     case 2: showForm2(); break;
+    case 3: case 4: case 5: showUnsavedPanel(code); break;
+    case 7: saveAndClose(); break;
+    case 8: saveAndContinue(); break;
+    case 9: save(); break;
     case 10: hideAll(false); break;
     case 20: showMessage(text, false); break;
     case 21: showMessage(text, true); break;
+    case 105: showCipherPanel(); break;
     default: break;
     }
 }

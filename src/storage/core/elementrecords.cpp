@@ -65,8 +65,13 @@ ElementRecordSet readElementRecordSet(ByteReader& in) {
         throw DecodeError{QStringLiteral("недопустимое число записей элементов (%1)").arg(count)};
     ElementRecordSet records;
     records.reserve(size_t(count));
-    for (int i = 1; i <= count; ++i)
+    for (int i = 1; i <= count; ++i) {
         records.push_back(readElementRecord(in, i));
+        // Every record after the first lies below the first one; a set that climbs above its
+        // start node would add nodes outside the place it is read into.
+        if (i > 1 && records.back().level <= records.front().level)
+            throw DecodeError{QStringLiteral("запись %1 лежит вне начального узла").arg(i)};
+    }
     return records;
 }
 

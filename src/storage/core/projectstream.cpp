@@ -24,6 +24,8 @@ ProjectStream readProjectStream(ByteReader& in) {
     p.startText = in.string();
     p.thumbnail = readComponentRecord(in, kImageClass);
     p.elements = readElementRecordSet(in);
+    if (hasControl(p.elements.front().kind))
+        throw DecodeError{QStringLiteral("первая запись не проект и не группа")};
     p.rightEdge = in.i32();
     p.bottomEdge = in.i32();
     p.sheetColor = in.i32();

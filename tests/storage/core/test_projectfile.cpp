@@ -182,6 +182,12 @@ TEST(ElementRecordSet, BufferEntryPointsAndTemporaryNames) {
     ASSERT_TRUE(r.records) << r.error.toStdString();
     expectSameTree(*r.records, set);
     EXPECT_FALSE(decodeElementRecordSet(bytes.left(bytes.size() - 1)).records);
+    const QString climbs =
+        decodeElementRecordSet(encodeElementRecordSet({{1, 169, "g", std::nullopt},
+                                                       {2, 169, "h", std::nullopt},
+                                                       {1, 169, "outside", std::nullopt}}))
+            .error;
+    EXPECT_TRUE(climbs.contains("3")) << climbs.toStdString();
     QByteArray badKind = encodeElementRecordSet({{0, 77, "?", *defaultControl("TShape")}});
     EXPECT_TRUE(decodeElementRecordSet(badKind).error.contains("77"));
 
