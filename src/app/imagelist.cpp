@@ -28,6 +28,12 @@ constexpr ThemeIcon kThemeIcons[] = {
     {104, "help-contents", "?"},   {105, "edit-undo", "↶"},       {106, "edit-redo", "↷"},
     {107, "document-open", "▤"},  {108, "go-up", "⇡"},           {109, "go-down", "⇣"},
     {110, "view-visible", "◉"},    {111, "edit-delete", "✕"},     {112, "document-export", "⇪"},
+    {113, "application-exit", "⏻"}, {114, "edit-copy", "⧉"},       {115, "go-top", "⇈"},
+    {116, "go-bottom", "⇊"},       {117, "zoom-fit-best", "⤡"},   {118, "", "▇"},
+    {119, "", "▢"},                {120, "", "▦"},                {121, "", "◐"},
+    {122, "configure", "⚙"},       {123, "dialog-ok", "✓"},       {124, "", "▭"},
+    {125, "", "▬"},                {126, "", "▮"},                {127, "transform-crop", "⌗"},
+    {128, "text-html", "<>"},      {129, "document-print", "⎙"},  {130, "", "⚿"},
 };
 
 QPixmap canvas() {

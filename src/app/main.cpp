@@ -1,8 +1,11 @@
 // quillora-qr: the editor, and the command-line tools that need no window.
 #include "app/tform1.h"
 #include "platform/qtplatform.h"
+#include "prefs/core/artwork.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QTextStream>
 #include <cstdio>
 #include <cstring>
@@ -35,6 +38,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillora_QR"));
     QApplication::setApplicationVersion(QStringLiteral(QLR_VERSION));
+    // The desktop matches the windows with the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quillora-qr"));
+    QIcon icon;
+    for (int side : {16, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(drawAppIcon(side)));
+    QApplication::setWindowIcon(icon);
     QtPlatform platform;
     TForm1 form(platform);
     form.show();

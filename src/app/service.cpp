@@ -3,6 +3,8 @@
 #include "app/exsystem.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
+#include "prefs/assistant.h"
+#include "prefs/settings.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -18,7 +20,15 @@ void Service::ServiceCommand(int code, const QString& text) {
     case 10: hideAll(false); break;
     case 20: showMessage(text, false); break;
     case 21: showMessage(text, true); break;
+<<<<<<< HEAD
     case 105: showCipherPanel(); break;
+=======
+    case 22: x_.assistant().showAbout(); break;
+    case 23: x_.assistant().openWebSite(); break;
+    case 50: x_.assistant().openHelp(); break;
+    case 89: case 90: case 91: x_.settings().applyTheme(code); break;
+    case 101: case 102: case 103: x_.settings().applyViewSwitch(code); break;
+>>>>>>> main
     default: break;
     }
 }

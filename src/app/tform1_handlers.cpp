@@ -9,6 +9,7 @@
 #include "document/textkind.h"
 #include "document/tree.h"
 #include "platform/controls.h"
+#include "prefs/settings.h"
 
 #include <QAction>
 #include <QEvent>
@@ -118,7 +119,7 @@ void TForm1::connectHandlers() {
         {f2.ToolButton11, "Action75"}, {f2.ToolButton12, "Action74"}};
     for (auto [button, name] : carried)
         button->setDefaultAction(action(QLatin1String(name)));
-    connect(f2.BitBtn2, &QPushButton::clicked, this, [&x] { x.ServiceCommand(10); });
+    connect(f2.BitBtn2, &QPushButton::clicked, this, [&x] { x.settings().BitBtn2Click(); });
     for (QLineEdit* edit : {f2.LabeledEdit3, f2.LabeledEdit4})
         connect(edit, &QLineEdit::textChanged, this, [&x] { x.CipherCommand(2); });
     connect(f2.BitBtn5, &QPushButton::clicked, this, [&x] { x.CipherCommand(3); });
@@ -144,17 +145,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
         else if (e->type() == QEvent::Leave)
             x_->AssistantCommand(13);
     } else if (watched == SpeedButton1) {
-        auto* me = static_cast<QMouseEvent*>(e);
-        const QPoint p = (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
-                          e->type() == QEvent::MouseButtonRelease)
-                             ? me->position().toPoint()
-                             : QPoint();
-        switch (e->type()) {
-        case QEvent::MouseButtonPress: x_->frame().SpeedButton1MouseDown(p.x(), p.y()); return true;
-        case QEvent::MouseMove: x_->frame().SpeedButton1MouseMove(p.x(), p.y()); return true;
-        case QEvent::MouseButtonRelease: x_->frame().SpeedButton1MouseUp(); return true;
-        default: break;
-        }
+        const auto type = e->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+            type != QEvent::MouseButtonRelease)
+            return QMainWindow::eventFilter(watched, e);
+        const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+        if (type == QEvent::MouseButtonPress)
+            x_->frame().SpeedButton1MouseDown(p.x(), p.y());
+        else if (type == QEvent::MouseMove)
+            x_->frame().SpeedButton1MouseMove(p.x(), p.y());
+        else
+            x_->frame().SpeedButton1MouseUp();
+        return true;
     }
     return QMainWindow::eventFilter(watched, e);
 }

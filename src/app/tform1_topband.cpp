@@ -57,6 +57,9 @@ void TForm1::buildTopBand() {
     buildProjectBoxes();
     buildEditingBoxes();
     row->addStretch(1);
+    // Tool bars inside the boxes keep room for all their buttons instead of folding them away.
+    for (QToolBar* bar : band_->findChildren<QToolBar*>())
+        bar->setMinimumSize(bar->sizeHint());
 }
 
 void TForm1::buildProjectBoxes() {

@@ -1,14 +1,51 @@
 #pragma once
+// The preferences of the settings folder: read all at start-up, write the group of five, the
+// interface themes and the view switches of the "Сервис" menu, and the auxiliary window's
+// shared "Ok" handler.
+#include "prefs/core/preferences.h"
+#include "prefs/core/settingfile.h"
+
 #include <QString>
 
 class Exsystem;
 
-// The settings files of the data folder.
 class Settings {
-public:
-    explicit Settings(Exsystem& x) : x_(x) {}
+  public:
+    explicit Settings(Exsystem& x);
     void SettingsCommand(int code);
 
-private:
+    // The standard QR parameters: read from and written to "qr_size.dat", "qr_bord.dat" and
+    // "qr_qual.dat". The QR parameter panel shows and edits them.
+    QrStandardParameters QrStandard;
+    // 89 "Modern Blue", 90 "Standart", 91 "Modern Gray".
+    int ThemeCode = kThemeModernBlue;
+
+    // ServiceCommand 89, 90, 91: applies a theme and writes the group of five files.
+    void applyTheme(int code);
+    // ServiceCommand 101, 102, 103: shows or hides the status bar, the rulers or the object tree
+    // as their action is checked, and writes the switch's file.
+    void applyViewSwitch(int code);
+    // The "Ok" buttons of the auxiliary window's message, QR parameter and About panels.
+    void BitBtn2Click();
+
+    const QString& folder() const { return store_.folder(); }
+
+  private:
+    void readAll();
+    void writeGroup();
+    void readQrStandard();
+    void writeTheme(int code);
+    // Runs `work` and afterwards reports, once, files that were replaced by their defaults or
+    // could not be written. Nested calls report with the outermost one.
+    template <class Work> void reported(Work work) {
+        ++depth_;
+        work();
+        if (--depth_ == 0)
+            report();
+    }
+    void report();
+
     Exsystem& x_;
+    SettingStore store_;
+    int depth_ = 0;
 };

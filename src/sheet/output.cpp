@@ -2,20 +2,120 @@
 
 #include "app/exsystem.h"
 #include "app/tform1.h"
+#include "app/tform2.h"
+#include "document/tree.h"
+#include "platform/controls.h"
+#include "platform/platform.h"
+#include "sheet/core/outputfiles.h"
+#include "sheet/previewimage.h"
+#include "sheet/sheet.h"
 
-#include <QPainter>
+#include <QGroupBox>
+
+using namespace Qt::Literals::StringLiterals;
+
+Output::Output(Exsystem& x)
+    : panel(buildOutputPanel(x.f1, x.f2)), print(buildPrintPanel(x.f1, x.f2)), x_(x) {
+    connectPrintPanel();
+}
 
 void Output::OutputCommand(int code) {
     switch (code) {
+    case 0: renderOutput(); break;
+    case 1: toClipboard(); break;
+    case 2: showOutputPanel(); break;
+    case 3: toPictureFile(); break;
+    case 4: toHtmlPage(); break;
+    case 5: showPrintPanel(); break;
+    case 6: setPrinterOrientation(); break;
+    case 7: printerSetup(true); break;
+    case 8: printAndReturn(); break;
+    case 71: printerSetup(false); break;
     default: break;
     }
 }
 
-QImage Output::RenderSheet() {
-    QWidget* sheet = x_.f1.Panel1;
-    QImage image(sheet->size(), QImage::Format_RGB32);
-    image.fill(sheet->palette().color(QPalette::Window));
-    QPainter p(&image);
-    sheet->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
+SheetScene Output::sheetScene() const {
+    SheetScene scene;
+    scene.Size = x_.f1.sheetSize();
+    scene.Color = x_.sheet().sheetColor();
+    scene.Background = x_.f1.Image1->picture();
+    scene.BackgroundShown = !x_.f1.Image1->isHidden();
+    for (QWidget* control : x_.sheet().elementControls())
+        if (const auto* element = qobject_cast<TGraphicControl*>(control))
+            scene.Elements.push_back(element->record());
+    return scene;
+}
+
+QImage Output::RenderSheet() const {
+    return renderSheet(sheetScene());
+}
+
+QImage Output::OutputPicture() const {
+    return x_.f1.Image0->picture().image();
+}
+
+// "Вывести" (after ServiceCommand 0): the picture is rendered once; every later output of the
+// panel uses it unchanged until the next "Вывести".
+void Output::renderOutput() {
+    const QImage picture = RenderSheet();
+    x_.f1.Image0->setPicture(TPicture::fromImage(picture));
+    x_.f1.Image0->resize(picture.size());
+    showOutputPanel();
+}
+
+void Output::showOutputPanel() {
+    x_.f2.showPanel(panel.GroupBox1);
+    panel.Image3->setImage(OutputPicture());
+    x_.ServiceCommand(2);
+}
+
+std::optional<QImage> Output::pictureToPutOut() {
+    const QImage picture = OutputPicture();
+    if (!picture.isNull())
+        return picture;
+    x_.ServiceCommand(21, u"Лист не имеет площади (ширина или высота 0): выводить нечего."_s);
+    return std::nullopt;
+}
+
+// Action52: after printing the output panel comes back; a failure keeps its message in front.
+void Output::printAndReturn() {
+    if (PrintSheet())
+        showOutputPanel();
+}
+
+void Output::toClipboard() {
+    if (const auto picture = pictureToPutOut())
+        x_.platform.clipboardSetImage(*picture);
+}
+
+void Output::toPictureFile() {
+    const auto picture = pictureToPutOut();
+    if (!picture)
+        return;
+    const FileDialogSpec spec{
+        u"Сохранить рисунок"_s, pictureSaveFilter(), {}, {}, pictureFilterIndex_};
+    const auto answer = x_.platform.saveFileDialog(&x_.f2, spec);
+    if (!answer || answer->fileNames.isEmpty())
+        return;
+    pictureFilterIndex_ = answer->filterIndex;
+    const PictureTarget target = resolvePictureTarget(
+        answer->fileNames.first(), filterExtension(pictureSaveFilter(), answer->filterIndex));
+    QString error;
+    if (!writePictureFile(*picture, target.Path, target.Format, &error))
+        x_.ServiceCommand(21, error);
+}
+
+void Output::toHtmlPage() {
+    const auto picture = pictureToPutOut();
+    if (!picture)
+        return;
+    const FileDialogSpec spec{
+        u"Сохранить страницу"_s, htmlSaveFilter(), QLatin1String(kHtmlDefaultSuffix), {}, 1};
+    const auto answer = x_.platform.saveFileDialog(&x_.f2, spec);
+    if (!answer || answer->fileNames.isEmpty())
+        return;
+    QString error;
+    if (!writeHtmlPage(*picture, htmlPagePath(answer->fileNames.first()), &error))
+        x_.ServiceCommand(21, error);
 }

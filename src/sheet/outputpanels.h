@@ -1,0 +1,47 @@
+#pragma once
+// The output panel ("Вывод готового проекта") and the print panel ("Вывод готового проекта на
+// печать") of the auxiliary window. Their buttons carry actions of the main window.
+class QButtonGroup;
+class QDoubleSpinBox;
+class QGroupBox;
+class QToolBar;
+class QToolButton;
+class PreviewImage;
+class TForm1;
+class TForm2;
+class TImage;
+class TShape;
+
+struct OutputPanel {
+    QGroupBox* GroupBox1 = nullptr;
+    QToolBar* ToolBar4 = nullptr;
+    QToolButton* ToolButton28 = nullptr; // "На печать"
+    QToolButton* ToolButton1 = nullptr;  // "В буфер"
+    QToolButton* ToolButton2 = nullptr;  // "В файл"
+    QToolButton* ToolButton4 = nullptr;  // "В html"
+    PreviewImage* Image3 = nullptr;      // the output picture, centred and scaled
+};
+
+struct PrintPanel {
+    QGroupBox* GroupBox2 = nullptr;
+    QToolBar* ToolBar5 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr; // "Ориентация листа принтера"
+    QButtonGroup* RadioGroup1Items = nullptr;
+    QToolButton* ToolButton29 = nullptr; // "Печать"
+    QToolButton* ToolButton6 = nullptr;  // "Принтер"
+    QToolButton* ToolButton5 = nullptr;  // "Отмена"
+    QGroupBox* RadioGroup2 = nullptr;    // "Заполнение страницы": the fill mode
+    QButtonGroup* RadioGroup2Items = nullptr;
+    QGroupBox* GroupBox6 = nullptr;           // "Поля отступа (см)"
+    QDoubleSpinBox* FloatSpinEdit3 = nullptr; // top margin
+    QDoubleSpinBox* FloatSpinEdit5 = nullptr; // left margin
+    QDoubleSpinBox* FloatSpinEdit6 = nullptr; // right margin
+    QDoubleSpinBox* FloatSpinEdit7 = nullptr; // bottom margin
+    QGroupBox* GroupBox4 = nullptr;           // "Образец печати"
+    TShape* Shape1 = nullptr;                 // the printer page
+    TShape* Shape2 = nullptr;                 // the area inside the margins
+    TImage* Image4 = nullptr;                 // the sheet as it will print
+};
+
+OutputPanel buildOutputPanel(TForm1& f1, TForm2& f2);
+PrintPanel buildPrintPanel(TForm1& f1, TForm2& f2);

@@ -1,0 +1,66 @@
+// Background of the sheet: its colour and the picture Image1 that lies below every element.
+#include "sheet/sheet.h"
+
+#include "app/exsystem.h"
+#include "app/tform1.h"
+#include "platform/controls.h"
+#include "platform/platform.h"
+
+#include <QDir>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kPictureFilter =
+    u"Рисунки (*.jpg;*.jpeg;*.jpe;*.jfif;*.bmp;*.xpm;*.png;*.pbm;*.pgm;*.ppm;*.tif;*.tiff)|"
+    "*.jpg;*.jpeg;*.jpe;*.jfif;*.bmp;*.xpm;*.png;*.pbm;*.pgm;*.ppm;*.tif;*.tiff|"
+    "Все файлы (*.*)|*.*"_s;
+
+// Image1 fills the sheet, stretched, its transparent colour left out.
+void showBackground(TImage& image, const TPicture& picture) {
+    ImageProps props = image.props();
+    props.Picture = picture;
+    props.Stretch = true;
+    props.Transparent = true;
+    image.setProps(props);
+    image.show();
+}
+
+} // namespace
+
+void Sheet::backgroundColour() {
+    if (const std::optional<TColor> colour = x_.platform.colorDialog(&x_.f1, color_))
+        setSheetColor(*colour);
+}
+
+// A picture that does not decode leaves the background as it was and says why.
+void Sheet::backgroundFromFile() {
+    const FileDialogSpec spec{u"Фоновый рисунок"_s, kPictureFilter, {}, {}, 1};
+    const auto answer = x_.platform.openFileDialog(&x_.f1, spec, true);
+    if (!answer || answer->fileNames.isEmpty())
+        return;
+    const QString path = answer->fileNames.first();
+    QString error;
+    const std::optional<TPicture> picture = TPicture::fromFile(path, &error);
+    if (!picture) {
+        x_.ServiceCommand(21, u"Не удалось загрузить рисунок «%1»: %2"_s.arg(
+                                  QDir::toNativeSeparators(path), error));
+        return;
+    }
+    showBackground(*x_.f1.Image1, *picture);
+}
+
+void Sheet::backgroundFromClipboard() {
+    if (!x_.platform.clipboardHasImage())
+        return;
+    const QImage image = x_.platform.clipboardImage();
+    if (!image.isNull())
+        showBackground(*x_.f1.Image1, TPicture::fromImage(image));
+}
+
+// The picture stays in Image1 (the project file keeps it) until another one replaces it.
+void Sheet::defaultBackground() {
+    setSheetColor(clWhite);
+    x_.f1.Image1->hide();
+}
