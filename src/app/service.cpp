@@ -20,15 +20,12 @@ void Service::ServiceCommand(int code, const QString& text) {
     case 10: hideAll(false); break;
     case 20: showMessage(text, false); break;
     case 21: showMessage(text, true); break;
-<<<<<<< HEAD
-    case 105: showCipherPanel(); break;
-=======
     case 22: x_.assistant().showAbout(); break;
     case 23: x_.assistant().openWebSite(); break;
     case 50: x_.assistant().openHelp(); break;
     case 89: case 90: case 91: x_.settings().applyTheme(code); break;
     case 101: case 102: case 103: x_.settings().applyViewSwitch(code); break;
->>>>>>> main
+    case 105: showCipherPanel(); break;
     default: break;
     }
 }
