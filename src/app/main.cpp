@@ -2,6 +2,7 @@
 #include "app/tform1.h"
 #include "platform/qtplatform.h"
 #include "prefs/core/artwork.h"
+#include "qr/core/qrcommandline.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,6 +18,7 @@ const char* const kUsage =
     "Редактор печатных документов с QR кодами: визитки, бейджи, карточки, конверты, обложки.\n"
     "\n"
     "  ПРОЕКТ.qlrdoc   открыть проект при запуске\n"
+    "  --qr ВИД ...    записать QR код в PNG без окна (подробнее: --qr без параметров)\n"
     "  --help          показать эту справку\n"
     "  --version       показать версию\n";
 
@@ -34,6 +36,13 @@ int main(int argc, char** argv) {
     if (hasFlag(argc, argv, "--version") || hasFlag(argc, argv, "-v")) {
         std::printf("quillora-qr %s\n", QLR_VERSION);
         return 0;
+    }
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (isQrCommandLine(args)) {
+        QTextStream out(stdout), err(stderr);
+        return runQrCommandLine(args, out, err);
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillora_QR"));

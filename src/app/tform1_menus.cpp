@@ -2,6 +2,7 @@
 #include "app/tform1.h"
 
 #include "app/imagelist.h"
+#include "qr/qrmenu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -145,29 +146,6 @@ constexpr KindItem kOutlineItems[] = {{90, "Сплошная линия"}, {85, 
                                       {86, "Тире"},           {89, "Точки"},
                                       {87, "Тире - точка"},   {88, "Тире - точка - точка"}};
 
-// QR kinds: the offered ones, the hidden ones (kept so that stored kinds keep their captions)
-// and the services of the sub-menu.
-struct QrItem {
-    int kind;
-    const char* caption;
-    bool offered;
-};
-
-constexpr QrItem kQrItems[] = {
-    {128, "QR: Произвольный текст", true},   {129, "QR: Ссылка (адрес в Internet)", true},
-    {176, "QR: Адрес E-mail", true},         {131, "QR: Электронное письмо (E-mail)", true},
-    {133, "QR: Телефон", true},              {134, "QR: SMS сообщение", true},
-    {130, "QR: Визитная карточка", true},    {132, "QR: Запись о событии", true},
-    {136, "QR: Параметры Wi Fi", true},      {135, "QR: Место на карте", false}};
-
-constexpr QrItem kQrServiceItems[] = {
-    {137, "ВКонтакте", true}, {138, "facebook", true},   {139, "Twitter", true},
-    {140, "LiveJournal", true}, {141, "Одноклассники", true}, {142, "Google+", true},
-    {143, "ICQ", true},       {144, "Skype", true},      {145, "YouTube", true},
-    {146, "MySpace", true},   {147, "Linkedin", true},   {152, "Instagram", true},
-    {153, "Foursquare", true}, {148, "Сервис 148", false}, {149, "Сервис 149", false},
-    {150, "Сервис 150", false}, {151, "Сервис 151", false}, {154, "Сервис 154", false}};
-
 template <class Items> void fillKindMenu(QMenu* menu, const Items& items, const char* prefix) {
     for (const auto& it : items) {
         QAction* a = menu->addAction(imageListIcon(it.kind), QString::fromUtf8(it.caption));
@@ -195,10 +173,7 @@ void TForm1::buildPopupMenus() {
     ToolButton11->setMenu(PopupMenu2);
 
     PopupMenu3 = newMenu(this, "PopupMenu3");
-    fillKindMenu(PopupMenu3, kQrItems, "QrKindItem");
-    MenuQrServices = PopupMenu3->addMenu(QStringLiteral("Социальные сети и сервисы"));
-    MenuQrServices->setObjectName(QStringLiteral("MenuQrServices"));
-    fillKindMenu(MenuQrServices, kQrServiceItems, "QrKindItem");
+    MenuQrServices = fillQrMenu(PopupMenu3);
     ToolButton41->setMenu(PopupMenu3);
     ToolButton41->setPopupMode(QToolButton::InstantPopup);
 

@@ -8,6 +8,7 @@ class QGroupBox;
 class QLineEdit;
 class QLabel;
 class QPushButton;
+class QSlider;
 class QStackedLayout;
 class QToolButton;
 
@@ -47,6 +48,14 @@ public:
     QLineEdit* LabeledEdit4 = nullptr; // "Шифр (повторный ввод)"
     QCheckBox* CheckBox1 = nullptr;    // "Включить шифрование"
     QPushButton* BitBtn5 = nullptr;    // "Ok"
+    // "Параметры QR кода": the QR parameters (built by the QR subsystem, qr/qrparameterpanel.cpp).
+    QGroupBox* GroupBox12 = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QGroupBox *GroupBox13 = nullptr, *GroupBox14 = nullptr, *GroupBox15 = nullptr;
+    QSlider* TrackBar1 = nullptr; // module size 1..30
+    QSlider* TrackBar2 = nullptr; // quiet zone 0..15
+    QSlider* TrackBar3 = nullptr; // quality 1..4
+    QPushButton* BitBtn3 = nullptr; // "Ok"
 
 private:
     QGroupBox* buildLifeCyclePanel(const char* name, const QString& title, QLabel*& picture,

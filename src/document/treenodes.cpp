@@ -19,7 +19,6 @@ void appendSubtree(const QTreeWidgetItem* node, QList<QTreeWidgetItem*>& out) {
 
 bool isShapeKind(int kind) { return kind >= 61 && kind <= 69; }
 bool isDecorationKind(int kind) { return kind >= 91 && kind <= 98; }
-bool isQrKind(int kind) { return (kind >= 128 && kind <= 154) || kind == 176; }
 bool isElementKind(int kind) {
     return kind == kindText || kind == kindPicture || isShapeKind(kind) || isDecorationKind(kind) ||
            isQrKind(kind);

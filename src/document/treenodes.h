@@ -1,6 +1,8 @@
 #pragma once
 // Node fields of the project tree: the kind (also the node's picture), the control it stands for,
 // and the walks in absolute (depth-first) order, which is the stacking order on the sheet.
+#include "qr/core/qrkinds.h" // isQrKind
+
 #include <QList>
 
 class QTreeWidget;
@@ -16,7 +18,6 @@ enum ElementKindCode : int {
 
 bool isShapeKind(int kind);
 bool isDecorationKind(int kind);
-bool isQrKind(int kind);
 // True for the kinds whose node stands for a control (every kind but the project node and groups).
 bool isElementKind(int kind);
 

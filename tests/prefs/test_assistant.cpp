@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -37,9 +38,18 @@ TEST_F(AssistantHints, StepsFollowTheUser) {
     clickSheetAt(30, 30);
     EXPECT_EQ(f().Label18->text(), Assistant::hintText(12)); // framed
 
+    QTest::mousePress(f().SpeedButton1, Qt::LeftButton, {}, QPoint(3, 3)); // sheet corner handle
+    EXPECT_EQ(f().Label18->text(),
+              QStringLiteral("Изменение размеров холста - перетащите кнопку в нужное положение"));
+    QTest::mouseRelease(f().SpeedButton1, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(
+        f().Label18->text(),
+        QStringLiteral("Выберите и разместите новый объект (область \"Создание\" вверху), или "
+                       "кликните по созданному объекту для его изменения"));
+
     for (int ignored : {-1, 3, 9, 16})
         x().AssistantCommand(ignored);
-    EXPECT_EQ(f().Label18->text(), Assistant::hintText(12));
+    EXPECT_EQ(f().Label18->text(), Assistant::hintText(13)); // unlisted steps change nothing
 }
 
 TEST_F(AssistantHints, ButtonHidesTheBoxForThisRunOnly) {

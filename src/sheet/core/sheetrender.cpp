@@ -1,6 +1,7 @@
 #include "sheet/core/sheetrender.h"
 
 #include "platform/core/painters.h"
+#include "qr/core/qrpaint.h"
 
 #include <type_traits>
 
@@ -21,7 +22,7 @@ void paintControl(QPainter& p, const ControlRecord& control) {
             else if constexpr (std::is_same_v<T, BevelProps>)
                 paintBevel(p, props, r);
             else
-                paintImage(p, props.Image, r);
+                paintQrImage(p, props, r);
         },
         control.Props);
 }

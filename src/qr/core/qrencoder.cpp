@@ -1,0 +1,113 @@
+#include "qr/core/qrencoder.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <algorithm>
+#include <cstring>
+#include <qrencode.h>
+
+namespace {
+
+constexpr QRecLevel kLevels[] = {QR_ECLEVEL_L, QR_ECLEVEL_M, QR_ECLEVEL_Q, QR_ECLEVEL_H};
+
+// Releases a libqrencode symbol when it goes out of scope.
+struct QRcodeDeleter {
+    void operator()(QRcode* code) const { QRcode_free(code); }
+};
+
+QByteArray writePng(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        return {};
+    return bytes;
+}
+
+} // namespace
+
+std::optional<QrModules> encodeQrModules(const QByteArray& bytes, int level) {
+    if (bytes.isEmpty() || level < 0 || level > 3)
+        return std::nullopt;
+    std::unique_ptr<QRcode, QRcodeDeleter> code(
+        QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.data()),
+                          0, kLevels[level]));
+    if (!code)
+        return std::nullopt;
+    QrModules modules;
+    modules.width = code->width;
+    const size_t count = size_t(code->width) * size_t(code->width);
+    modules.dark.resize(count);
+    for (size_t i = 0; i < count; ++i)
+        modules.dark[i] = (code->data[i] & 1) != 0;
+    return modules;
+}
+
+QImage drawQrModules(const QrModules& modules, int margin, int moduleSize, TColor foreground,
+                     TColor background) {
+    // One bit per pixel, index 0 the background and 1 the foreground: a tenth of the PNG work
+    // of an 8-bit picture, which matters on every keystroke.
+    const int side = (modules.width + 2 * margin) * moduleSize;
+    QImage image(side, side, QImage::Format_Mono);
+    image.setColorTable({rgbColor(background).rgb(), rgbColor(foreground).rgb()});
+    image.fill(0);
+    for (int y = 0; y < modules.width; ++y) {
+        uchar* first = image.scanLine((y + margin) * moduleSize);
+        for (int x = 0; x < modules.width; ++x) {
+            if (!modules.isDark(x, y))
+                continue;
+            const int start = (x + margin) * moduleSize;
+            for (int p = start; p < start + moduleSize; ++p)
+                first[p >> 3] |= uchar(0x80u >> (p & 7));
+        }
+        // The other pixel rows of this module row repeat the first one.
+        for (int r = 1; r < moduleSize; ++r)
+            std::memcpy(image.scanLine((y + margin) * moduleSize + r), first,
+                        size_t(image.bytesPerLine()));
+    }
+    return image;
+}
+
+void QrEncoderLibrary::GetPNGA(const char* text, int margin, int moduleSize, int level, int& size,
+                               const unsigned char*& buffer) {
+    size = 0;
+    buffer = nullptr;
+    if (!text || margin < 0 || moduleSize < 1)
+        return;
+    const auto modules = encodeQrModules(QByteArray(text), level);
+    if (!modules)
+        return;
+    const qint64 side = (qint64(modules->width) + 2 * qint64(margin)) * moduleSize;
+    if (side > kQrMaxPictureSide)
+        return;
+    QByteArray png =
+        writePng(drawQrModules(*modules, margin, moduleSize, foreground_, background_));
+    if (png.isEmpty())
+        return;
+    auto held = std::make_unique<QByteArray>(std::move(png));
+    size = int(held->size());
+    buffer = reinterpret_cast<const unsigned char*>(held->constData());
+    buffers_.push_back(std::move(held));
+}
+
+void QrEncoderLibrary::DestroyBuffer(const unsigned char* buffer) {
+    const auto it = std::find_if(buffers_.begin(), buffers_.end(), [buffer](const auto& held) {
+        return reinterpret_cast<const unsigned char*>(held->constData()) == buffer;
+    });
+    if (it != buffers_.end())
+        buffers_.erase(it);
+}
+
+bool QrEncodeToStream(QrEncoderLibrary& encoder, QIODevice& stream, const QString& text, int margin,
+                      int moduleSize, int level) {
+    const QByteArray utf8 = text.toUtf8();
+    int size = 0;
+    const unsigned char* buffer = nullptr;
+    encoder.GetPNGA(utf8.constData(), margin, moduleSize, level, size, buffer);
+    if (size <= 0)
+        return false;
+    stream.write(reinterpret_cast<const char*>(buffer), size);
+    encoder.DestroyBuffer(buffer);
+    return true;
+}
