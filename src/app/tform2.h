@@ -3,7 +3,9 @@
 // its group box to the front and shows the window beside the main window, non-modal.
 #include <QWidget>
 
+class QCheckBox;
 class QGroupBox;
+class QLineEdit;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -38,6 +40,14 @@ public:
     QGroupBox* GroupBox11 = nullptr;
     QLabel* Label2 = nullptr;
     QPushButton* BitBtn2 = nullptr; // "Ok"
+    // "Шифрование проекта": the user's project key (built in storage/cipherpanel.cpp).
+    QGroupBox* GroupBox17 = nullptr;
+    QLabel* Image10 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* LabeledEdit3 = nullptr; // "Шифр "
+    QLineEdit* LabeledEdit4 = nullptr; // "Шифр (повторный ввод)"
+    QCheckBox* CheckBox1 = nullptr;    // "Включить шифрование"
+    QPushButton* BitBtn5 = nullptr;    // "Ok"
     // "Параметры QR кода": the QR parameters (built by the QR subsystem, qr/qrparameterpanel.cpp).
     QGroupBox* GroupBox12 = nullptr;
     QLabel* StaticText5 = nullptr;
@@ -52,5 +62,6 @@ private:
                                    std::initializer_list<QToolButton**> buttons,
                                    std::initializer_list<const char*> names);
     void buildMessagePanel();
+    void buildCipherPanel();
     QStackedLayout* stack_ = nullptr;
 };
