@@ -39,18 +39,7 @@ void DecorationKind::create() {
     x_.TreeCommand(7);
 }
 
-void DecorationKind::restore() {
-    Tree& t = x_.tree();
-    if (!t.Restoring)
-        return;
-    auto* bevel = new TBevel();
-    bevel->applyRecord(*t.Restoring);
-    t.CurrentElement = bevel;
-    t.adoptControl(bevel);
-    bevel->setVisible(t.Restoring->Bounds.Visible);
-    if (QTreeWidgetItem* node = t.selectedNode())
-        setNodeControl(node, bevel);
-}
+void DecorationKind::restore() { x_.tree().restoreControl<TBevel>(); }
 
 void DecorationKind::select() {
     TForm1& f = x_.f1;

@@ -78,18 +78,7 @@ void PictureKind::create() {
     x_.TreeCommand(7);
 }
 
-void PictureKind::restore() {
-    Tree& t = x_.tree();
-    if (!t.Restoring)
-        return;
-    auto* image = new TImage();
-    image->applyRecord(*t.Restoring);
-    t.CurrentElement = image;
-    t.adoptControl(image);
-    image->setVisible(t.Restoring->Bounds.Visible);
-    if (QTreeWidgetItem* node = t.selectedNode())
-        setNodeControl(node, image);
-}
+void PictureKind::restore() { x_.tree().restoreControl<TImage>(); }
 
 void PictureKind::select() {
     TForm1& f = x_.f1;

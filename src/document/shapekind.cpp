@@ -55,18 +55,7 @@ void ShapeKind::create() {
     x_.TreeCommand(7);
 }
 
-void ShapeKind::restore() {
-    Tree& t = x_.tree();
-    if (!t.Restoring)
-        return;
-    auto* shape = new TShape();
-    shape->applyRecord(*t.Restoring);
-    t.CurrentElement = shape;
-    t.adoptControl(shape);
-    shape->setVisible(t.Restoring->Bounds.Visible);
-    if (QTreeWidgetItem* node = t.selectedNode())
-        setNodeControl(node, shape);
-}
+void ShapeKind::restore() { x_.tree().restoreControl<TShape>(); }
 
 void ShapeKind::select() {
     TForm1& f = x_.f1;

@@ -54,18 +54,7 @@ void TextKind::create() {
     x_.TreeCommand(7);
 }
 
-void TextKind::restore() {
-    Tree& t = x_.tree();
-    if (!t.Restoring)
-        return;
-    auto* label = new TLabel();
-    label->applyRecord(*t.Restoring);
-    t.CurrentElement = label;
-    t.adoptControl(label);
-    label->setVisible(t.Restoring->Bounds.Visible);
-    if (QTreeWidgetItem* node = t.selectedNode())
-        setNodeControl(node, label);
-}
+void TextKind::restore() { x_.tree().restoreControl<TLabel>(); }
 
 void TextKind::select() {
     TForm1& f = x_.f1;

@@ -231,6 +231,14 @@ void Tree::adoptControl(QWidget* control) {
     control->show();
 }
 
+void Tree::attachRestored(QWidget* control) {
+    CurrentElement = control;
+    adoptControl(control);
+    control->setVisible(Restoring->Bounds.Visible);
+    if (QTreeWidgetItem* node = selectedNode())
+        setNodeControl(node, control);
+}
+
 // --- Project and group panels
 
 void Tree::showProjectPanel() {

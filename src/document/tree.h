@@ -44,6 +44,16 @@ public:
     // Gives a control made by a kind its common settings: owner, name from a fresh GUID,
     // sheet as parent, click handler.
     void adoptControl(QWidget* control);
+    // The restore code of every kind (KindDispatch 4): builds a control of class C from the record
+    // being read and attaches it to the selected node. Nothing when no record is being read.
+    template <class C> C* restoreControl() {
+        if (!Restoring)
+            return nullptr;
+        auto* control = new C();
+        control->applyRecord(*Restoring);
+        attachRestored(control);
+        return control;
+    }
     // Puts a node text into Memo1 with its change event muted (Action55 instead of Action56).
     void fillMemo1(const QString& text);
     // Action56: the selected node takes the text of Memo1.
@@ -65,6 +75,7 @@ public:
     QRect GroupBounds;
 
 private:
+    void attachRestored(QWidget* control);
     QTreeWidgetItem* addNode(QTreeWidgetItem* parent, int kind, const QString& text);
     void addElementNode(bool withCaption);
     void selectionUpdate();

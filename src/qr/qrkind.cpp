@@ -159,18 +159,10 @@ void QrKind::create() {
 }
 
 void QrKind::restore() {
-    Tree& t = x_.tree();
-    if (!t.Restoring)
-        return;
-    auto* qr = new Tqrimage();
-    qr->applyRecord(*t.Restoring);
-    // Only a damaged file holds a quality outside 1..4.
-    qr->fields().tb3 = std::clamp(qr->fields().tb3, kQrQualityMin, kQrQualityMax);
-    t.CurrentElement = qr;
-    t.adoptControl(qr);
-    qr->setVisible(t.Restoring->Bounds.Visible);
-    if (QTreeWidgetItem* node = t.selectedNode())
-        setNodeControl(node, qr);
+    if (Tqrimage* qr = x_.tree().restoreControl<Tqrimage>()) {
+        // Only a damaged file holds a quality outside 1..4.
+        qr->fields().tb3 = std::clamp(qr->fields().tb3, kQrQualityMin, kQrQualityMax);
+    }
 }
 
 void QrKind::select() {
