@@ -62,3 +62,23 @@ TEST_F(ClipboardFixture, DuplicateMakesATenPixelStaircase) {
     EXPECT_EQ(controls[5]->pos(), origin + QPoint(20, 20));
     EXPECT_TRUE(x().history().ModifiedFlag);
 }
+
+TEST_F(ClipboardFixture, CutThenPasteRestoresTheElementAtItsPlaceWithANewName) {
+    openFile(writeFile("p.qlrdoc", crafted()));
+    clickNode(node("Первый"));
+    const QPoint place = labelOf("Первый")->pos();
+    const QString oldName = labelOf("Первый")->objectName();
+    f().action("Action65")->trigger();
+    EXPECT_EQ(node("Первый"), nullptr);
+    EXPECT_TRUE(f().action("Action67")->isEnabled());
+    EXPECT_EQ(x().tree().CurrentElement, nullptr);
+    clickNode(x().tree().projectNode());
+    f().action("Action67")->trigger();
+    ASSERT_NE(node("Первый"), nullptr);
+    TLabel* pasted = labelOf("Первый");
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->pos(), place);
+    EXPECT_EQ(pasted->caption(), "один");
+    EXPECT_NE(pasted->objectName(), oldName);
+    EXPECT_EQ(treeView().last(), "1 2 Первый [один]");
+}
