@@ -5,6 +5,7 @@
 #include "app/tform1.h"
 #include "document/tree.h"
 #include "storage/history.h"
+#include "storage/storage.h"
 
 #include <QCoreApplication>
 #include <QTreeWidget>
@@ -12,22 +13,31 @@
 void Project::ProjectCommand(int code) {
     switch (code) {
     case 0: startUp(); break;
+    case 1: saveWhole("FileSaveAs1"); break;
+    case 2: open(); break;
     case 5: newAsked(); break;
+    case 11: saveSelected(); break;
+    case 21: saveAndClose(); break;
+    case 31: saveAndContinue(); break;
     default: break;
     }
 }
 
 void Project::startUp() {
     StartupDone = true;
+    x_.history().removeAbandonedCheckpoints();
     NewProject();
     const QStringList args = QCoreApplication::arguments();
     StartupArgument = args.size() > 1 && !args[1].startsWith(QLatin1String("--")) ? args[1] : QString();
     x_.SettingsCommand(1);
     x_.AssistantCommand(10);
     if (!StartupArgument.isEmpty()) {
-        CurrentFileName = StartupArgument;
-        updateCaption();
-        x_.StorageCommand(12, CurrentFileName);
+        x_.StorageCommand(12, StartupArgument);
+        // A file that could not be read does not become the project's file.
+        if (x_.storage().LastSucceeded) {
+            CurrentFileName = StartupArgument;
+            updateCaption();
+        }
     }
     x_.CheckpointCommand(9);
 }
@@ -88,4 +98,62 @@ void Project::Action76Execute() {
     Tree& t = x_.tree();
     t.selectNode(t.projectNode());
     x_.executeFileAction("FileOpen1");
+}
+
+// Open: into the selected group, or in place of the whole project when the project node is
+// selected. A file that cannot be read changes nothing: not the project, not the file name and
+// caption, not the modified mark.
+void Project::open() {
+    Tree& t = x_.tree();
+    const QString file = x_.files().state(QStringLiteral("FileOpen1")).fileName();
+    QTreeWidgetItem* sel = t.selectedNode();
+    x_.FrameCommand(0);
+    if (sel && sel != t.projectNode()) {
+        x_.StorageCommand(13, file);
+    } else {
+        x_.StorageCommand(12, file);
+        if (x_.storage().LastSucceeded) {
+            CurrentFileName = file;
+            updateCaption();
+        }
+    }
+    if (x_.storage().LastSucceeded)
+        x_.CheckpointCommand(9);
+}
+
+bool Project::saveWhole(const char* fileAction) {
+    Tree& t = x_.tree();
+    x_.FrameCommand(0);
+    const QString previous = CurrentFileName;
+    CurrentFileName = x_.files().state(QLatin1String(fileAction)).fileName();
+    t.selectNode(t.projectNode());
+    updateCaption();
+    x_.StorageCommand(11, CurrentFileName);
+    if (!x_.storage().LastSucceeded) {
+        CurrentFileName = previous;
+        updateCaption();
+        return false;
+    }
+    x_.CheckpointCommand(9);
+    return true;
+}
+
+void Project::saveAndClose() {
+    if (saveWhole("FileSaveAs4"))
+        x_.f1.close();
+}
+
+void Project::saveAndContinue() {
+    if (!saveWhole("FileSaveAs6"))
+        return;
+    if (PendingAfterSave != 4)
+        NewProject();
+    else
+        Action76Execute();
+}
+
+// The selected node (the project node or a group) and its subtree to a file of their own.
+void Project::saveSelected() {
+    x_.FrameCommand(0);
+    x_.StorageCommand(11, x_.files().state(QStringLiteral("FileSaveAs3")).fileName());
 }

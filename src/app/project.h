@@ -27,5 +27,12 @@ public:
 private:
     void startUp();
     void newAsked();
+    void open();
+    // Saves the whole project under the answer of `fileAction`; false when the write failed
+    // (the file name, caption and modified mark then stay as they were).
+    bool saveWhole(const char* fileAction);
+    void saveAndClose();
+    void saveAndContinue();
+    void saveSelected();
     Exsystem& x_;
 };

@@ -13,6 +13,10 @@ void Service::ServiceCommand(int code, const QString& text) {
     switch (code) {
     case 0: hideAll(true); break;
     case 2: showForm2(); break;
+    case 3: case 4: case 5: showUnsavedPanel(code); break;
+    case 7: saveAndClose(); break;
+    case 8: saveAndContinue(); break;
+    case 9: save(); break;
     case 10: hideAll(false); break;
     case 20: showMessage(text, false); break;
     case 21: showMessage(text, true); break;
@@ -21,6 +25,7 @@ void Service::ServiceCommand(int code, const QString& text) {
     case 50: x_.assistant().openHelp(); break;
     case 89: case 90: case 91: x_.settings().applyTheme(code); break;
     case 101: case 102: case 103: x_.settings().applyViewSwitch(code); break;
+    case 105: showCipherPanel(); break;
     default: break;
     }
 }

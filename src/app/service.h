@@ -13,5 +13,11 @@ private:
     void hideAll(bool hideFrame);
     void showForm2();
     void showMessage(const QString& text, bool error);
+    // Life-cycle panels (service_lifecycle.cpp).
+    void showUnsavedPanel(int code);
+    void saveAndClose();
+    void saveAndContinue();
+    void save();
+    void showCipherPanel();
     Exsystem& x_;
 };

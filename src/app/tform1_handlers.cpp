@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -119,6 +120,9 @@ void TForm1::connectHandlers() {
     for (auto [button, name] : carried)
         button->setDefaultAction(action(QLatin1String(name)));
     connect(f2.BitBtn2, &QPushButton::clicked, this, [&x] { x.settings().BitBtn2Click(); });
+    for (QLineEdit* edit : {f2.LabeledEdit3, f2.LabeledEdit4})
+        connect(edit, &QLineEdit::textChanged, this, [&x] { x.CipherCommand(2); });
+    connect(f2.BitBtn5, &QPushButton::clicked, this, [&x] { x.CipherCommand(3); });
 }
 
 void TForm1::connectSheetEvents() {}

@@ -28,6 +28,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTo
                                     {&ToolButton31, &ToolButton13, &ToolButton11, &ToolButton12},
                                     {"ToolButton31", "ToolButton13", "ToolButton11", "ToolButton12"});
     buildMessagePanel();
+    buildCipherPanel();
 }
 
 void TForm2::addPanel(QGroupBox* panel) { stack_->addWidget(panel); }

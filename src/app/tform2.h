@@ -3,7 +3,9 @@
 // its group box to the front and shows the window beside the main window, non-modal.
 #include <QWidget>
 
+class QCheckBox;
 class QGroupBox;
+class QLineEdit;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -46,11 +48,20 @@ public:
     QSlider* TrackBar2 = nullptr; // quiet zone 0..15
     QSlider* TrackBar3 = nullptr; // quality 1..4
     QPushButton* BitBtn3 = nullptr; // "Ok"
+    // "Шифрование проекта": the user's project key (built in storage/cipherpanel.cpp).
+    QGroupBox* GroupBox17 = nullptr;
+    QLabel* Image10 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* LabeledEdit3 = nullptr; // "Шифр "
+    QLineEdit* LabeledEdit4 = nullptr; // "Шифр (повторный ввод)"
+    QCheckBox* CheckBox1 = nullptr;    // "Включить шифрование"
+    QPushButton* BitBtn5 = nullptr;    // "Ok"
 
 private:
     QGroupBox* buildLifeCyclePanel(const char* name, const QString& title, QLabel*& picture,
                                    std::initializer_list<QToolButton**> buttons,
                                    std::initializer_list<const char*> names);
     void buildMessagePanel();
+    void buildCipherPanel();
     QStackedLayout* stack_ = nullptr;
 };

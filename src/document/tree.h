@@ -42,6 +42,8 @@ public:
     // Action56: the selected node takes the text of Memo1.
     void renameFromMemo1();
     bool Memo1Live = true;
+    // Image7 := the sheet rendered and scaled into it, keeping proportions.
+    void showThumbnail();
 
     // --- Globals of the document logic
     int CurrentKind = 0;
@@ -63,7 +65,6 @@ private:
     void showProjectPanel();
     void showGroupPanel();
     void addGroup();
-    void showThumbnail();
     void showGroupPreview();
     Exsystem& x_;
 };

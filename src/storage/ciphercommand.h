@@ -1,14 +1,25 @@
 #pragma once
-#include <QString>
+// The project key and the cipher panel. The key lives only in memory for the run: it is never
+// written to a file, a log or the settings.
+#include <QByteArray>
 
 class Exsystem;
 
-// The project key and the cipher panel.
 class CipherProc {
-public:
-    explicit CipherProc(Exsystem& x) : x_(x) {}
+  public:
+    explicit CipherProc(Exsystem& x);
     void CipherCommand(int code);
 
-private:
+    // The key of every file read or written from now on.
+    QByteArray ProjectKey;
+    // A key of the user's is in force (the check mark of Action96).
+    bool UserKeyInForce = false;
+
+  private:
+    void showPanel();
+    void editsChanged();
+    void accept();
+    void reportUnreadable();
+    void showCheckMark();
     Exsystem& x_;
 };

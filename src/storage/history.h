@@ -1,20 +1,38 @@
 #pragma once
+// The modified flag, numbered checkpoints of the whole project, undo and redo, and the
+// status-bar texts about the sheet and the selection.
+#include "storage/core/checkpointfolder.h"
+
 #include <QString>
+#include <memory>
 
 class Exsystem;
 
-// The modified flag, numbered checkpoints of the whole project, undo and redo.
 class History {
-public:
-    explicit History(Exsystem& x) : x_(x) {}
+  public:
+    explicit History(Exsystem& x);
+    ~History();
     void CheckpointCommand(int code);
+
+    // Removes the checkpoint folders of editors that are no longer running (start-up).
+    void removeAbandonedCheckpoints();
+    // The file of checkpoint `number` of this editor.
+    QString checkpointPath(int number) const;
 
     bool ModifiedFlag = false;
     bool CheckpointPending = false;
+    bool HistoryBusy = false;
+    int CurrentCheckpoint = 0;
+    int TopCheckpoint = 0;
 
-private:
+  private:
     void markModified();
+    void commit();
+    void readCheckpoint(int step);
     void markClean();
     void showSelection();
+    void showSheetOnly();
+    QString checkpointRoot() const;
     Exsystem& x_;
+    std::unique_ptr<storage::CheckpointFolder> folder_;
 };

@@ -1,14 +1,41 @@
 #pragma once
+// Project files and the element clipboard: StorageCommand and the element record set writer
+// and reader that project files, checkpoints, the clipboard and duplication share.
+#include "storage/core/projectstream.h"
+
+#include <QByteArray>
 #include <QString>
 
 class Exsystem;
+class QTreeWidgetItem;
 
-// Project files and the element clipboard.
 class Storage {
-public:
+  public:
     explicit Storage(Exsystem& x) : x_(x) {}
     void StorageCommand(int code, const QString& fileName);
 
-private:
+    // The subtree of `node` as element records, every control under a fresh temporary name.
+    storage::ElementRecordSet WriteElements(QTreeWidgetItem* node);
+    // Rebuilds records: mode 12 fills `target` itself, 13 adds a new child of the current
+    // container (paste), 14 a new sibling of `target` (duplicate, moved 10 pixels right and down).
+    void ReadElements(int mode, const storage::ElementRecordSet& records, QTreeWidgetItem* target);
+
+    // Whether the last StorageCommand 11, 12 or 13 did its work; when not, it has shown why.
+    bool LastSucceeded = true;
+    // The element clipboard: the record set of the last cut or copy; lives for the process.
+    QByteArray ElementClipboard;
+
+  private:
+    void writeProject(const QString& fileName);
+    void readProject(const QString& fileName);
+    void readIntoGroup(const QString& fileName);
+    std::optional<storage::ProjectStream> load(const QString& fileName);
+    void applySheet(const storage::ProjectStream& p);
+    void cutOrCopy(bool cut);
+    void paste();
+    void duplicate();
+    QString temporaryName();
+
     Exsystem& x_;
+    QByteArray fileBuffer_; // reused between saves and checkpoints
 };

@@ -1,0 +1,119 @@
+// Save, open and checkpoint commit of a project with 50 elements and one 12-megapixel JPEG
+// (the sheet background), through the real commands of the editor.
+#include "app/exsystem.h"
+#include "app/tform1.h"
+#include "document/tree.h"
+#include "platform/qtplatform.h"
+#include "storage/core/classcodec.h"
+#include "storage/core/projectfile.h"
+#include "storage/core/projectkey.h"
+#include "storage/history.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImageWriter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QByteArray twelveMegapixelJpeg() {
+    QImage img(4000, 3000, QImage::Format_RGB32);
+    QRandomGenerator rng(5);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            line[x] = qRgb((x / 7) & 255, (y / 5) & 255, rng.bounded(64) + ((x + y) & 127));
+    }
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buf, "jpeg");
+    writer.setQuality(90);
+    writer.write(img);
+    return bytes;
+}
+
+storage::ProjectStream fiftyElements() {
+    storage::ProjectStream p;
+    p.title = QStringLiteral("Quillora_QR");
+    p.startText = QStringLiteral("Проект");
+    p.thumbnail = *storage::defaultControl(QStringLiteral("TImage"));
+    p.elements.push_back({0, 0, QStringLiteral("Проект"), std::nullopt});
+    for (int g = 0; g < 5; ++g) {
+        p.elements.push_back({1, 169, QStringLiteral("Группа_%1").arg(g), std::nullopt});
+        for (int j = 0; j < 10; ++j) {
+            const int i = g * 10 + j;
+            LabelProps label;
+            label.Caption = QStringLiteral("Текст %1").arg(i);
+            label.Font.Height = -14;
+            ControlRecord c{QStringLiteral("TLabel"), QStringLiteral("L"),
+                            {10 + (i % 5) * 150, 10 + (i / 5) * 55, 100, 20, true}, label};
+            p.elements.push_back({2, 2, QStringLiteral("Текст_%1").arg(i), c});
+        }
+    }
+    p.rightEdge = 25 + 800;
+    p.bottomEdge = 25 + 600;
+    ImageProps bg;
+    bg.Picture = *TPicture::fromBytes(twelveMegapixelJpeg());
+    bg.Stretch = true;
+    p.background = {QStringLiteral("TImage"), QStringLiteral("Image1"), {0, 0, 800, 600, true}, bg};
+    p.backgroundShown = true;
+    return p;
+}
+
+struct Editor {
+    QTemporaryDir dir;
+    QtPlatform platform;
+    TForm1 form{platform};
+    QString file = dir.filePath(QStringLiteral("big.qlrdoc"));
+    Editor() {
+        form.x().ProjectCommand(0);
+        const QByteArray bytes = storage::encodeProjectFile(
+            storage::encodeProjectStream(fiftyElements()), DefaultProjectKey(), 1);
+        storage::writeProjectFile(file, bytes);
+        form.x().StorageCommand(12, file);
+    }
+};
+
+void BM_SaveProject(benchmark::State& state, Editor& e) {
+    Tree& t = e.form.x().tree();
+    const QString out = e.dir.filePath(QStringLiteral("saved.qlrdoc"));
+    for (auto _ : state) {
+        t.selectNode(t.projectNode());
+        e.form.x().StorageCommand(11, out);
+    }
+}
+
+void BM_OpenProject(benchmark::State& state, Editor& e) {
+    for (auto _ : state)
+        e.form.x().StorageCommand(12, e.file);
+}
+
+void BM_CheckpointCommit(benchmark::State& state, Editor& e) {
+    for (auto _ : state) {
+        e.form.x().CheckpointCommand(0);
+        e.form.x().CheckpointCommand(1);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    QApplication app(argc, argv);
+    Editor editor;
+    for (auto [name, fn] : {std::pair{"BM_SaveProject", &BM_SaveProject},
+                            std::pair{"BM_OpenProject", &BM_OpenProject},
+                            std::pair{"BM_CheckpointCommit", &BM_CheckpointCommit}})
+        benchmark::RegisterBenchmark(name, fn, std::ref(editor))
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

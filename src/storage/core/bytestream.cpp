@@ -1,0 +1,79 @@
+#include "storage/core/bytestream.h"
+
+#include <QtEndian>
+
+namespace storage {
+
+void ByteWriter::i16(std::int16_t v) {
+    char b[2];
+    qToLittleEndian(v, b);
+    out_.append(b, 2);
+}
+
+void ByteWriter::i32(std::int32_t v) {
+    char b[4];
+    qToLittleEndian(v, b);
+    out_.append(b, 4);
+}
+
+void ByteWriter::i64(std::int64_t v) {
+    char b[8];
+    qToLittleEndian(v, b);
+    out_.append(b, 8);
+}
+
+void ByteWriter::string(const QString& s) {
+    const QByteArray utf8 = s.toUtf8();
+    i32(std::int32_t(utf8.size()));
+    out_.append(utf8);
+}
+
+void ByteWriter::shortBytes(const QByteArray& b) {
+    Q_ASSERT(b.size() <= 255);
+    u8(std::uint8_t(b.size()));
+    out_.append(b);
+}
+
+const char* ByteReader::take(std::int64_t count) {
+    if (count < 0)
+        throw DecodeError{
+            QStringLiteral("отрицательная длина данных (%1) в позиции %2").arg(count).arg(pos_)};
+    if (count > remaining())
+        throw DecodeError{QStringLiteral("данные обрываются в позиции %1 (нужно ещё %2 байт)")
+                              .arg(pos_)
+                              .arg(count)};
+    const char* p = data_ + pos_;
+    pos_ += qsizetype(count);
+    return p;
+}
+
+std::uint8_t ByteReader::u8() {
+    return std::uint8_t(*take(1));
+}
+std::int16_t ByteReader::i16() {
+    return qFromLittleEndian<std::int16_t>(take(2));
+}
+std::int32_t ByteReader::i32() {
+    return qFromLittleEndian<std::int32_t>(take(4));
+}
+std::int64_t ByteReader::i64() {
+    return qFromLittleEndian<std::int64_t>(take(8));
+}
+
+QByteArray ByteReader::bytes(std::int64_t count) {
+    const char* p = take(count);
+    return QByteArray(p, qsizetype(count));
+}
+
+QString ByteReader::string() {
+    const std::int32_t count = i32();
+    const char* p = take(count);
+    return QString::fromUtf8(p, count);
+}
+
+QByteArray ByteReader::shortBytes() {
+    const int count = u8();
+    return bytes(count);
+}
+
+} // namespace storage

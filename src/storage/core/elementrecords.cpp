@@ -1,0 +1,94 @@
+#include "storage/core/elementrecords.h"
+
+#include "storage/core/classcodec.h"
+
+namespace storage {
+
+QString TemporaryName(const QUuid& guid) {
+    return QStringLiteral("ID") + QString::fromLatin1(guid.toByteArray(QUuid::Id128)).toUpper();
+}
+
+void writeComponentRecord(ByteWriter& out, const ControlRecord& control) {
+    const QByteArray stream = writeControl(control);
+    out.i64(stream.size());
+    out.bytes(stream);
+}
+
+ControlRecord readComponentRecord(ByteReader& in, const QString& className) {
+    const std::int64_t size = in.i64();
+    const qsizetype start = in.pos();
+    const char* bytes = in.take(size);
+    try {
+        return readControl(QByteArray::fromRawData(bytes, qsizetype(size)), className);
+    } catch (const DecodeError& e) {
+        throw DecodeError{QStringLiteral("компонент в позиции %1: %2").arg(start).arg(e.message)};
+    }
+}
+
+void writeElementRecordSet(ByteWriter& out, const ElementRecordSet& records) {
+    out.i32(std::int32_t(records.size()));
+    for (const ElementRecord& r : records) {
+        out.i32(r.level);
+        out.i32(r.kind);
+        out.string(r.text);
+        if (hasControl(r.kind)) {
+            Q_ASSERT(r.control);
+            writeComponentRecord(out, r.control ? *r.control : ControlRecord{});
+        }
+    }
+}
+
+namespace {
+
+ElementRecord readElementRecord(ByteReader& in, int index) {
+    ElementRecord r;
+    r.level = in.i32();
+    r.kind = in.i32();
+    r.text = in.string();
+    if (!hasControl(r.kind))
+        return r;
+    const auto className = classNameForKind(r.kind);
+    if (!className)
+        throw DecodeError{
+            QStringLiteral("запись %1: неизвестный вид элемента %2").arg(index).arg(r.kind)};
+    r.control = readComponentRecord(in, *className);
+    return r;
+}
+
+} // namespace
+
+ElementRecordSet readElementRecordSet(ByteReader& in) {
+    const std::int32_t count = in.i32();
+    // Every record takes at least 12 bytes, which bounds a damaged count before anything is
+    // allocated for it.
+    if (count < 1 || count > in.remaining() / 12)
+        throw DecodeError{QStringLiteral("недопустимое число записей элементов (%1)").arg(count)};
+    ElementRecordSet records;
+    records.reserve(size_t(count));
+    for (int i = 1; i <= count; ++i) {
+        records.push_back(readElementRecord(in, i));
+        // Every record after the first lies below the first one; a set that climbs above its
+        // start node would add nodes outside the place it is read into.
+        if (i > 1 && records.back().level <= records.front().level)
+            throw DecodeError{QStringLiteral("запись %1 лежит вне начального узла").arg(i)};
+    }
+    return records;
+}
+
+QByteArray encodeElementRecordSet(const ElementRecordSet& records) {
+    QByteArray bytes;
+    ByteWriter out(bytes);
+    writeElementRecordSet(out, records);
+    return bytes;
+}
+
+RecordSetResult decodeElementRecordSet(const QByteArray& bytes) {
+    try {
+        ByteReader in(bytes);
+        return {readElementRecordSet(in), QString()};
+    } catch (const DecodeError& e) {
+        return {std::nullopt, e.message};
+    }
+}
+
+} // namespace storage

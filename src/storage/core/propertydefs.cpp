@@ -1,0 +1,68 @@
+#include "storage/core/propertydefs.h"
+
+namespace storage {
+
+void wrongValue(const QByteArray& property, const char* expected) {
+    throw DecodeError{QStringLiteral("свойство «%1»: ожидается %2")
+                          .arg(QString::fromLatin1(property), QString::fromUtf8(expected))};
+}
+
+void badIdent(const QByteArray& property, const QString& ident) {
+    throw DecodeError{QStringLiteral("свойство «%1»: недопустимое значение «%2»")
+                          .arg(QString::fromLatin1(property), ident)};
+}
+
+std::int64_t integerValue(const QByteArray& property, const TValue& v) {
+    if (v.kind != TValue::Kind::Integer)
+        wrongValue(property, "целое число");
+    return v.integer;
+}
+
+TColor colorValue(const QByteArray& property, const TValue& v) {
+    if (v.kind == TValue::Kind::Ident) {
+        if (const auto c = colorFromIdent(v.text))
+            return *c;
+        badIdent(property, v.text);
+    }
+    if (v.kind != TValue::Kind::Integer)
+        wrongValue(property, "цвет");
+    if (v.integer < INT32_MIN || v.integer > UINT32_MAX)
+        wrongValue(property, "цвет в пределах 32 бит");
+    return TColor(std::uint32_t(v.integer));
+}
+
+TValue colorToValue(TColor c) {
+    if (const auto ident = colorIdent(c))
+        return TValue::ofIdent(*ident);
+    return TValue::ofInteger(c);
+}
+
+QByteArray pictureToData(const TPicture& picture) {
+    QByteArray data;
+    ByteWriter out(data);
+    out.shortBytes(picture.className().toLatin1().left(255));
+    const QByteArray bytes = picture.bytes();
+    out.i32(std::int32_t(bytes.size()));
+    out.bytes(bytes);
+    return data;
+}
+
+TPicture pictureFromData(const QByteArray& property, const QByteArray& data) {
+    QByteArray bytes;
+    try {
+        ByteReader in(data);
+        in.shortBytes(); // the class name: the format is told by the bytes themselves
+        bytes = in.bytes(in.i32());
+    } catch (const DecodeError& e) {
+        throw DecodeError{
+            QStringLiteral("свойство «%1»: %2").arg(QString::fromLatin1(property), e.message)};
+    }
+    QString error;
+    auto picture = TPicture::fromBytes(bytes, &error);
+    if (!picture)
+        throw DecodeError{
+            QStringLiteral("свойство «%1»: %2").arg(QString::fromLatin1(property), error)};
+    return *picture;
+}
+
+} // namespace storage

@@ -1,0 +1,194 @@
+#include "storage/core/cipher.h"
+#include "storage/core/projectkey.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+using namespace storage;
+
+namespace {
+
+// The packing state machine written out row by row, as the reference for the fast packer.
+QByteArray packByTable(const QByteArray& in) {
+    QByteArray out;
+    int c = 255;
+    char p = 0;
+    for (char x : in) {
+        if (c == 255) {
+            out += x;
+            p = x;
+            c = 0;
+        } else if (x == p && c == 0) {
+            out += x;
+            c = 1;
+        } else if (x == p && c >= 1 && c <= 253) {
+            ++c;
+        } else if (x == p && c == 254) {
+            out += char(255);
+            c = 1;
+        } else if (c == 0) {
+            out += x;
+            p = x;
+        } else {
+            out += char(c);
+            out += x;
+            p = x;
+            c = 0;
+        }
+    }
+    if (c >= 1 && c != 255)
+        out += char(c);
+    return out;
+}
+
+QByteArray unpack(const QByteArray& packed) {
+    QByteArray out;
+    EXPECT_TRUE(unpackRuns(packed.constData(), packed.size(), out, kMaxProjectStream));
+    return out;
+}
+
+QByteArray bytes(std::initializer_list<int> values) {
+    QByteArray b;
+    for (int v : values)
+        b += char(v);
+    return b;
+}
+
+QByteArray randomRuns(QRandomGenerator& rng, int size) {
+    QByteArray b;
+    while (b.size() < size) {
+        const char x = char(rng.bounded(4));
+        const int run = rng.bounded(10) == 0 ? rng.bounded(1, 800) : rng.bounded(1, 4);
+        b.append(run, x);
+    }
+    return b;
+}
+
+} // namespace
+
+TEST(KeyTable, FollowsTheFormulaAndRestartsTheKey) {
+    const KeyTable t = makeKeyTable("ab"); // 'a' = 97, 'b' = 98
+    // n = 1: i = 1 -> (97 + 1) * 1; n = 2: i = 2 -> (98 + 2) * 2; n = 3: i = 1 -> 98 * 3.
+    EXPECT_EQ(t[0], 98);
+    EXPECT_EQ(t[1], 200);
+    EXPECT_EQ(t[2], (98 * 3) % 256);
+    EXPECT_EQ(t[9999], (100 * 10000) % 256);
+    const KeyTable one = makeKeyTable("z");
+    for (int n = 1; n <= kKeyTableSize; n += 997)
+        EXPECT_EQ(one[size_t(n - 1)], (('z' + 1) * n) % 256) << n;
+}
+
+TEST(RunLengthCode, RunsAroundTheCountLimits) {
+    struct Case {
+        int length;
+        QByteArray packed;
+    };
+    const Case cases[] = {
+        {1, bytes({7})},
+        {2, bytes({7, 7, 1})},
+        {255, bytes({7, 7, 254})},
+        {256, bytes({7, 7, 255, 1})},
+        {257, bytes({7, 7, 255, 2})},
+        {510, bytes({7, 7, 255, 255, 1})},
+        {511, bytes({7, 7, 255, 255, 2})},
+    };
+    for (const Case& c : cases) {
+        const QByteArray run(c.length, char(7));
+        EXPECT_EQ(packRuns(run), c.packed) << c.length;
+        EXPECT_EQ(packByTable(run), c.packed) << c.length;
+        EXPECT_EQ(unpack(c.packed), run) << c.length;
+    }
+}
+
+TEST(RunLengthCode, AgreesWithTheStateTableOnMixedInput) {
+    QRandomGenerator rng(42);
+    for (int round = 0; round < 200; ++round) {
+        const QByteArray plain = randomRuns(rng, rng.bounded(1, 3000));
+        const QByteArray packed = packRuns(plain);
+        ASSERT_EQ(packed, packByTable(plain)) << round;
+        ASSERT_EQ(unpack(packed), plain) << round;
+    }
+    EXPECT_EQ(packRuns(QByteArray()), QByteArray());
+    EXPECT_EQ(unpack(QByteArray()), QByteArray());
+}
+
+TEST(RunLengthCode, UnpackingInPiecesGivesTheSameBytes) {
+    QRandomGenerator rng(3);
+    for (int round = 0; round < 50; ++round) {
+        const QByteArray plain = randomRuns(rng, rng.bounded(1, 5000));
+        const QByteArray packed = packRuns(plain);
+        QByteArray out;
+        RunUnpacker unpacker(out, 16, kMaxProjectStream);
+        for (qsizetype at = 0; at < packed.size();) {
+            const qsizetype piece = std::min<qsizetype>(packed.size() - at, rng.bounded(1, 9));
+            ASSERT_TRUE(unpacker.feed(
+                reinterpret_cast<const std::uint8_t*>(packed.constData()) + at, piece));
+            at += piece;
+        }
+        unpacker.finish();
+        ASSERT_EQ(out, plain) << round;
+    }
+}
+
+TEST(RunLengthCode, UnpackingStopsAtTheLimit) {
+    QByteArray bomb = bytes({1, 1});
+    bomb.append(1000, char(255)); // every count adds 254 more bytes
+    QByteArray out;
+    EXPECT_FALSE(unpackRuns(bomb.constData(), bomb.size(), out, 100000));
+    EXPECT_TRUE(unpackRuns(bomb.constData(), bomb.size(), out, 1000000));
+    EXPECT_EQ(out.size(), 1 + 255 + 999 * 254);
+}
+
+TEST(KeyStream, CombinesEveryBlockFromTheFirstTableEntry) {
+    const KeyTable t = makeKeyTable("key");
+    QByteArray zeros(25000, '\0');
+    applyKeyTable(zeros.data(), zeros.size(), t);
+    for (int k : {0, 1, 9999, 10000, 10001, 19999, 20000, 24999})
+        EXPECT_EQ(std::uint8_t(zeros[k]), t[size_t(k % kKeyTableSize)]) << k;
+}
+
+TEST(ProjectCipher, GivesTheStreamBackWithItsTrailer) {
+    QRandomGenerator rng(7);
+    QByteArray stream = randomRuns(rng, 30000); // longer than three key blocks
+    stream.append("Проект");
+    appendTrailer(stream, 0x0123456789ABCDEF);
+    const QByteArray file = encipherProject(stream, "secret");
+    EXPECT_NE(file, packRuns(stream));
+    const Deciphered d = decipherProject(file, "secret");
+    EXPECT_EQ(d.status, DecipherStatus::Ok);
+    EXPECT_EQ(d.plain, stream);
+}
+
+TEST(ProjectCipher, TellsAWrongKeyAndDamage) {
+    QByteArray stream("title and a few bytes");
+    appendTrailer(stream, mixCheckValue(1234567, 10, 20, 99));
+    const QByteArray file = encipherProject(stream, DefaultProjectKey());
+    EXPECT_EQ(decipherProject(file, "another").status, DecipherStatus::WrongKey);
+    EXPECT_TRUE(decipherProject(file, "another").plain.isEmpty());
+    EXPECT_EQ(decipherProject(file.left(10), DefaultProjectKey()).status, DecipherStatus::WrongKey);
+    EXPECT_EQ(decipherProject(QByteArray(), DefaultProjectKey()).status, DecipherStatus::WrongKey);
+    EXPECT_EQ(decipherProject(file, QByteArray()).status, DecipherStatus::WrongKey);
+}
+
+TEST(ProjectCipher, TrailerFormatAndCheckValue) {
+    QByteArray stream("x");
+    appendTrailer(stream, -2);
+    const QByteArray minusTwo = bytes({0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    EXPECT_EQ(stream, QByteArray("x") + bytes({5, 0, 0, 0, 0, 0, 0, 0}) + minusTwo + minusTwo);
+    EXPECT_TRUE(trailerFits(stream));
+    stream[int(stream.size()) - 1] = 0;
+    EXPECT_FALSE(trailerFits(stream));
+    EXPECT_NE(mixCheckValue(1000, 5, 5, 1), mixCheckValue(1001, 5, 5, 1));
+    EXPECT_NE(mixCheckValue(1000, 5, 5, 1), mixCheckValue(1000, 5, 5, 2));
+}
+
+TEST(DefaultKey, BuiltInValueAndEnvironmentOverride) {
+    qunsetenv("QUILLORA_DEFAULT_KEY");
+    EXPECT_EQ(DefaultProjectKey(), QByteArray("lunaverdak"));
+    EXPECT_EQ(DefaultProjectKey().size(), 10);
+    qputenv("QUILLORA_DEFAULT_KEY", "otherkey");
+    EXPECT_EQ(DefaultProjectKey(), QByteArray("otherkey"));
+    qputenv("QUILLORA_DEFAULT_KEY", "");
+    EXPECT_EQ(DefaultProjectKey(), QByteArray("lunaverdak"));
+    qunsetenv("QUILLORA_DEFAULT_KEY");
+}
