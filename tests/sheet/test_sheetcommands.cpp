@@ -190,7 +190,23 @@ TEST_F(SheetTest, UndecodablePictureLeavesTheBackgroundAsItWas) {
     EXPECT_TRUE(f().form2().Label2->text().contains(u"broken.png"_s));
 }
 
+TEST_F(SheetTest, LoadingASizeIsNoChangeButDraggingIs) {
+    x().CheckpointCommand(9);
+    f().setSheetSize(200, 100); // as a project or checkpoint being read sets it
+    EXPECT_FALSE(modified());
+    EXPECT_DOUBLE_EQ(sheet().FloatSpinEdit1->value(), 6.67);
+    QTest::mousePress(f().SpeedButton1, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(35, 5),
+                     f().SpeedButton1->mapToGlobal(QPointF(35, 5)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(f().SpeedButton1, &move);
+    QTest::mouseRelease(f().SpeedButton1, Qt::LeftButton, {}, QPoint(35, 5));
+    EXPECT_EQ(size(), QSize(230, 100));
+    EXPECT_TRUE(modified());
+}
+
 TEST_F(SheetTest, DraggingAnEdgeSplitterResizesTheSheet) {
+    x().CheckpointCommand(9);
     const QSize before = size();
     QWidget* edge = f().Splitter2;
     QTest::mousePress(edge, Qt::LeftButton, {}, QPoint(3, 10));
@@ -200,6 +216,7 @@ TEST_F(SheetTest, DraggingAnEdgeSplitterResizesTheSheet) {
     QTest::mouseRelease(edge, Qt::LeftButton, {}, QPoint(43, 60));
     EXPECT_EQ(size(), before + QSize(40, 0));
     EXPECT_DOUBLE_EQ(sheet().FloatSpinEdit1->value(), 15.67); // 470 pixels
+    EXPECT_TRUE(modified());
 }
 
 TEST_F(SheetTest, RulersShowTheirPictures) {
