@@ -87,15 +87,27 @@ const CommandRow kCommands[] = {
 
     // z_seq: order on the sheet
     {"Action61", "z_seq", "Поместить элемент на передний план",
-     "Поместить элемент на передний план", "", 115, [](Exsystem& x) { x.TreeCommand(111); }},
+     "Поместить элемент на передний план", "", 115, [](Exsystem& x) {
+         x.TreeCommand(111);
+         x.TreeCommand(6);
+     }},
     {"Action62", "z_seq", "Поместить элемент на задний план", "Поместить элемент на задний план",
-     "", 116, [](Exsystem& x) { x.TreeCommand(110); }},
+     "", 116, [](Exsystem& x) {
+         x.TreeCommand(110);
+         x.TreeCommand(6);
+     }},
     {"Action63", "z_seq", "Переместить элемент на шаг к передему плану",
      "Переместить элемент на шаг к передему плану", "", 108,
-     [](Exsystem& x) { x.TreeCommand(113); }},
+     [](Exsystem& x) {
+         x.TreeCommand(113);
+         x.TreeCommand(6);
+     }},
     {"Action64", "z_seq", "Переместить элемент на шаг к заднему плану",
      "Переместить элемент на шаг к заднему плану", "", 109,
-     [](Exsystem& x) { x.TreeCommand(112); }},
+     [](Exsystem& x) {
+         x.TreeCommand(112);
+         x.TreeCommand(6);
+     }},
 
     // label: text elements
     {"Action5", "label", "Шрифт", "Изменение шрифта", "", 29, [](Exsystem& x) { x.TextCommand(10); }},

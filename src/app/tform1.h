@@ -106,7 +106,8 @@ public:
     QToolButton *ToolButton72 = nullptr, *ToolButton73 = nullptr, *ToolButton74 = nullptr,
                 *ToolButton75 = nullptr, *ToolButton76 = nullptr, *ToolButton77 = nullptr,
                 *ToolButton78 = nullptr, *ToolButton79 = nullptr, *ToolButton34 = nullptr;
-    TBevel* Bevel1 = nullptr; // sample
+    QWidget* Panel2 = nullptr; // holds the sample
+    TBevel* Bevel1 = nullptr;  // sample
     QGroupBox* GroupBox11 = nullptr; // QR elements
     QToolBar* ToolBar14 = nullptr;
     QToolButton *ToolButton66 = nullptr, *ToolButton81 = nullptr, *ToolButton80 = nullptr,

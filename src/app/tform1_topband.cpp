@@ -265,10 +265,13 @@ void TForm1::buildShapeBoxes() {
         (*styleButtons[i])->setAutoExclusive(true);
     }
     ToolButton34 = addButton(ToolBar8, "ToolButton34", "Action00");
-    Bevel1 = new TBevel(dcontent);
+    Panel2 = new QWidget(dcontent);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedSize(64, 64);
+    drow->addWidget(Panel2);
+    Bevel1 = new TBevel(Panel2); // placed and sized by the decoration panel
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFixedSize(60, 60);
-    drow->addWidget(Bevel1);
+    Bevel1->setGeometry(2, 2, 60, 60);
     GroupBox8->layout()->addWidget(dcontent);
 }
 

@@ -104,6 +104,7 @@ void Frame::placeRulerMarks() {
 
 void Frame::Shape1MouseDown(int x, int y) {
     FrameDragging = true;
+    PressFrame = frameRect();
     DragStartX = x;
     DragStartY = y;
 }
@@ -133,6 +134,9 @@ void Frame::HandleMouseMove(FrameHandle handle, int x, int y) {
 
 void Frame::Shape1MouseUp() {
     FrameDragging = false;
+    // A moved or resized element or group is a change to save, whatever its kind.
+    if (frameRect() != PressFrame)
+        x_.CheckpointCommand(0);
     x_.CheckpointCommand(1);
     if (QrKeepSquare)
         makeSquare();

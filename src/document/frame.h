@@ -38,6 +38,8 @@ public:
     // Name of the action that Action0 runs: "Action3", "Action29" or "Action57".
     QString Action0Target;
     bool FrameDragging = false;
+    // The frame when the press began: a release elsewhere is an edit of the project.
+    QRect PressFrame;
     int DragStartX = 0, DragStartY = 0;
     int FrameDeltaX = 0, FrameDeltaY = 0;
     bool QrKeepSquare = false;

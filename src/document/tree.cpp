@@ -4,7 +4,9 @@
 #include "app/tform1.h"
 #include "document/core/framegeometry.h"
 #include "document/frame.h"
+#include "document/treedragdrop.h"
 #include "document/treenodes.h"
+#include "document/treeoperations.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "sheet/core/sheetunits.h"
@@ -21,12 +23,13 @@ namespace {
 
 const QString kProjectNodeText = QStringLiteral("Проект");
 
-void freeControl(QWidget* control) {
-    // Controls are owned by the sheet; freeing one takes it off the sheet at once.
-    std::unique_ptr<QWidget> owned(control);
-}
-
 } // namespace
+
+Tree::Tree(Exsystem& x)
+    : x_(x), ops_(std::make_unique<TreeOperations>(x)),
+      dragFilter_(std::make_unique<TreeDragFilter>(x, x.f1.TreeView1)) {}
+
+Tree::~Tree() = default;
 
 void Tree::TreeCommand(int code, int kind, const QString& text) {
     QTreeWidget* tv = x_.f1.TreeView1;
@@ -45,8 +48,12 @@ void Tree::TreeCommand(int code, int kind, const QString& text) {
     case 6: selectionUpdate(); break;
     case 7: addElementNode(true); break;
     case 8: addElementNode(false); break;
+    case 9: ops_->dropTail(); break;
+    case 10: ops_->deleteSelected(); break;
+    case 11: ops_->toggleVisibility(); break;
     case 12: clearProject(); break;
     case 21: addNode(CurrentContainer ? CurrentContainer : projectNode(), kind, text); break;
+    case 110: case 111: case 112: case 113: ops_->moveInStack(code); break;
     default: break;
     }
 }
@@ -68,6 +75,12 @@ void Tree::KindDispatch(int subCode) {
     else if (k == kindGroup)
         x_.GroupCommand(subCode);
 }
+
+bool Tree::TreeView1DragOver(const QTreeWidgetItem* underMouse) const {
+    return ops_->dragOver(underMouse);
+}
+
+void Tree::TreeView1DragDrop(QTreeWidgetItem* underMouse) { ops_->drop(underMouse); }
 
 void Tree::SelectClickedElement(QWidget* control) {
     if (!control)

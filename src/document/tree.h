@@ -5,8 +5,11 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <memory>
 
 class Exsystem;
+class TreeDragFilter;
+class TreeOperations;
 class QToolButton;
 class QTreeWidgetItem;
 class QWidget;
@@ -14,7 +17,8 @@ struct ControlRecord;
 
 class Tree {
 public:
-    explicit Tree(Exsystem& x) : x_(x) {}
+    explicit Tree(Exsystem& x);
+    ~Tree();
 
     void TreeCommand(int code, int kind, const QString& text);
     void KindDispatch(int subCode);
@@ -22,6 +26,9 @@ public:
     void HideEditingPanels();
     void ProjectNodeCommand(int code);
     void GroupCommand(int code);
+    // Drag and drop of the selected node in TreeView1 (`underMouse` may be nullptr).
+    bool TreeView1DragOver(const QTreeWidgetItem* underMouse) const;
+    void TreeView1DragDrop(QTreeWidgetItem* underMouse);
 
     // Tree order to stacking order: every element control raised in absolute order.
     void restack();
@@ -67,4 +74,6 @@ private:
     void addGroup();
     void showGroupPreview();
     Exsystem& x_;
+    std::unique_ptr<TreeOperations> ops_;
+    std::unique_ptr<TreeDragFilter> dragFilter_;
 };

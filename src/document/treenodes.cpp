@@ -4,6 +4,8 @@
 
 #include <QPointer>
 #include <QTreeWidget>
+#include <QWidget>
+#include <memory>
 
 namespace {
 constexpr int kKindRole = Qt::UserRole + 1;
@@ -42,6 +44,8 @@ QWidget* nodeControl(const QTreeWidgetItem* node) {
 void setNodeControl(QTreeWidgetItem* node, QWidget* control) {
     node->setData(0, kControlRole, QVariant::fromValue(QPointer<QObject>(control)));
 }
+
+void freeControl(QWidget* control) { std::unique_ptr<QWidget> owned(control); }
 
 QList<QTreeWidgetItem*> nodesInOrder(const QTreeWidget* tree) {
     QList<QTreeWidgetItem*> out;

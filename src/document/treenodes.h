@@ -25,6 +25,8 @@ int nodeKind(const QTreeWidgetItem* node);
 void setNodeKind(QTreeWidgetItem* node, int kind);
 QWidget* nodeControl(const QTreeWidgetItem* node);
 void setNodeControl(QTreeWidgetItem* node, QWidget* control);
+// Frees an element control (owned by the sheet); it leaves the sheet at once.
+void freeControl(QWidget* control);
 
 // Every node in absolute order (0 is the project node).
 QList<QTreeWidgetItem*> nodesInOrder(const QTreeWidget* tree);

@@ -4,8 +4,10 @@
 #include "app/tform1.h"
 #include "app/tform2.h"
 #include "platform/platform.h"
+#include "qr/qrkind.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <climits>
 
 Settings::Settings(Exsystem& x) : x_(x), store_(x.platform.dataFolder()) {}
@@ -60,8 +62,11 @@ void Settings::readQrStandard() {
         store_.loadInt(prefsfile::QrBorder, q.border, kQrBorderRange.low, kQrBorderRange.high);
     q.quality =
         store_.loadInt(prefsfile::QrQuality, q.quality, kQrQualityRange.low, kQrQualityRange.high);
+    x_.qr().showTrackBarValues(q.size, q.border, q.quality);
 }
 
+// The standard values, not the track bars: those show the selected QR element's own parameters
+// except while "Параметры QR кода" edits the standard, whose "Ok" copies them here first.
 void Settings::writeGroup() {
     store_.save(prefsfile::Interface, QString::number(ThemeCode));
     store_.save(prefsfile::Assistant,
@@ -71,10 +76,12 @@ void Settings::writeGroup() {
     store_.save(prefsfile::QrQuality, QString::number(QrStandard.quality));
 }
 
-// The panel in front decides what its "Ok" finishes; every one then hides the window. The
-// message and About panels have nothing to finish. The QR parameter panel, when it was opened for
-// the standard parameters, copies its track bars into QrStandard and writes them with the group
-// of five (SettingsCommand 2) before the window hides.
+// The panel in front decides what its "Ok" finishes. The QR parameter panel ends the editing of
+// the standard parameters (and writes them when they were edited); the message and About panels
+// have nothing to finish. Every one hides the window.
 void Settings::BitBtn2Click() {
-    x_.ServiceCommand(10);
+    if (x_.f2.currentPanel() == x_.f2.GroupBox12)
+        x_.qr().BitBtn2Click();
+    else
+        x_.ServiceCommand(10);
 }

@@ -14,8 +14,8 @@ class Settings {
     explicit Settings(Exsystem& x);
     void SettingsCommand(int code);
 
-    // The standard QR parameters: read from and written to "qr_size.dat", "qr_bord.dat" and
-    // "qr_qual.dat". The QR parameter panel shows and edits them.
+    // The standard QR parameters of "qr_size.dat", "qr_bord.dat" and "qr_qual.dat": put on the
+    // QR parameter panel's track bars at start-up, taken from them when the user has edited them.
     QrStandardParameters QrStandard;
     // 89 "Modern Blue", 90 "Standart", 91 "Modern Gray".
     int ThemeCode = kThemeModernBlue;

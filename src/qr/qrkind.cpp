@@ -73,7 +73,7 @@ QrKind::QrKind(Exsystem& x) : x_(x) {
     buildQrParameterPanel(x_.f2);
     TForm2& f2 = x_.f2;
     // The watch is also the context of the connections: they end with this object.
-    hideWatch_ = std::make_unique<Form2HideWatch>(QrStandardParameters);
+    hideWatch_ = std::make_unique<Form2HideWatch>(QrEditingStandard);
     for (QSlider* bar : {f2.TrackBar1, f2.TrackBar2, f2.TrackBar3})
         QObject::connect(bar, &QSlider::valueChanged, hideWatch_.get(),
                          [this] { TrackBar1Change(); });
@@ -121,7 +121,7 @@ void QrKind::LabeledEdit1Change() {
 }
 
 void QrKind::TrackBar1Change() {
-    if (QrEditorsLive && !QrStandardParameters)
+    if (QrEditorsLive && !QrEditingStandard)
         QrCommand(18);
 }
 
@@ -183,8 +183,8 @@ void QrKind::select() {
     f.GroupBox11->setTitle(QStringLiteral("QR код"));
     f.GroupBox11->show();
     f.Panel3->show();
-    showTrackBars(qr->fields());
-    QrStandardParameters = false;
+    showTrackBarValues(qr->fields().tb2, qr->fields().tb1, qr->fields().tb3);
+    QrEditingStandard = false;
     x_.f2.showPanel(x_.f2.GroupBox12);
     f.action(QStringLiteral("Action82"))->setEnabled(!qr->Transparent());
     f.action(QStringLiteral("Action83"))->setChecked(qr->Transparent());
@@ -199,15 +199,6 @@ void QrKind::select() {
     x_.FrameCommand(1);
     x_.FrameCommand(3);
     x_.frame().QrKeepSquare = true;
-}
-
-void QrKind::showTrackBars(const QrFields& fields) {
-    const TForm2& f2 = x_.f2;
-    QrEditorsLive = false;
-    f2.TrackBar1->setValue(fields.tb2);
-    f2.TrackBar2->setValue(fields.tb1);
-    f2.TrackBar3->setValue(fields.tb3);
-    QrEditorsLive = true;
 }
 
 // Step 2: the kind's panel in front, filled from the element.

@@ -25,6 +25,9 @@ class QrKind {
     // "Ok" of the parameter panel: saves the standard parameters when they were being edited,
     // then hides the auxiliary window.
     void BitBtn2Click();
+    // Sets the three track bars (module size, quiet zone, quality) without acting on any
+    // element: the standard parameters read from the settings, or a selected element's.
+    void showTrackBarValues(int size, int border, int quality);
     // A parameter track bar moved.
     void TrackBar1Change();
     // A payload editor changed (LabeledEdit1Change and Memo2Change).
@@ -39,7 +42,7 @@ class QrKind {
     bool QrKeepSize = true;
     // The parameter panel is open for the standard parameters (Action91): track bar moves then
     // change no element, and "Ok" saves them.
-    bool QrStandardParameters = false;
+    bool QrEditingStandard = false;
     // Why the last render or composition drew nothing; empty after a successful one.
     QString LastProblem;
     QString HintBeforeProblem;
@@ -62,7 +65,6 @@ class QrKind {
     void editStandardParameters();
     void checkPayload();
     void fillEditors(const Tqrimage& qr, int kind);
-    void showTrackBars(const QrFields& fields);
     void reportProblem(const QString& why);
     void clearProblem();
 

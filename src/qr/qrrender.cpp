@@ -4,6 +4,7 @@
 #include "app/tform2.h"
 #include "document/tree.h"
 #include "platform/platform.h"
+#include "prefs/settings.h"
 #include "qr/core/qrkinds.h"
 #include "qr/core/qrsymbol.h"
 #include "qr/qreditors.h"
@@ -125,18 +126,33 @@ void QrKind::parametersChanged() {
     x_.FrameCommand(3);
 }
 
+void QrKind::showTrackBarValues(int size, int border, int quality) {
+    const TForm2& f2 = x_.f2;
+    QrEditorsLive = false;
+    f2.TrackBar1->setValue(size);
+    f2.TrackBar2->setValue(border);
+    f2.TrackBar3->setValue(quality);
+    QrEditorsLive = true;
+}
+
 void QrKind::editStandardParameters() {
     TForm2& f2 = x_.f2;
     f2.showPanel(f2.GroupBox12);
     f2.show();
     f2.raise();
-    QrStandardParameters = true;
+    QrEditingStandard = true;
 }
 
 void QrKind::BitBtn2Click() {
-    if (QrStandardParameters)
+    if (QrEditingStandard) {
+        const TForm2& f2 = x_.f2;
+        QrStandardParameters& standard = x_.settings().QrStandard;
+        standard.size = f2.TrackBar1->value();
+        standard.border = f2.TrackBar2->value();
+        standard.quality = f2.TrackBar3->value();
         x_.SettingsCommand(2);
-    QrStandardParameters = false;
+    }
+    QrEditingStandard = false;
     QrEditorsLive = true;
     x_.ServiceCommand(10);
 }

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QSlider>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -86,6 +88,7 @@ TEST_F(SettingsFiles, StoredValuesAreReadClampedAndApplied) {
         writeSetting(QStringLiteral("assistent.dat"), QLatin1String(c.assistant));
         restart();
         EXPECT_EQ(x().settings().QrStandard.size, c.expectedSize) << c.size;
+        EXPECT_EQ(f().form2().TrackBar1->value(), c.expectedSize) << c.size;
         EXPECT_EQ(f().action(QStringLiteral("Action88"))->isChecked(), c.expectedAssistant)
             << c.assistant;
         EXPECT_EQ(f().GroupBox17->isVisible(), c.expectedAssistant) << c.assistant;
@@ -174,14 +177,33 @@ TEST_F(SettingsFiles, UnknownThemeNumberGivesModernBlue) {
               encodeSettingValue(QStringLiteral("89")));
 }
 
-TEST_F(SettingsFiles, WritingTheGroupStoresTheStandardQrParameters) {
-    x().settings().QrStandard = {7, 2, 4};
-    x().SettingsCommand(2);
+TEST_F(SettingsFiles, StandardQrParametersSetOnThePanelAreStoredAndComeBack) {
+    TForm2& f2 = f().form2();
+    EXPECT_EQ(f2.TrackBar1->value(), 3);
+    EXPECT_EQ(f2.TrackBar2->value(), 4);
+    EXPECT_EQ(f2.TrackBar3->value(), 1);
+    f().action(QStringLiteral("Action91"))->trigger(); // "Параметры QR кода"
+    ASSERT_EQ(f2.currentPanel(), f2.GroupBox12);
+    f2.TrackBar1->setValue(7);
+    f2.TrackBar2->setValue(2);
+    f2.TrackBar3->setValue(4);
+    f2.BitBtn3->click();
+    EXPECT_FALSE(f2.isVisible());
     EXPECT_EQ(settingBytes(QStringLiteral("qr_size.dat")), encodeSettingValue(QStringLiteral("7")));
     EXPECT_EQ(settingBytes(QStringLiteral("qr_bord.dat")), encodeSettingValue(QStringLiteral("2")));
     EXPECT_EQ(settingBytes(QStringLiteral("qr_qual.dat")), encodeSettingValue(QStringLiteral("4")));
     restart();
-    EXPECT_EQ(x().settings().QrStandard.size, 7);
-    EXPECT_EQ(x().settings().QrStandard.border, 2);
+    EXPECT_EQ(f().form2().TrackBar1->value(), 7);
+    EXPECT_EQ(f().form2().TrackBar2->value(), 2);
+    EXPECT_EQ(f().form2().TrackBar3->value(), 4);
     EXPECT_EQ(x().settings().QrStandard.quality, 4);
+}
+
+TEST_F(SettingsFiles, TrackBarsShowingAnElementAreNotStoredAsTheStandard) {
+    placeKind(133, 40, 40); // a QR element: the track bars now show its parameters
+    f().form2().TrackBar1->setValue(12);
+    f().action(QStringLiteral("Action44"))->trigger(); // a theme writes the group of five
+    EXPECT_EQ(settingBytes(QStringLiteral("interface.dat")),
+              encodeSettingValue(QStringLiteral("91")));
+    EXPECT_EQ(settingBytes(QStringLiteral("qr_size.dat")), encodeSettingValue(QStringLiteral("3")));
 }

@@ -1,9 +1,12 @@
 #include "document/frame.h"
 #include "platform/core/tcolor.h"
+#include "prefs/settings.h"
 #include "qr/core/payloadbuilder.h"
 #include "qr/core/qrkinds.h"
 #include "qrfixture.h"
 #include "storage/history.h"
+
+#include <QFile>
 
 #include <QAction>
 #include <QGroupBox>
@@ -150,7 +153,16 @@ TEST_F(QrElementTest, StandardParametersChangeNoElement) {
     EXPECT_EQ(qr->size(), size);
     f2().BitBtn3->click();
     EXPECT_FALSE(f2().isVisible());
-    EXPECT_FALSE(qrKind().QrStandardParameters);
+    EXPECT_FALSE(qrKind().QrEditingStandard);
+    // Saved with the preferences, and read back into the track bars at the next start.
+    EXPECT_EQ(x().settings().QrStandard.size, 5);
+    EXPECT_TRUE(QFile::exists(x().settings().folder() + QStringLiteral("/qr_size.dat")));
+    qrKind().showTrackBarValues(3, 4, 1);
+    x().SettingsCommand(1);
+    EXPECT_EQ(f2().TrackBar1->value(), 5);
+    EXPECT_EQ(f2().TrackBar2->value(), 1);
+    EXPECT_EQ(f2().TrackBar3->value(), 2);
+    EXPECT_EQ(qr->fields(), before);
     Tqrimage* next = placeQr(qrkind::Sms, 200, 200);
     EXPECT_EQ(next->fields().tb2, 5);
     EXPECT_EQ(next->fields().tb1, 1);
@@ -162,9 +174,9 @@ TEST_F(QrElementTest, StandardParametersChangeNoElement) {
 TEST_F(QrElementTest, ClosingTheWindowEndsStandardParameterEditing) {
     placeQr(qrkind::Phone);
     f().action(QStringLiteral("Action91"))->trigger();
-    EXPECT_TRUE(qrKind().QrStandardParameters);
+    EXPECT_TRUE(qrKind().QrEditingStandard);
     f2().hide();
-    EXPECT_FALSE(qrKind().QrStandardParameters);
+    EXPECT_FALSE(qrKind().QrEditingStandard);
     // Typing while the panel was open for the standard parameters still reaches the element.
     f().action(QStringLiteral("Action91"))->trigger();
     editors().Memo2->setPlainText(QStringLiteral("+7 999"));

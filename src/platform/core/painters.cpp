@@ -98,51 +98,97 @@ Qt::PenStyle qtPenStyle(TPenStyle s) {
     }
 }
 
-// The square of side min(w, h) centred in `r`, for the figures that keep equal sides.
-QRect centredSquare(const QRect& r) {
-    const int side = std::min(r.width(), r.height());
-    return {r.left() + (r.width() - side) / 2, r.top() + (r.height() - side) / 2, side, side};
+// The box a figure is drawn in, as left, top and exclusive right and bottom edges. The pen is
+// centred on the outline, so the box is inset by half the pen width and the whole outline stays
+// inside the control: a 1 px outline of a 70 x 70 rectangle covers columns 0 and 69.
+struct FigureBox {
+    int l, t, r, b;
+    int width() const { return r - l; }
+    int height() const { return b - t; }
+    // The outline path of the box for QPainter, whose rectangles reach one pixel further.
+    QRect path() const { return {l, t, width() - 1, height() - 1}; }
+};
+
+FigureBox figureBox(const QRect& r, int penWidth, TShapeType shape) {
+    FigureBox box{r.left() + penWidth / 2, r.top() + penWidth / 2,
+                  r.left() + r.width() - (penWidth - 1) / 2,
+                  r.top() + r.height() - (penWidth - 1) / 2};
+    const bool equalSides = shape == TShapeType::stSquare || shape == TShapeType::stRoundSquare ||
+                            shape == TShapeType::stCircle || shape == TShapeType::stSquaredDiamond;
+    if (equalSides) {
+        // The square of side min(w, h) centred in the box.
+        const int side = std::min(box.width(), box.height());
+        box.l += (box.width() - side) / 2;
+        box.t += (box.height() - side) / 2;
+        box.r = box.l + side;
+        box.b = box.t + side;
+    }
+    return box;
+}
+
+// A polygon whose 1 px outline passes through every corner pixel: the fill goes first, then
+// each edge as a line that includes both its end points. Wider outlines are stroked as usual.
+void drawPolygon(QPainter& p, const QPolygon& polygon) {
+    const QPen pen = p.pen();
+    if (pen.style() == Qt::NoPen || pen.width() > 1) {
+        p.drawPolygon(polygon);
+        return;
+    }
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(polygon);
+    QPen edge = pen;
+    edge.setCosmetic(true);
+    edge.setCapStyle(Qt::SquareCap);
+    p.setPen(edge);
+    for (qsizetype i = 0; i < polygon.size(); ++i)
+        p.drawLine(polygon[i], polygon[(i + 1) % polygon.size()]);
+    p.setPen(pen);
+}
+
+void drawFigure(QPainter& p, TShapeType shape, const FigureBox& box) {
+    const int cx = box.l + box.width() / 2;
+    const int cy = box.t + box.height() / 2;
+    switch (shape) {
+    case TShapeType::stRectangle:
+    case TShapeType::stSquare: p.drawRect(box.path()); break;
+    case TShapeType::stRoundRect:
+    case TShapeType::stRoundSquare: {
+        // Corners are quarter ellipses a quarter of the shorter side across.
+        const qreal radius = (std::min(box.width(), box.height()) / 4) / 2.0;
+        p.drawRoundedRect(box.path(), radius, radius);
+        break;
+    }
+    case TShapeType::stEllipse:
+    case TShapeType::stCircle: p.drawEllipse(box.path()); break;
+    case TShapeType::stDiamond:
+    case TShapeType::stSquaredDiamond:
+        drawPolygon(p, QPolygon({QPoint(box.l, cy), QPoint(cx, box.t), QPoint(box.r - 1, cy),
+                                 QPoint(cx, box.b - 1)}));
+        break;
+    case TShapeType::stTriangle:
+        drawPolygon(p, QPolygon({QPoint(box.l, box.b - 1), QPoint(cx, box.t),
+                                 QPoint(box.r - 1, box.b - 1)}));
+        break;
+    }
 }
 
 } // namespace
 
 void paintShape(QPainter& p, const ShapeProps& shape, const QRect& r) {
+    const int pw = std::max(shape.PenWidth, 1);
+    const FigureBox box = figureBox(r, pw, shape.Shape);
+    if (box.width() <= 0 || box.height() <= 0)
+        return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    const int pw = std::max(shape.PenWidth, 1);
     QPen pen(resolveColor(shape.PenColor, QColor(Qt::black)), pw, qtPenStyle(shape.PenStyle));
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
-    p.setBrush(QBrush(resolveColor(shape.BrushColor, QColor(Qt::white)), qtBrushStyle(shape.BrushStyle)));
-    // Keep the whole outline inside the control.
-    const int inset = pw / 2;
-    QRect box = r.adjusted(inset, inset, -inset - (pw % 2 ? 1 : 0), -inset - (pw % 2 ? 1 : 0));
-    switch (shape.Shape) {
-    case TShapeType::stSquare: box = centredSquare(box); [[fallthrough]];
-    case TShapeType::stRectangle: p.drawRect(box); break;
-    case TShapeType::stRoundSquare: box = centredSquare(box); [[fallthrough]];
-    case TShapeType::stRoundRect: {
-        const int radius = std::min(box.width(), box.height()) / 4;
-        p.drawRoundedRect(box, radius, radius);
-        break;
-    }
-    case TShapeType::stCircle: box = centredSquare(box); [[fallthrough]];
-    case TShapeType::stEllipse: p.drawEllipse(box); break;
-    case TShapeType::stSquaredDiamond: box = centredSquare(box); [[fallthrough]];
-    case TShapeType::stDiamond: {
-        const int cx = box.left() + box.width() / 2;
-        const int cy = box.top() + box.height() / 2;
-        p.drawPolygon(QPolygon({QPoint(cx, box.top()), QPoint(box.right(), cy),
-                                QPoint(cx, box.bottom()), QPoint(box.left(), cy)}));
-        break;
-    }
-    case TShapeType::stTriangle: {
-        const int cx = box.left() + box.width() / 2;
-        p.drawPolygon(QPolygon({QPoint(box.left(), box.bottom()), QPoint(cx, box.top()),
-                                QPoint(box.right(), box.bottom())}));
-        break;
-    }
-    }
+    p.setBrush(
+        QBrush(resolveColor(shape.BrushColor, QColor(Qt::white)), qtBrushStyle(shape.BrushStyle)));
+    // Hatch lines are laid out from the control's corner, not the painter's origin.
+    p.setBrushOrigin(r.topLeft());
+    drawFigure(p, shape.Shape, box);
     p.restore();
 }
 
@@ -161,6 +207,12 @@ void paintBevel(QPainter& p, const BevelProps& bevel, const QRect& r) {
         p.setPen(QPen(c, 1));
         p.drawLine(x1, y1, x2, y2);
     };
+    auto outline = [&](const QColor& c, int x1, int y1, int x2, int y2) {
+        line(c, x1, y1, x2, y1);
+        line(c, x2, y1, x2, y2);
+        line(c, x1, y2, x2, y2);
+        line(c, x1, y1, x1, y2);
+    };
     switch (bevel.Shape) {
     case TBevelShape::bsBox:
         line(first, l, t, rt, t);
@@ -169,15 +221,10 @@ void paintBevel(QPainter& p, const BevelProps& bevel, const QRect& r) {
         line(second, rt, t, rt, b);
         break;
     case TBevelShape::bsFrame:
-        // Two nested outlines in opposite tones give the etched frame.
-        line(first, l, t, rt - 1, t);
-        line(first, l, t, l, b - 1);
-        line(first, l + 1, b - 1, rt - 1, b - 1);
-        line(first, rt - 1, t + 1, rt - 1, b - 1);
-        line(second, l + 1, t + 1, rt - 2, t + 1);
-        line(second, l + 1, t + 1, l + 1, b - 2);
-        line(second, l, b, rt, b);
-        line(second, rt, t, rt, b);
+        // The etched frame: a dark outline and a light one a pixel further in and down,
+        // drawn over it (the other way round when raised).
+        outline(first, l, t, rt - 1, b - 1);
+        outline(second, l + 1, t + 1, rt, b);
         break;
     case TBevelShape::bsTopLine:
         line(first, l, t, rt, t);

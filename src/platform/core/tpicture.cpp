@@ -20,6 +20,10 @@ constexpr FormatClass kFormats[] = {
     {"gif", "TGIFImage"},               {"ico", "TIcon"},
 };
 
+// Decoded pictures may take this much memory. Qt's own limit (128 MB) refuses a 12 000 x 9 000
+// photo (432 MB as 32-bit pixels); this one still refuses headers that promise absurd sizes.
+constexpr int kDecodeLimitMegabytes = 2048;
+
 const QImage& nullImage() {
     static const QImage empty;
     return empty;
@@ -48,8 +52,11 @@ std::optional<TPicture> TPicture::fromBytes(const QByteArray& bytes, QString* er
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(false);
+    reader.setAllocationLimit(kDecodeLimitMegabytes);
     const QByteArray format = reader.format();
-    QImage image = reader.read();
+    // Decoded straight into the picture's own image: the pixels are never copied afterwards.
+    QImage image;
+    reader.read(&image);
     if (image.isNull()) {
         if (error)
             *error = bytes.isEmpty() ? QStringLiteral("пустые данные рисунка")

@@ -1,5 +1,7 @@
 #pragma once
 // The eight preferences, their file names, defaults and ranges, and the interface themes.
+#include "qr/core/qrsymbol.h"
+
 #include <QString>
 #include <algorithm>
 
@@ -20,16 +22,17 @@ struct IntRange {
     int clamp(int v) const { return std::clamp(v, low, high); }
 };
 
-// Ranges of the three QR parameter track bars.
-constexpr IntRange kQrSizeRange{1, 30}; // "Масштаб изображения": pixels per module
-constexpr IntRange kQrBorderRange{0, 15}; // "Размер внешнего поля": quiet zone in modules
-constexpr IntRange kQrQualityRange{1, 4}; // "Качество кода": error correction L, M, Q, H
+// Ranges of the three QR parameter track bars, as the QR parameter panel sets them.
+constexpr IntRange kQrSizeRange{kQrModuleMin, kQrModuleMax}; // "Масштаб изображения"
+constexpr IntRange kQrBorderRange{kQrMarginMin, kQrMarginMax}; // "Размер внешнего поля"
+constexpr IntRange kQrQualityRange{kQrQualityMin, kQrQualityMax}; // "Качество кода"
 
-// The standard QR parameters new QR elements start with; the QR parameter panel edits them.
+// The standard QR parameters: the positions of the QR parameter panel's track bars at start-up
+// and after the user has set them through "Параметры QR кода".
 struct QrStandardParameters {
-    int size = 3;
-    int border = 4;
-    int quality = 1;
+    int size = kQrDefaultModule;     // TrackBar1
+    int border = kQrDefaultMargin;   // TrackBar2
+    int quality = kQrDefaultQuality; // TrackBar3
 };
 
 // Interface themes; the number is also what "interface.dat" holds.

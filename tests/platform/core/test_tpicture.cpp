@@ -66,3 +66,16 @@ TEST(TColor, ConvertsBetweenStoredAndScreenColours) {
     EXPECT_EQ(colorFromIdent("clMenuBar").value_or(0), clMenuBar);
     EXPECT_EQ(resolveColor(clDefault, Qt::green), QColor(Qt::green));
 }
+
+TEST(TPicture, DecodesPicturesBeyondTheUsualDecodeLimit) {
+    // 6000 x 6000 takes 144 MB as 32-bit pixels, more than image readers allow by default.
+    QImage img(6000, 6000, QImage::Format_RGB32);
+    img.fill(qRgb(10, 120, 200));
+    const QByteArray bytes = encode(img, "jpeg");
+    img = QImage();
+    QString error;
+    const auto pic = TPicture::fromBytes(bytes, &error);
+    ASSERT_TRUE(pic) << error.toStdString();
+    EXPECT_EQ(pic->image().size(), QSize(6000, 6000));
+    EXPECT_EQ(pic->bytes(), bytes);
+}
