@@ -48,8 +48,10 @@ storage::ProjectStream fiftyElements() {
             LabelProps label;
             label.Caption = QStringLiteral("Текст %1").arg(i);
             label.Font.Height = -14;
-            ControlRecord c{QStringLiteral("TLabel"), QStringLiteral("L"),
-                            {10 + (i % 5) * 150, 10 + (i / 5) * 55, 100, 20, true}, label};
+            ControlRecord c{QStringLiteral("TLabel"),
+                            QStringLiteral("L"),
+                            {10 + (i % 5) * 150, 10 + (i / 5) * 55, 100, 20, true},
+                            label};
             p.elements.push_back({2, 2, QStringLiteral("Текст_%1").arg(i), c});
         }
     }

@@ -26,6 +26,9 @@ void Project::ProjectCommand(int code) {
 void Project::startUp() {
     StartupDone = true;
     x_.history().removeAbandonedCheckpoints();
+    // Showing the window has already sized the sheet, which the sheet reports as a change;
+    // nothing has been edited yet, so the first checkpoint is still to come.
+    x_.CheckpointCommand(9);
     NewProject();
     const QStringList args = QCoreApplication::arguments();
     StartupArgument = args.size() > 1 && !args[1].startsWith(QLatin1String("--")) ? args[1] : QString();

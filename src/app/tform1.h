@@ -2,8 +2,6 @@
 // The main window. Its controls are public, named as the command procedures know them, and each
 // carries the same objectName so tests and the command table find it by name. The window is
 // built region by region (tform1_*.cpp); all document logic lives in Exsystem.
-#include "platform/core/tcolor.h"
-
 #include <QMainWindow>
 #include <QPointer>
 #include <map>
@@ -166,9 +164,6 @@ public:
     // Width and height are kept between 0 and 30 000 pixels.
     void setSheetSize(int width, int height);
     void moveSheetEdges(int dx, int dy);
-    // Colour of the sheet Panel1 as the project files keep it (0x00BBGGRR or a system colour).
-    TColor sheetColor() const { return sheetColor_; }
-    void setSheetColor(TColor colour);
     // Colour of the two edge splitters; an invalid colour gives back the usual one.
     void setSplitterColor(const QColor& colour);
 
@@ -179,7 +174,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    TColor sheetColor_ = clWhite;
     void buildActions();
     void buildTopBand();
     void buildProjectBoxes();

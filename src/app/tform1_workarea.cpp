@@ -198,13 +198,6 @@ void TForm1::setSheetSize(int width, int height) {
     layoutSheet();
 }
 
-void TForm1::setSheetColor(TColor colour) {
-    sheetColor_ = colour;
-    QPalette pal = Panel1->palette();
-    pal.setColor(QPalette::Window, resolveColor(colour, QColor(Qt::white)));
-    Panel1->setPalette(pal);
-}
-
 void TForm1::moveSheetEdges(int dx, int dy) {
     const QSize s = sheetSize();
     setSheetSize(s.width() + dx, s.height() + dy);

@@ -40,14 +40,6 @@ public:
     QGroupBox* GroupBox11 = nullptr;
     QLabel* Label2 = nullptr;
     QPushButton* BitBtn2 = nullptr; // "Ok"
-    // "Параметры QR кода": the QR parameters (built by the QR subsystem, qr/qrparameterpanel.cpp).
-    QGroupBox* GroupBox12 = nullptr;
-    QLabel* StaticText5 = nullptr;
-    QGroupBox *GroupBox13 = nullptr, *GroupBox14 = nullptr, *GroupBox15 = nullptr;
-    QSlider* TrackBar1 = nullptr; // module size 1..30
-    QSlider* TrackBar2 = nullptr; // quiet zone 0..15
-    QSlider* TrackBar3 = nullptr; // quality 1..4
-    QPushButton* BitBtn3 = nullptr; // "Ok"
     // "Шифрование проекта": the user's project key (built in storage/cipherpanel.cpp).
     QGroupBox* GroupBox17 = nullptr;
     QLabel* Image10 = nullptr;
@@ -56,6 +48,14 @@ public:
     QLineEdit* LabeledEdit4 = nullptr; // "Шифр (повторный ввод)"
     QCheckBox* CheckBox1 = nullptr;    // "Включить шифрование"
     QPushButton* BitBtn5 = nullptr;    // "Ok"
+    // "Параметры QR кода": the QR parameters (built by the QR subsystem, qr/qrparameterpanel.cpp).
+    QGroupBox* GroupBox12 = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QGroupBox *GroupBox13 = nullptr, *GroupBox14 = nullptr, *GroupBox15 = nullptr;
+    QSlider* TrackBar1 = nullptr; // module size 1..30
+    QSlider* TrackBar2 = nullptr; // quiet zone 0..15
+    QSlider* TrackBar3 = nullptr; // quality 1..4
+    QPushButton* BitBtn3 = nullptr; // "Ok"
 
 private:
     QGroupBox* buildLifeCyclePanel(const char* name, const QString& title, QLabel*& picture,

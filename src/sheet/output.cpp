@@ -38,7 +38,7 @@ void Output::OutputCommand(int code) {
 SheetScene Output::sheetScene() const {
     SheetScene scene;
     scene.Size = x_.f1.sheetSize();
-    scene.Color = x_.f1.sheetColor();
+    scene.Color = x_.sheet().sheetColor();
     scene.Background = x_.f1.Image1->picture();
     scene.BackgroundShown = !x_.f1.Image1->isHidden();
     for (QWidget* control : x_.sheet().elementControls())

@@ -47,6 +47,13 @@ void Sheet::SheetCommand(int code, const QString& text) {
     }
 }
 
+void Sheet::setSheetColor(TColor colour) {
+    color_ = colour;
+    QPalette pal = x_.f1.Panel1->palette();
+    pal.setColor(QPalette::Window, resolveColor(colour, Qt::white));
+    x_.f1.Panel1->setPalette(pal);
+}
+
 QList<QWidget*> Sheet::elementControls() const {
     // Before start-up has made the project node there is no element yet.
     const QTreeWidgetItem* root = x_.tree().projectNode();

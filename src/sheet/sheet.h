@@ -1,6 +1,8 @@
 #pragma once
 // The sheet's own parameters: size and orientation (carried by the edge splitters), margins and
 // trimming, background colour and picture, and the two toolbar panels that edit them.
+#include "platform/core/tcolor.h"
+
 #include <QString>
 
 class Exsystem;
@@ -17,6 +19,10 @@ class Sheet {
 
     // Set while the spin edits are written by the program; their change events do nothing then.
     bool SheetFieldsUpdating = false;
+
+    // The sheet colour as the project file stores it (0x00BBGGRR or a system colour).
+    TColor sheetColor() const { return color_; }
+    void setSheetColor(TColor colour);
 
     // Elements of the project, every kind, hidden ones included, in stacking order.
     QList<QWidget*> elementControls() const;
@@ -48,4 +54,5 @@ class Sheet {
     void setField(QDoubleSpinBox* field, int pixels);
 
     Exsystem& x_;
+    TColor color_ = clWhite;
 };

@@ -30,8 +30,8 @@ void showBackground(TImage& image, const TPicture& picture) {
 } // namespace
 
 void Sheet::backgroundColour() {
-    if (const std::optional<TColor> colour = x_.platform.colorDialog(&x_.f1, x_.f1.sheetColor()))
-        x_.f1.setSheetColor(*colour);
+    if (const std::optional<TColor> colour = x_.platform.colorDialog(&x_.f1, color_))
+        setSheetColor(*colour);
 }
 
 // A picture that does not decode leaves the background as it was and says why.
@@ -61,6 +61,6 @@ void Sheet::backgroundFromClipboard() {
 
 // The picture stays in Image1 (the project file keeps it) until another one replaces it.
 void Sheet::defaultBackground() {
-    x_.f1.setSheetColor(clWhite);
+    setSheetColor(clWhite);
     x_.f1.Image1->hide();
 }

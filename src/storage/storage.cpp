@@ -7,6 +7,7 @@
 #include "document/treenodes.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
+#include "sheet/sheet.h"
 #include "storage/ciphercommand.h"
 #include "storage/core/cipher.h"
 #include "storage/core/classcodec.h"
@@ -127,7 +128,7 @@ void Storage::writeProject(const QString& fileName) {
     p.elements = WriteElements(start);
     p.rightEdge = f.Splitter2->x();
     p.bottomEdge = f.Splitter3->y();
-    p.sheetColor = f.sheetColor();
+    p.sheetColor = x_.sheet().sheetColor();
     p.backgroundShown = !f.Image1->isHidden();
     p.background = f.Image1->record();
     const QPoint mouse = x_.platform.cursorPos();
@@ -156,7 +157,7 @@ std::optional<ProjectStream> Storage::load(const QString& fileName) {
 void Storage::applySheet(const ProjectStream& p) {
     TForm1& f = x_.f1;
     f.setSheetSize(p.rightEdge - f.Panel1->x(), p.bottomEdge - f.Panel1->y());
-    f.setSheetColor(p.sheetColor);
+    x_.sheet().setSheetColor(p.sheetColor);
     f.Image1->applyRecord(p.background);
     f.Image1->setVisible(p.backgroundShown);
 }

@@ -5,6 +5,7 @@
 #include "qr/tqrimage.h"
 #include "sheet/core/projectexport.h"
 #include "sheet/output.h"
+#include "sheet/sheet.h"
 #include "storage/ciphercommand.h"
 #include "support/editorfixture.h"
 
@@ -67,7 +68,7 @@ class ExportTest : public EditorFixture {
     }
     void buildEveryKind() {
         f().setSheetSize(300, 200);
-        f().setSheetColor(0xE0FFE0);
+        x().sheet().setSheetColor(0xE0FFE0);
         LabelProps label;
         label.Caption = u"Визитка Quillora"_s;
         label.Font.Height = -16;

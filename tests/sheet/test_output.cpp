@@ -20,7 +20,7 @@ class OutputTest : public EditorFixture {
     void SetUp() override {
         EditorFixture::SetUp();
         f().setSheetSize(120, 80);
-        f().setSheetColor(0x00FFFF); // yellow
+        x().sheet().setSheetColor(0x00FFFF); // yellow
         placeWith(f().ToolButton68, 10, 10);
         label = qobject_cast<TLabel*>(x().tree().CurrentElement.data());
         ASSERT_NE(label, nullptr);
@@ -56,7 +56,7 @@ TEST_F(OutputTest, OutputPictureIsTheSheetWithItsVisibleElements) {
 
 TEST_F(OutputTest, LaterEditsDoNotReachTheOutputUntilItIsRenderedAgain) {
     run("Action39");
-    f().setSheetColor(clBlue);
+    x().sheet().setSheetColor(clBlue);
     platform->answerFile(platform->tempPath(u"late.png"_s), 4);
     run("Action49");
     EXPECT_EQ(QImage(platform->tempPath(u"late.png"_s)).pixel(119, 79), qRgb(255, 255, 0));

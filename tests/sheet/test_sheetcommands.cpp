@@ -143,12 +143,12 @@ TEST_F(SheetTest, TrimmingAndMarginsMoveEveryElementHiddenOnesToo) {
 TEST_F(SheetTest, BackgroundColourMarksTheProjectEvenWhenCancelled) {
     x().CheckpointCommand(9);
     f().action(u"Action40"_s)->trigger(); // cancelled
-    EXPECT_EQ(f().sheetColor(), clWhite);
+    EXPECT_EQ(x().sheet().sheetColor(), clWhite);
     EXPECT_EQ(f().statusText(1), u"*"_s);
     platform->colorAnswers.push_back(0x00FF00);
     f().action(u"Action40"_s)->trigger();
     EXPECT_EQ(platform->colorRequests.back(), clWhite);
-    EXPECT_EQ(f().sheetColor(), 0x00FF00);
+    EXPECT_EQ(x().sheet().sheetColor(), 0x00FF00);
     EXPECT_EQ(f().Panel1->palette().color(QPalette::Window), QColor(0, 255, 0));
 }
 
@@ -166,7 +166,7 @@ TEST_F(SheetTest, BackgroundPictureFromFileClipboardAndDefault) {
     f().action(u"Action43"_s)->trigger();
     EXPECT_TRUE(f().Image1->isHidden());
     EXPECT_FALSE(f().Image1->picture().isEmpty()); // kept for the project file
-    EXPECT_EQ(f().sheetColor(), clWhite);
+    EXPECT_EQ(x().sheet().sheetColor(), clWhite);
 
     f().action(u"Action42"_s)->trigger(); // empty clipboard: nothing happens
     EXPECT_TRUE(f().Image1->isHidden());

@@ -1,5 +1,6 @@
 #include "storagefixture.h"
 
+#include "sheet/sheet.h"
 #include <QDir>
 #include <QGroupBox>
 
@@ -14,7 +15,7 @@ TEST_F(StorageFixture, OpenThenSaveKeepsTreeOrderPropertiesAndSheet) {
                            "2 169 Вложенная", "3 2 Третий [три]", "1 2 Четвёртый [четыре]"}));
     EXPECT_EQ(f().windowTitle(), "Quillora_QR: " + in);
     EXPECT_EQ(f().sheetSize(), QSize(300, 200));
-    EXPECT_EQ(f().sheetColor(), 0x00E0F0FF);
+    EXPECT_EQ(x().sheet().sheetColor(), 0x00E0F0FF);
     EXPECT_FALSE(f().Image1->isHidden());
     // Stacking order is tree order.
     QStringList stacked;
@@ -167,7 +168,7 @@ TEST_F(StorageFixture, ReadingIntoAGroupReplacesOnlyItsContents) {
               (QStringList{"0 0 Проект", "1 2 Первый [один]", "1 169 Группа", "2 2 Второй [два]",
                            "2 169 Чужая", "3 2 Новый [новый]", "1 2 Четвёртый [четыре]"}));
     EXPECT_EQ(f().sheetSize(), QSize(300, 200));
-    EXPECT_EQ(f().sheetColor(), 0x00E0F0FF);
+    EXPECT_EQ(x().sheet().sheetColor(), 0x00E0F0FF);
     EXPECT_TRUE(f().windowTitle().endsWith("main.qlrdoc"));
     EXPECT_EQ(sheetControlsInStackingOrder().size(), 4);
 }
