@@ -249,3 +249,19 @@ TEST_F(TreeOperationsTest, DeletingAMemberSelectsItsGroupAndTheProjectNodeStays)
     run("Action69");
     EXPECT_EQ(structure(), QStringLiteral("Проект[G[B]]"));
 }
+
+TEST_F(TreeOperationsTest, AGroupOfEmptyGroupsShowsItsPanelWithoutFrameOrPreview) {
+    group("G");
+    group("H");
+    group("I");
+    element("A");
+    select("G");
+    EXPECT_FALSE(f().Shape1->isHidden()); // a member element below: framed
+    select("A");
+    run("Action69");
+    select("G");
+    EXPECT_TRUE(f().GroupBox14->isVisible());
+    EXPECT_EQ(f().GroupBox14->title(), QStringLiteral("Группа"));
+    EXPECT_TRUE(f().Shape1->isHidden());
+    EXPECT_TRUE(f().Image7->picture().isEmpty());
+}
