@@ -3,6 +3,7 @@
 #include "platform/qtplatform.h"
 #include "prefs/core/artwork.h"
 #include "qr/core/qrcommandline.h"
+#include "sheet/exportcommand.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -20,7 +21,10 @@ const char* const kUsage =
     "  ПРОЕКТ.qlrdoc   открыть проект при запуске\n"
     "  --qr ВИД ...    записать QR код в PNG без окна (подробнее: --qr без параметров)\n"
     "  --help          показать эту справку\n"
-    "  --version       показать версию\n";
+    "  --version       показать версию\n"
+    "  --export ФАЙЛ ПРОЕКТ.qlrdoc\n"
+    "                  вывести лист проекта в файл без окна (формат по расширению: jpg, png,\n"
+    "                  bmp, xpm, pbm, pgm, ppm, tif, htm...); ключ шифра берётся из QUILLORA_KEY\n";
 
 bool hasFlag(int argc, char** argv, const char* flag) {
     return argc > 1 && std::strcmp(argv[1], flag) == 0;
@@ -37,6 +41,8 @@ int main(int argc, char** argv) {
         std::printf("quillora-qr %s\n", QLR_VERSION);
         return 0;
     }
+    if (isExportCommand(argc, argv))
+        return runExportCommand(argc, argv);
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);

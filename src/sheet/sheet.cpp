@@ -2,6 +2,7 @@
 
 #include "app/exsystem.h"
 #include "app/tform1.h"
+#include "document/frame.h"
 #include "document/tree.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
@@ -22,7 +23,10 @@ Sheet::Sheet(Exsystem& x) : x_(x) {
 }
 
 void Sheet::SheetCommand(int code, const QString& text) {
-    if (code >= 3)
+    // Every sheet command is a change, except the refresh that follows each resize: a project,
+    // checkpoint or undo step that sets the sheet's size is no change of its own. A resize by the
+    // corner handle is one; the edge splitters mark theirs (SheetEdgeDrag).
+    if (code >= 3 && (code != 11 || x_.frame().SheetHandleDragging))
         x_.CheckpointCommand(0);
     switch (code) {
     case 2:

@@ -23,6 +23,7 @@ class Sheet {
     // The sheet colour as the project file stores it (0x00BBGGRR or a system colour).
     TColor sheetColor() const { return color_; }
     void setSheetColor(TColor colour);
+
     // Elements of the project, every kind, hidden ones included, in stacking order.
     QList<QWidget*> elementControls() const;
     ContentBox contentBox() const;

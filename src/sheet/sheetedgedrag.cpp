@@ -1,5 +1,6 @@
 #include "sheet/sheetedgedrag.h"
 
+#include "app/exsystem.h"
 #include "app/tform1.h"
 
 #include <QMouseEvent>
@@ -27,6 +28,7 @@ bool SheetEdgeDrag::eventFilter(QObject* watched, QEvent* e) {
             return false;
         // Measured from the press, so the edge stays under the mouse even after a clamp.
         const QPoint d = static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - pressedAt_;
+        form_.x().CheckpointCommand(0);
         form_.setSheetSize(startSize_.width() + (direction_ == Qt::Horizontal ? d.x() : 0),
                            startSize_.height() + (direction_ == Qt::Vertical ? d.y() : 0));
         return true;

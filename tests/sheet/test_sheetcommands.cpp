@@ -143,12 +143,12 @@ TEST_F(SheetTest, TrimmingAndMarginsMoveEveryElementHiddenOnesToo) {
 TEST_F(SheetTest, BackgroundColourMarksTheProjectEvenWhenCancelled) {
     x().CheckpointCommand(9);
     f().action(u"Action40"_s)->trigger(); // cancelled
-    EXPECT_EQ(sheet().sheetColor(), clWhite);
+    EXPECT_EQ(x().sheet().sheetColor(), clWhite);
     EXPECT_EQ(f().statusText(1), u"*"_s);
     platform->colorAnswers.push_back(0x00FF00);
     f().action(u"Action40"_s)->trigger();
     EXPECT_EQ(platform->colorRequests.back(), clWhite);
-    EXPECT_EQ(sheet().sheetColor(), 0x00FF00);
+    EXPECT_EQ(x().sheet().sheetColor(), 0x00FF00);
     EXPECT_EQ(f().Panel1->palette().color(QPalette::Window), QColor(0, 255, 0));
 }
 
@@ -166,7 +166,7 @@ TEST_F(SheetTest, BackgroundPictureFromFileClipboardAndDefault) {
     f().action(u"Action43"_s)->trigger();
     EXPECT_TRUE(f().Image1->isHidden());
     EXPECT_FALSE(f().Image1->picture().isEmpty()); // kept for the project file
-    EXPECT_EQ(sheet().sheetColor(), clWhite);
+    EXPECT_EQ(x().sheet().sheetColor(), clWhite);
 
     f().action(u"Action42"_s)->trigger(); // empty clipboard: nothing happens
     EXPECT_TRUE(f().Image1->isHidden());
@@ -190,7 +190,23 @@ TEST_F(SheetTest, UndecodablePictureLeavesTheBackgroundAsItWas) {
     EXPECT_TRUE(f().form2().Label2->text().contains(u"broken.png"_s));
 }
 
+TEST_F(SheetTest, LoadingASizeIsNoChangeButDraggingIs) {
+    x().CheckpointCommand(9);
+    f().setSheetSize(200, 100); // as a project or checkpoint being read sets it
+    EXPECT_FALSE(modified());
+    EXPECT_DOUBLE_EQ(sheet().FloatSpinEdit1->value(), 6.67);
+    QTest::mousePress(f().SpeedButton1, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(35, 5),
+                     f().SpeedButton1->mapToGlobal(QPointF(35, 5)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(f().SpeedButton1, &move);
+    QTest::mouseRelease(f().SpeedButton1, Qt::LeftButton, {}, QPoint(35, 5));
+    EXPECT_EQ(size(), QSize(230, 100));
+    EXPECT_TRUE(modified());
+}
+
 TEST_F(SheetTest, DraggingAnEdgeSplitterResizesTheSheet) {
+    x().CheckpointCommand(9);
     const QSize before = size();
     QWidget* edge = f().Splitter2;
     QTest::mousePress(edge, Qt::LeftButton, {}, QPoint(3, 10));
@@ -200,6 +216,7 @@ TEST_F(SheetTest, DraggingAnEdgeSplitterResizesTheSheet) {
     QTest::mouseRelease(edge, Qt::LeftButton, {}, QPoint(43, 60));
     EXPECT_EQ(size(), before + QSize(40, 0));
     EXPECT_DOUBLE_EQ(sheet().FloatSpinEdit1->value(), 15.67); // 470 pixels
+    EXPECT_TRUE(modified());
 }
 
 TEST_F(SheetTest, RulersShowTheirPictures) {

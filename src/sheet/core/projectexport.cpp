@@ -1,0 +1,63 @@
+#include "sheet/core/projectexport.h"
+
+#include "sheet/core/outputfiles.h"
+#include "sheet/core/sheetunits.h"
+#include "storage/core/projectfile.h"
+#include "storage/core/projectkey.h"
+
+#include <QDir>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString readFailure(const storage::ProjectFileRead& read, const QString& path, bool userKey) {
+    if (read.status != storage::ReadStatus::WrongKey)
+        return read.error.isEmpty() ? u"Не удалось прочитать проект «%1»."_s.arg(native(path))
+                                    : read.error;
+    return userKey
+               ? u"Ключ из переменной QUILLORA_KEY не подходит к проекту «%1»."_s.arg(native(path))
+               : u"Проект «%1» зашифрован ключом пользователя: задайте этот ключ в "
+                 "переменной окружения QUILLORA_KEY."_s.arg(native(path));
+}
+
+} // namespace
+
+SheetScene sceneFromProject(const storage::ProjectStream& project) {
+    SheetScene scene;
+    scene.Size = QSize(clampSheetPixels(project.rightEdge - SheetOrigin),
+                       clampSheetPixels(project.bottomEdge - SheetOrigin));
+    scene.Color = project.sheetColor;
+    scene.BackgroundShown = project.backgroundShown;
+    if (const auto* image = std::get_if<ImageProps>(&project.background.Props))
+        scene.Background = image->Picture;
+    for (const storage::ElementRecord& record : project.elements)
+        if (record.control)
+            scene.Elements.push_back(*record.control);
+    return scene;
+}
+
+QString exportProject(const QString& projectPath, const QString& outPath,
+                      const QByteArray& userKey) {
+    const std::optional<PictureTarget> target = exportTarget(outPath);
+    if (!target)
+        return u"Формат файла «%1» не поддерживается: укажите расширение jpg, jpeg, bmp, xpm, "
+               "png, pbm, pgm, ppm, tif, tiff, htm или html."_s.arg(native(outPath));
+    const storage::ProjectFileRead read =
+        storage::readProjectFile(projectPath, userKey.isEmpty() ? DefaultProjectKey() : userKey);
+    if (read.status != storage::ReadStatus::Ok || !read.project)
+        return readFailure(read, projectPath, !userKey.isEmpty());
+    const QImage picture = renderSheet(sceneFromProject(*read.project));
+    if (picture.isNull())
+        return u"Лист проекта «%1» не имеет площади (ширина или высота 0): выводить нечего."_s.arg(
+            native(projectPath));
+    QString error;
+    const bool ok = target->Format == "html"
+                        ? writeHtmlPage(picture, target->Path, &error)
+                        : writePictureFile(picture, target->Path, target->Format, &error);
+    return ok ? QString() : error;
+}

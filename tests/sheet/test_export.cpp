@@ -1,0 +1,172 @@
+#include "app/project.h"
+#include "document/tree.h"
+#include "document/treenodes.h"
+#include "platform/controls.h"
+#include "qr/tqrimage.h"
+#include "sheet/core/projectexport.h"
+#include "sheet/output.h"
+#include "sheet/sheet.h"
+#include "storage/ciphercommand.h"
+#include "support/editorfixture.h"
+
+#include <QFile>
+#include <QProcess>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString errors;
+};
+
+// Runs the real program's command-line export.
+ProgramRun exportWithProgram(const QString& out, const QString& project,
+                             const QByteArray& key = {}) {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"QUILLORA_KEY"_s);
+    env.remove(u"QT_QPA_PLATFORM"_s); // the export needs no display of its own
+    env.remove(u"DISPLAY"_s);
+    if (!key.isEmpty())
+        env.insert(u"QUILLORA_KEY"_s, QString::fromUtf8(key));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QLR_APP_PATH), {u"--export"_s, out, project});
+    if (!program.waitForFinished(120000))
+        return {};
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+            QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+QImage filled(int w, int h, QRgb colour) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    for (int y = 0; y < h; y += 2)
+        image.setPixel(y % w, y, qRgb(0, 0, 0));
+    return image;
+}
+
+} // namespace
+
+class ExportTest : public EditorFixture {
+  protected:
+    // Adds a control as the kinds' create code does: node under the project, control on the sheet.
+    template <class Control>
+    Control* add(int kind, const QString& name, const ElementProps& props, const QRect& bounds) {
+        Tree& t = x().tree();
+        t.selectNode(t.projectNode());
+        auto* control = new Control();
+        control->applyRecord(
+            {{}, {}, {bounds.x(), bounds.y(), bounds.width(), bounds.height()}, props});
+        t.CurrentKind = kind;
+        t.NewElementName = name;
+        t.CurrentElement = control;
+        t.adoptControl(control);
+        x().TreeCommand(8);
+        return control;
+    }
+    void buildEveryKind() {
+        f().setSheetSize(300, 200);
+        x().sheet().setSheetColor(0xE0FFE0);
+        LabelProps label;
+        label.Caption = u"Визитка Quillora"_s;
+        label.Font.Height = -16;
+        label.Font.Color = clNavy;
+        add<TLabel>(kindText, u"Текст"_s, label, {10, 10, 200, 24});
+        ImageProps picture;
+        picture.Picture = TPicture::fromImage(filled(40, 30, qRgb(200, 80, 40)));
+        picture.Stretch = true;
+        add<TImage>(kindPicture, u"Изображение"_s, picture, {10, 50, 80, 60});
+        ShapeProps shape;
+        shape.Shape = TShapeType::stEllipse;
+        shape.BrushColor = clYellow;
+        add<TShape>(61, u"Фигура"_s, shape, {100, 50, 70, 50});
+        add<TBevel>(91, u"Рамка"_s, BevelProps{TBevelShape::bsFrame, TBevelStyle::bsRaised},
+                    {180, 50, 60, 40});
+        QrImageProps qr;
+        qr.Qr.tx1 = u"https://example.org"_s;
+        qr.Qr.bcl = clWhite;
+        qr.Image.Picture = TPicture::fromImage(filled(58, 58, qRgb(255, 255, 255)));
+        add<Tqrimage>(128, u"QR"_s, qr, {200, 110, 80, 80});
+        auto* hidden = add<TShape>(62, u"Скрытая"_s, ShapeProps{}, {20, 150, 40, 40});
+        hidden->hide();
+        QImage background = filled(10, 10, qRgb(220, 220, 255));
+        f().Image1->setProps({TPicture::fromImage(background), false, true, true});
+        f().Image1->show();
+    }
+    QString save(const QString& name) {
+        const QString path = platform->tempPath(name);
+        x().tree().selectNode(x().tree().projectNode());
+        x().StorageCommand(11, path);
+        EXPECT_TRUE(QFile::exists(path));
+        return path;
+    }
+};
+
+TEST_F(ExportTest, CommandLineExportGivesTheSamePixelsAsOutput) {
+    buildEveryKind();
+    const QString project = save(u"every.qlrdoc"_s);
+    f().action(u"Action39"_s)->trigger();
+    const QImage shown = x().output().OutputPicture().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(300, 200));
+
+    const QString out = platform->tempPath(u"every.png"_s);
+    const ProgramRun run = exportWithProgram(out, project);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(QImage(out).convertToFormat(QImage::Format_RGB32), shown);
+
+    const ProgramRun page = exportWithProgram(platform->tempPath(u"every.html"_s), project);
+    ASSERT_EQ(page.exitCode, 0) << page.errors.toStdString();
+    EXPECT_TRUE(QFile::exists(platform->tempPath(u"every_files/image1.jpg"_s)));
+}
+
+TEST_F(ExportTest, BadInputFailsClearlyAndLeavesTheOutputAlone) {
+    const QString out = platform->tempPath(u"keep.png"_s);
+    QFile existing(out);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("previous");
+    existing.close();
+
+    const ProgramRun missing = exportWithProgram(out, platform->tempPath(u"nothing.qlrdoc"_s));
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.errors.contains(u"nothing.qlrdoc"_s)) << missing.errors.toStdString();
+
+    const QString damaged = platform->tempPath(u"damaged.qlrdoc"_s);
+    QFile bad(damaged);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray(300, '\x5a'));
+    bad.close();
+    EXPECT_EQ(exportWithProgram(out, damaged).exitCode, 1);
+
+    const QString project = save(u"plain.qlrdoc"_s);
+    const ProgramRun format = exportWithProgram(platform->tempPath(u"out.gif"_s), project);
+    EXPECT_EQ(format.exitCode, 1);
+    EXPECT_TRUE(format.errors.contains(u"out.gif"_s));
+    EXPECT_EQ(exportWithProgram(out, project, "").exitCode, 0); // a good run replaces it
+
+    QFile after(out);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_NE(after.readAll(), QByteArray("previous"));
+    EXPECT_EQ(exportWithProgram(out, u"a"_s).exitCode, 1);
+    EXPECT_EQ(QImage(out).size(), f().sheetSize()); // still the good picture
+    QProcess usage;
+    usage.start(QStringLiteral(QLR_APP_PATH), {u"--export"_s, out});
+    usage.waitForFinished(60000);
+    EXPECT_EQ(usage.exitCode(), 2);
+}
+
+TEST_F(ExportTest, ProjectWithAUserKeyNeedsItInTheEnvironment) {
+    x().cipher().ProjectKey = QByteArray("секрет-42");
+    const QString project = save(u"secret.qlrdoc"_s);
+    const QString out = platform->tempPath(u"secret.jpg"_s);
+    const ProgramRun without = exportWithProgram(out, project);
+    EXPECT_EQ(without.exitCode, 1);
+    EXPECT_TRUE(without.errors.contains(u"QUILLORA_KEY"_s));
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(exportWithProgram(out, project, "другой").exitCode, 1);
+    EXPECT_FALSE(QFile::exists(out));
+    const ProgramRun with = exportWithProgram(out, project, "секрет-42");
+    ASSERT_EQ(with.exitCode, 0) << with.errors.toStdString();
+    EXPECT_EQ(QImage(out).size(), f().sheetSize());
+}
