@@ -49,8 +49,7 @@ void DecorationKind::select() {
     if (!bevel)
         return;
     const QTreeWidgetItem* node = x_.tree().selectedNode();
-    f.GroupBox8->setTitle(node ? node->text(0) : QString());
-    f.GroupBox8->show();
+    x_.tree().showKindPanel(f.GroupBox8);
     showSample(bevel);
     x_.frame().Action0Target = QStringLiteral("Action29");
     const int kind = nodeKind(node);

@@ -87,9 +87,7 @@ void PictureKind::select() {
     x_.HideEditingPanels();
     if (!image)
         return;
-    const QTreeWidgetItem* node = x_.tree().selectedNode();
-    f.GroupBox6->setTitle(node ? node->text(0) : QString());
-    f.GroupBox6->show();
+    x_.tree().showKindPanel(f.GroupBox6);
     showPreview(image);
     f.action(QStringLiteral("Action28"))->setChecked(image->props().Proportional);
     x_.frame().Action0Target = QStringLiteral("Action29");

@@ -64,9 +64,7 @@ void ShapeKind::select() {
     x_.HideEditingPanels();
     if (!shape)
         return;
-    const QTreeWidgetItem* node = x_.tree().selectedNode();
-    f.GroupBox7->setTitle(node ? node->text(0) : QString());
-    f.GroupBox7->show();
+    x_.tree().showKindPanel(f.GroupBox7);
     showSample(shape);
     x_.frame().Action0Target = QStringLiteral("Action29");
     showWidth(shape->props().PenWidth);

@@ -63,9 +63,7 @@ void TextKind::select() {
     x_.HideEditingPanels();
     if (!label)
         return;
-    const QTreeWidgetItem* node = x_.tree().selectedNode();
-    f.GroupBox5->setTitle(node ? node->text(0) : QString());
-    f.GroupBox5->show();
+    x_.tree().showKindPanel(f.GroupBox5);
     f.Memo3->setPlainText(label->caption());
     const LabelProps& p = label->props();
     f.action(QStringLiteral("Action15"))->setChecked(p.Transparent);

@@ -231,6 +231,12 @@ void Tree::adoptControl(QWidget* control) {
     control->show();
 }
 
+void Tree::showKindPanel(QGroupBox* box) {
+    const QTreeWidgetItem* node = selectedNode();
+    box->setTitle(node ? node->text(0) : QString());
+    box->show();
+}
+
 void Tree::attachRestored(QWidget* control) {
     CurrentElement = control;
     adoptControl(control);

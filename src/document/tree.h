@@ -10,6 +10,7 @@
 class Exsystem;
 class TreeDragFilter;
 class TreeOperations;
+class QGroupBox;
 class QToolButton;
 class QTreeWidgetItem;
 class QWidget;
@@ -44,6 +45,8 @@ public:
     // Gives a control made by a kind its common settings: owner, name from a fresh GUID,
     // sheet as parent, click handler.
     void adoptControl(QWidget* control);
+    // Shows the editing panel of a kind, captioned with the selected node's text.
+    void showKindPanel(QGroupBox* box);
     // The restore code of every kind (KindDispatch 4): builds a control of class C from the record
     // being read and attaches it to the selected node. Nothing when no record is being read.
     template <class C> C* restoreControl() {
