@@ -96,6 +96,12 @@ TPicture TPicture::fromImage(const QImage& image, const QString& className) {
 
 const QImage& TPicture::image() const { return d_ ? d_->image : nullImage(); }
 
+QImage TPicture::imageForOutput(const QSize& deviceSize) const {
+    // The decoded pixels are the picture's full resolution for now.
+    Q_UNUSED(deviceSize);
+    return image();
+}
+
 QByteArray TPicture::bytes() const {
     if (!d_)
         return {};

@@ -29,6 +29,10 @@ public:
     QByteArray bytes() const;
     int width() const { return image().width(); }
     int height() const { return image().height(); }
+    // The picture for an output that draws it `deviceSize` device pixels large (a printer, a PDF,
+    // a high-resolution picture file): decoded from the original bytes at no more than the
+    // picture's own resolution. The result is not kept; the caller frees it when drawn.
+    QImage imageForOutput(const QSize& deviceSize) const;
     // The picture with its transparent colour left out: pictures with an alpha channel keep
     // their alpha, others make the colour of their bottom-left pixel transparent. Cached.
     const QImage& transparentImage() const;
