@@ -1,4 +1,5 @@
 // quillora-qr: the editor, and the command-line tools that need no window.
+#include "app/qttranslation.h"
 #include "app/tform1.h"
 #include "platform/qtplatform.h"
 #include "prefs/core/artwork.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillora_QR"));
     QApplication::setApplicationVersion(QStringLiteral(QLR_VERSION));
+    installQtTranslation(app);
     // The desktop matches the windows with the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quillora-qr"));
     QIcon icon;

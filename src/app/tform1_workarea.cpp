@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 
 #include "platform/controls.h"
+#include "prefs/assistant.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -17,7 +18,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int kSheetOrigin = 25;   // rulers take the 25-pixel strips above and left of the sheet
+constexpr int kSheetOrigin = 25; // rulers take the 25-pixel strips above and left of the sheet
 constexpr int kSplitterSize = 7;
 constexpr int kMaxSheetSide = 30000;
 constexpr int kRulerLength = 4535;
@@ -26,10 +27,11 @@ constexpr TColor kFrameRed = clRed;
 } // namespace
 
 void TForm1::buildLeftPanel() {
-    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1 = new QSplitter(Qt::Horizontal, centralWidget());
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
     Splitter1->setHandleWidth(5);
-    setCentralWidget(Splitter1);
+    Splitter1->setChildrenCollapsible(false);
+    static_cast<QBoxLayout*>(centralWidget()->layout())->addWidget(Splitter1, 1);
     Panel13 = new QFrame;
     Panel13->setObjectName(QStringLiteral("Panel13"));
     static_cast<QFrame*>(Panel13)->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -44,6 +46,7 @@ void TForm1::buildLeftPanel() {
     Label18->setWordWrap(true);
     hintCol->addWidget(Label18);
     col->addWidget(GroupBox17);
+    Label18->installEventFilter(this); // the hint box keeps one height (fitHintBox)
     TreeView1 = new QTreeWidget(Panel13);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
@@ -60,14 +63,38 @@ void TForm1::buildLeftPanel() {
     Splitter1->addWidget(Panel13);
 }
 
+// The hint box is as high as the longest hint needs at its width, whichever hint it shows, so
+// that the tree below it keeps its place and height while the hints change.
+void TForm1::fitHintBox() {
+    const int width = Label18->contentsRect().width();
+    if (width <= 0)
+        return;
+    const QFontMetrics metrics(Label18->font());
+    int tallest = 0;
+    for (int step = 10; step <= 15; ++step)
+        tallest = std::max(tallest, metrics
+                                        .boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap,
+                                                      Assistant::hintText(step))
+                                        .height());
+    const int height = tallest + Label18->height() - Label18->contentsRect().height();
+    if (Label18->height() != height)
+        Label18->setFixedHeight(height);
+}
+
 void TForm1::buildWorkArea() {
     Panel11 = new QWidget;
     Panel11->setObjectName(QStringLiteral("Panel11"));
     auto* col = new QVBoxLayout(Panel11);
     col->setContentsMargins(0, 0, 0, 0);
+    Image2 = new TImage(Panel11);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->hide();
+    Panel11->installEventFilter(this); // Image2 covers the whole panel
     ScrollBox1 = new QScrollArea(Panel11);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setWidgetResizable(false);
+    // The work area's theme picture (Image2) shows around the sheet and its rulers.
+    ScrollBox1->viewport()->setAutoFillBackground(false);
     col->addWidget(ScrollBox1);
     ScrollContent = new QWidget;
     ScrollContent->setObjectName(QStringLiteral("ScrollContent"));
@@ -141,21 +168,28 @@ void TForm1::buildFrameShapes() {
         s->hide();
         return s;
     };
-    Shape1 = shape(Panel1, "Shape1", TShapeType::stRoundRect, kFrameRed, TBrushStyle::bsClear, clWhite);
+    Shape1 =
+        shape(Panel1, "Shape1", TShapeType::stRoundRect, kFrameRed, TBrushStyle::bsClear, clWhite);
     Shape1->setCursor(Qt::SizeAllCursor);
     // The frame lies above its element, so a press anywhere inside the element starts a move.
-    Shape2 = shape(Panel1, "Shape2", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
-    Shape3 = shape(Panel1, "Shape3", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
-    Shape4 = shape(Panel1, "Shape4", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
-    Shape5 = shape(Panel1, "Shape5", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
+    Shape2 =
+        shape(Panel1, "Shape2", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
+    Shape3 =
+        shape(Panel1, "Shape3", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
+    Shape4 =
+        shape(Panel1, "Shape4", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
+    Shape5 =
+        shape(Panel1, "Shape5", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
     for (TShape* h : {Shape2, Shape3, Shape4, Shape5})
         h->resize(7, 7);
     Shape2->setCursor(Qt::SizeFDiagCursor);
     Shape4->setCursor(Qt::SizeFDiagCursor);
     Shape3->setCursor(Qt::SizeBDiagCursor);
     Shape5->setCursor(Qt::SizeBDiagCursor);
-    Shape7 = shape(Panel1, "Shape7", TShapeType::stRectangle, kFrameRed, TBrushStyle::bsClear, clWhite);
-    Shape6 = shape(Panel1, "Shape6", TShapeType::stRectangle, clYellow, TBrushStyle::bsClear, clWhite);
+    Shape7 =
+        shape(Panel1, "Shape7", TShapeType::stRectangle, kFrameRed, TBrushStyle::bsClear, clWhite);
+    Shape6 =
+        shape(Panel1, "Shape6", TShapeType::stRectangle, clYellow, TBrushStyle::bsClear, clWhite);
     Shape6->setCursor(Qt::PointingHandCursor);
     Shape6->setMouseTracking(true);
     StaticText1 = new QLabel(Panel1);
@@ -165,8 +199,10 @@ void TForm1::buildFrameShapes() {
     StaticText1->setStyleSheet(QStringLiteral("background: #ffff00;"));
     StaticText1->setAttribute(Qt::WA_TransparentForMouseEvents);
     StaticText1->hide();
-    Shape11 = shape(ScrollContent, "Shape11", TShapeType::stRectangle, clYellow, TBrushStyle::bsSolid, clYellow);
-    Shape12 = shape(ScrollContent, "Shape12", TShapeType::stRectangle, clYellow, TBrushStyle::bsSolid, clYellow);
+    Shape11 = shape(ScrollContent, "Shape11", TShapeType::stRectangle, clYellow,
+                    TBrushStyle::bsSolid, clYellow);
+    Shape12 = shape(ScrollContent, "Shape12", TShapeType::stRectangle, clYellow,
+                    TBrushStyle::bsSolid, clYellow);
 }
 
 void TForm1::buildStatusBar() {
@@ -188,7 +224,9 @@ void TForm1::buildStatusBar() {
 
 // --- Sheet geometry
 
-QSize TForm1::sheetSize() const { return Panel1->size(); }
+QSize TForm1::sheetSize() const {
+    return Panel1->size();
+}
 
 void TForm1::setSheetSize(int width, int height) {
     width = std::clamp(width, 0, kMaxSheetSide);

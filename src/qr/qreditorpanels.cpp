@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedLayout>
 #include <QTabWidget>
@@ -53,8 +54,18 @@ QrEditors::QrEditors(QWidget* host, QAction* check) : host_(host) {
     auto* box = qobject_cast<QBoxLayout*>(host_->layout());
     if (!box)
         box = new QVBoxLayout(host_);
-    stack_ = new QStackedLayout;
-    box->addLayout(stack_);
+    // The host keeps the height of the band it lives in; a panel that needs more scrolls inside
+    // it rather than growing the band.
+    auto* scroll = new QScrollArea(host_);
+    scroll->setObjectName(QStringLiteral("Panel3Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* stackHost = new QWidget;
+    paintYellow(stackHost);
+    stack_ = new QStackedLayout(stackHost);
+    scroll->setWidget(stackHost);
+    box->addWidget(scroll);
     buildMemoPanel(check);
     buildEmailPanel();
     buildSmsPanel();
@@ -226,6 +237,9 @@ void QrEditors::buildBusinessCardPanel() {
     personal->addWidget(DateEdit1, 1, 0);
     add(personal, "LabeledEdit19", QStringLiteral("Дом.телефон"), 1, 1);
     add(personal, "LabeledEdit21", QStringLiteral("Примечание"), 2, 0);
+    // Spare height stays below the fields instead of opening gaps between them.
+    for (QGridLayout* grid : {contact, work, addresses, internet, personal})
+        grid->setRowStretch(grid->rowCount(), 1);
 }
 
 void QrEditors::buildEventPanel() {
