@@ -30,7 +30,7 @@ void TForm1::buildKeys() {
 // taken; when nothing is selected the scroll box scrolls as usual.
 bool TForm1::sheetKeyPress(QKeyEvent* e) {
     const int step = e->modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
-    if (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+    if ((e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
         return false;
     switch (e->key()) {
     case Qt::Key_Left: return arrowKey(*x_, -step, 0);
