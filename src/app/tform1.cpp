@@ -19,7 +19,7 @@
 #include <QToolButton>
 
 namespace {
-const QSize kDefaultSize(1280, 700);
+const QSize kDefaultSize(1350, 700);
 const QSize kWindowFrame(16, 40); // title bar and borders the window manager adds
 } // namespace
 

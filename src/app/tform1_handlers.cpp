@@ -12,6 +12,7 @@
 #include "prefs/settings.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -27,6 +28,15 @@
 #include <QTreeWidget>
 
 namespace {
+
+// A button whose menu took the mouse never hears that the mouse left it: once the menu is gone,
+// it stops drawing itself hovered unless the pointer is really over it.
+void releaseHover(QToolButton* button) {
+    if (button->rect().contains(button->mapFromGlobal(QCursor::pos())))
+        return;
+    button->setAttribute(Qt::WA_UnderMouse, false);
+    button->update();
+}
 
 void connectKindMenu(Exsystem& x, QMenu* menu) {
     for (QAction* item : menu->actions())
@@ -117,6 +127,11 @@ void TForm1::connectHandlers() {
                            ToolButton77, ToolButton78, ToolButton79})
         connect(b, &QToolButton::clicked, this, [&x, b] { x.decoration().ToolButton72Click(b); });
 
+    for (QToolButton* b : findChildren<QToolButton*>())
+        if (QMenu* menu = b->menu())
+            connect(
+                menu, &QMenu::aboutToHide, b, [b] { releaseHover(b); }, Qt::QueuedConnection);
+
     // Menu items of their own
     connect(menuItem("MenuItem192"), &QAction::triggered, this, [&x] { x.ServiceCommand(9); });
     connect(menuItem("MenuItem244"), &QAction::triggered, this, [&x] { x.OutputCommand(71); });
@@ -152,6 +167,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
     }
     if (watched == Panel11 && e->type() == QEvent::Resize) {
         Image2->setGeometry(Panel11->rect());
+        return false;
+    }
+    if (ScrollBox1 && watched == ScrollBox1->viewport() && e->type() == QEvent::Resize) {
+        layoutSheet();
         return false;
     }
     if (watched == Label18 && e->type() == QEvent::Resize) {

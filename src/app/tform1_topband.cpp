@@ -27,7 +27,7 @@ constexpr int kMinBandHeight = 150;
 // fit scrolls inside it, so the window never has to grow for a panel.
 constexpr int kMinEditAreaWidth = 120;
 // The payload editors keep one width, so that switching between QR kinds moves nothing.
-constexpr int kPayloadEditorWidth = 440;
+constexpr int kPayloadEditorWidth = 420;
 } // namespace
 
 QGroupBox* TForm1::newBox(QWidget* row, const char* name, const QString& title, bool visible) {
@@ -102,6 +102,7 @@ void TForm1::buildEditArea() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
     EditBand->setWidget(EditHost);
+    EditHost->setAutoFillBackground(false); // setWidget turned it on; the band shows through
 }
 
 void TForm1::buildProjectBoxes() {
@@ -322,6 +323,14 @@ void TForm1::buildShapeBoxes() {
 
 void TForm1::buildQrBox() {
     GroupBox11 = newBox(EditHost, "GroupBox11", QStringLiteral("QR код"), false);
+    // The first row: the edit commands, acting on the focused payload editor.
+    QToolBar* editBar = newBar(GroupBox11, "ToolBar14Edit");
+    ToolButton50 = addButton(editBar, "ToolButton50", "EditCut1");
+    ToolButton51 = addButton(editBar, "ToolButton51", "EditCopy1");
+    ToolButton52 = addButton(editBar, "ToolButton52", "EditPaste1");
+    ToolButton54 = addButton(editBar, "ToolButton54", "EditUndo1");
+    ToolButton53 = addButton(editBar, "ToolButton53", "EditSelectAll1");
+    ToolButton55 = addButton(editBar, "ToolButton55", "EditDelete1");
     ToolBar14 = newBar(GroupBox11, "ToolBar14");
     ToolButton66 = addButton(ToolBar14, "ToolButton66", "Action81");
     ToolButton81 = addButton(ToolBar14, "ToolButton81", "Action82");
@@ -329,13 +338,6 @@ void TForm1::buildQrBox() {
     ToolButton82 = addButton(ToolBar14, "ToolButton82", "Action84");
     ToolButton83 = addButton(ToolBar14, "ToolButton83", "Action85");
     ToolButton86 = addButton(ToolBar14, "ToolButton86", "Action00");
-    QToolBar* editBar = newBar(GroupBox11, "ToolBar15");
-    ToolButton50 = addButton(editBar, "ToolButton50", "EditCut1");
-    ToolButton51 = addButton(editBar, "ToolButton51", "EditCopy1");
-    ToolButton52 = addButton(editBar, "ToolButton52", "EditPaste1");
-    ToolButton53 = addButton(editBar, "ToolButton53", "EditSelectAll1");
-    ToolButton54 = addButton(editBar, "ToolButton54", "EditUndo1");
-    ToolButton55 = addButton(editBar, "ToolButton55", "EditDelete1");
     Panel3 = new QWidget(EditHost);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setFixedWidth(kPayloadEditorWidth);

@@ -95,6 +95,7 @@ void TForm1::buildWorkArea() {
     ScrollBox1->setWidgetResizable(false);
     // The work area's theme picture (Image2) shows around the sheet and its rulers.
     ScrollBox1->viewport()->setAutoFillBackground(false);
+    ScrollBox1->viewport()->installEventFilter(this); // the content covers the visible area
     col->addWidget(ScrollBox1);
     ScrollContent = new QWidget;
     ScrollContent->setObjectName(QStringLiteral("ScrollContent"));
@@ -252,8 +253,10 @@ void TForm1::layoutSheet() {
     SpeedButton1->move(kSheetOrigin + w, kSheetOrigin + h);
     SpeedButton1->raise();
     const int extra = 60;
-    ScrollContent->resize(kSheetOrigin + w + kSplitterSize + extra,
-                          kSheetOrigin + h + kSplitterSize + extra);
+    // At least the visible area, so that the work area's background covers all of it.
+    const QSize visible = ScrollBox1->viewport()->size();
+    ScrollContent->resize(std::max(kSheetOrigin + w + kSplitterSize + extra, visible.width()),
+                          std::max(kSheetOrigin + h + kSplitterSize + extra, visible.height()));
     Image3->resize(std::min(kRulerLength, w + extra), kRulerThickness);
     Image5->resize(kRulerThickness, std::min(kRulerLength, h + extra));
     Image8->setGeometry(ScrollContent->rect());

@@ -71,11 +71,11 @@ std::optional<FileDialogAnswer> QtPlatform::saveFileDialog(QWidget* parent,
 
 void installCustomColors() {
     const auto colours = customColors();
-    const int slots = QColorDialog::customCount();
+    const int customSlots = QColorDialog::customCount();
     constexpr int kBasicColours = 48;
     for (int i = 0; i < kCustomColorCount; ++i) {
         const QColor colour = rgbColor(colours[size_t(i)]);
-        if (i < slots)
+        if (i < customSlots)
             QColorDialog::setCustomColor(i, colour);
         else
             QColorDialog::setStandardColor(kBasicColours - kCustomColorCount + i, colour);

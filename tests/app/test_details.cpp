@@ -12,8 +12,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QToolButton>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <functional>
 #include <memory>
 

@@ -13,11 +13,11 @@ TEST(ColorDialog, OffersTheTwentyCustomColoursOfTheForm) {
     EXPECT_STREQ(customColorEntries().back(), "ColorT=A4A0A0");
 
     installCustomColors();
-    const int slots = QColorDialog::customCount();
-    ASSERT_LE(slots, kCustomColorCount);
+    const int customSlots = QColorDialog::customCount();
+    ASSERT_LE(customSlots, kCustomColorCount);
     for (int i = 0; i < kCustomColorCount; ++i) {
         SCOPED_TRACE(i);
-        const QColor shown = i < slots ? QColorDialog::customColor(i)
+        const QColor shown = i < customSlots ? QColorDialog::customColor(i)
                                        : QColorDialog::standardColor(48 - kCustomColorCount + i);
         EXPECT_EQ(shown.rgb(), rgbColor(colours[size_t(i)]).rgb());
     }
