@@ -31,8 +31,7 @@ void Project::startUp() {
     x_.CheckpointCommand(9);
     NewProject();
     const QStringList args = QCoreApplication::arguments();
-    StartupArgument =
-        args.size() > 1 && !args[1].startsWith(QLatin1String("--")) ? args[1] : QString();
+    StartupArgument = args.size() > 1 && !args[1].startsWith(QLatin1String("--")) ? args[1] : QString();
     x_.SettingsCommand(1);
     x_.AssistantCommand(10);
     if (!StartupArgument.isEmpty()) {
@@ -67,9 +66,8 @@ void Project::newAsked() {
 }
 
 void Project::updateCaption() {
-    x_.f1.setWindowTitle(CurrentFileName.isEmpty()
-                             ? ProductTitle
-                             : ProductTitle + QStringLiteral(": ") + CurrentFileName);
+    x_.f1.setWindowTitle(CurrentFileName.isEmpty() ? ProductTitle
+                                                   : ProductTitle + QStringLiteral(": ") + CurrentFileName);
 }
 
 bool Project::FormClose() {

@@ -13,9 +13,7 @@ void Service::ServiceCommand(int code, const QString& text) {
     switch (code) {
     case 0: hideAll(true); break;
     case 2: showForm2(); break;
-    case 3:
-    case 4:
-    case 5: showUnsavedPanel(code); break;
+    case 3: case 4: case 5: showUnsavedPanel(code); break;
     case 7: saveAndClose(); break;
     case 8: saveAndContinue(); break;
     case 9: save(); break;
@@ -25,12 +23,8 @@ void Service::ServiceCommand(int code, const QString& text) {
     case 22: x_.assistant().showAbout(); break;
     case 23: x_.assistant().openWebSite(); break;
     case 50: x_.assistant().openHelp(); break;
-    case 89:
-    case 90:
-    case 91: x_.settings().applyTheme(code); break;
-    case 101:
-    case 102:
-    case 103: x_.settings().applyViewSwitch(code); break;
+    case 89: case 90: case 91: x_.settings().applyTheme(code); break;
+    case 101: case 102: case 103: x_.settings().applyViewSwitch(code); break;
     case 105: showCipherPanel(); break;
     default: break;
     }
@@ -43,9 +37,7 @@ void Service::hideAll(bool hideFrame) {
     x_.f1.action(QStringLiteral("Action34"))->setChecked(false);
 }
 
-void Service::showForm2() {
-    x_.f2.showOver(&x_.f1);
-}
+void Service::showForm2() { x_.f2.showOver(&x_.f1); }
 
 void Service::showMessage(const QString& text, bool error) {
     x_.f2.setMessage(text, error);

@@ -92,8 +92,7 @@ void TForm1::buildMainMenu() {
     page->addSeparator();
     addMenuItem(page, "MenuItem233", QStringLiteral("Фон страницы"), 22);
     page->addSeparator();
-    addMenuItem(page, "MenuItem235", QStringLiteral("Установка стандартного размера страницы"),
-                124);
+    addMenuItem(page, "MenuItem235", QStringLiteral("Установка стандартного размера страницы"), 124);
 
     QMenu* service = bar->addMenu(QStringLiteral("Сервис"));
     QMenu* themes = service->addMenu(QStringLiteral("Тема интерфейса"));
@@ -127,24 +126,21 @@ struct KindItem {
 
 // Shape kinds in menu order; the image index of an item is its element kind.
 constexpr KindItem kShapeItems[] = {
-    {64, "Прямоугольник"},       {63, "Квадрат"}, {65, "Скругленый прямоугольник"},
-    {69, "Скругленный квадрат"}, {61, "Эллипс"},  {62, "Круг"},
-    {66, "Равносторонний ромб"}, {67, "Ромб"},    {68, "Треугольник"}};
+    {64, "Прямоугольник"}, {63, "Квадрат"},  {65, "Скругленый прямоугольник"},
+    {69, "Скругленный квадрат"}, {61, "Эллипс"}, {62, "Круг"},
+    {66, "Равносторонний ромб"}, {67, "Ромб"}, {68, "Треугольник"}};
 
-constexpr KindItem kLineItems[] = {{96, "Горизонтальная линия приподнятая"},
-                                   {95, "Горизонтальная линия утопленная"},
-                                   {98, "Вертикальная линия приподнятая"},
-                                   {97, "Вертикальная линия утопленная"},
-                                   {94, "Рамка приподнятая"},
-                                   {93, "Рамка утопленная"},
-                                   {92, "Платформа приподнятая"},
-                                   {91, "Платформа утопленная"}};
+constexpr KindItem kLineItems[] = {
+    {96, "Горизонтальная линия приподнятая"}, {95, "Горизонтальная линия утопленная"},
+    {98, "Вертикальная линия приподнятая"},   {97, "Вертикальная линия утопленная"},
+    {94, "Рамка приподнятая"},                {93, "Рамка утопленная"},
+    {92, "Платформа приподнятая"},            {91, "Платформа утопленная"}};
 
 // Fill patterns and outline styles: the image index is what the shape commands read.
-constexpr KindItem kPatternItems[] = {{77, "Сплошная заливка"},    {79, "Нет заливки"},
-                                      {83, "Горизонтальная"},      {84, "Вертикальная"},
-                                      {78, "Диагональная левая"},  {82, "Диагональная правая"},
-                                      {81, "Диагональная клетка"}, {80, "Клетка"}};
+constexpr KindItem kPatternItems[] = {
+    {77, "Сплошная заливка"}, {79, "Нет заливки"},        {83, "Горизонтальная"},
+    {84, "Вертикальная"},     {78, "Диагональная левая"}, {82, "Диагональная правая"},
+    {81, "Диагональная клетка"}, {80, "Клетка"}};
 
 constexpr KindItem kOutlineItems[] = {{90, "Сплошная линия"}, {85, "Нет линии"},
                                       {86, "Тире"},           {89, "Точки"},
@@ -207,14 +203,12 @@ void TForm1::buildPopupMenus() {
     addActionItem(PopupMenu8, "MenuItem49", "Action43");
     ToolButton38->setMenu(PopupMenu8);
 
-    PopupMenu9 =
-        newMenu(this, "PopupMenu9"); // the standard sheet sizes are added by the sheet code
+    PopupMenu9 = newMenu(this, "PopupMenu9"); // the standard sheet sizes are added by the sheet code
     ToolButton40->setMenu(PopupMenu9);
 
     PopupMenu10 = newMenu(this, "PopupMenu10");
     addActionItem(PopupMenu10, "MenuItem184", "Action91");
-    QAction* printer =
-        addMenuItem(PopupMenu10, "MenuItem185", QStringLiteral("Параметры принтера"), 129);
+    QAction* printer = addMenuItem(PopupMenu10, "MenuItem185", QStringLiteral("Параметры принтера"), 129);
     printer->setStatusTip(QStringLiteral("Установка параметров принтера по умолчанию"));
     printer->setToolTip(printer->statusTip());
     PopupMenu10->addSeparator();
