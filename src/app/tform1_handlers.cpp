@@ -173,7 +173,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
         layoutSheet();
         return false;
     }
-    if (watched == Label18 && e->type() == QEvent::Resize) {
+    if (e->type() == QEvent::Resize && watched->objectName() == QLatin1String("HintScroll")) {
         fitHintBox();
         return false;
     }

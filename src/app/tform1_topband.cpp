@@ -22,7 +22,7 @@ namespace {
 // The band's height holds the "Создание " box (two rows of buttons with captions) and the
 // tallest editing panel; it never changes with the selection, so the tree and the sheet below it
 // stay where they are.
-constexpr int kMinBandHeight = 150;
+constexpr int kMinBandHeight = 156;
 // The editing area always keeps at least this width, whatever the window's width; what does not
 // fit scrolls inside it, so the window never has to grow for a panel.
 constexpr int kMinEditAreaWidth = 120;

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolButton>
@@ -41,12 +42,22 @@ void TForm1::buildLeftPanel() {
     GroupBox17 = new QGroupBox(QStringLiteral("Подсказка"), Panel13);
     GroupBox17->setObjectName(QStringLiteral("GroupBox17"));
     auto* hintCol = new QVBoxLayout(GroupBox17);
-    Label18 = new QLabel(GroupBox17);
+    // The hint scrolls inside the box when a message is longer than every hint step.
+    auto* hintScroll = new QScrollArea(GroupBox17);
+    hintScroll->setObjectName(QStringLiteral("HintScroll"));
+    hintScroll->setFrameShape(QFrame::NoFrame);
+    hintScroll->setWidgetResizable(true);
+    hintScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hintScroll->viewport()->setAutoFillBackground(false);
+    Label18 = new QLabel;
     Label18->setObjectName(QStringLiteral("Label18"));
     Label18->setWordWrap(true);
-    hintCol->addWidget(Label18);
+    Label18->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hintScroll->setWidget(Label18);
+    Label18->setAutoFillBackground(false);
+    hintCol->addWidget(hintScroll);
     col->addWidget(GroupBox17);
-    Label18->installEventFilter(this); // the hint box keeps one height (fitHintBox)
+    hintScroll->installEventFilter(this); // the hint box keeps one height (fitHintBox)
     TreeView1 = new QTreeWidget(Panel13);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
@@ -66,7 +77,10 @@ void TForm1::buildLeftPanel() {
 // The hint box is as high as the longest hint needs at its width, whichever hint it shows, so
 // that the tree below it keeps its place and height while the hints change.
 void TForm1::fitHintBox() {
-    const int width = Label18->contentsRect().width();
+    auto* scroll = GroupBox17->findChild<QScrollArea*>(QStringLiteral("HintScroll"));
+    // The text's width when a scroll bar is shown, so that the height never depends on it.
+    const int width =
+        scroll->width() - scroll->verticalScrollBar()->sizeHint().width() - Label18->margin() * 2;
     if (width <= 0)
         return;
     const QFontMetrics metrics(Label18->font());
@@ -76,9 +90,9 @@ void TForm1::fitHintBox() {
                                         .boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap,
                                                       Assistant::hintText(step))
                                         .height());
-    const int height = tallest + Label18->height() - Label18->contentsRect().height();
-    if (Label18->height() != height)
-        Label18->setFixedHeight(height);
+    const int height = tallest + Label18->margin() * 2 + 2;
+    if (scroll->height() != height)
+        scroll->setFixedHeight(height);
 }
 
 void TForm1::buildWorkArea() {

@@ -42,7 +42,8 @@ QGridLayout* page(QTabWidget* notebook, const QString& title) {
     auto* p = new QWidget;
     paintYellow(p);
     auto* grid = new QGridLayout(p);
-    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setVerticalSpacing(2);
     notebook->addTab(p, title);
     return grid;
 }
@@ -280,6 +281,7 @@ void QrEditors::buildEventPanel() {
         grid->addWidget(new QLabel(QStringLiteral("Минуты"), p), 1, 2);
         grid->addWidget(spinEdit(t.minute, 59), 2, 2);
         grid->setRowStretch(3, 1);
+        grid->setColumnStretch(3, 1); // the fields keep their own width
     }
     DateEdit2 = qobject_cast<QrDateEdit*>(controls_.at(QStringLiteral("DateEdit2")));
     DateEdit3 = qobject_cast<QrDateEdit*>(controls_.at(QStringLiteral("DateEdit3")));

@@ -110,6 +110,9 @@ TEST_P(LayoutTest, RegionsKeepTheirPlaceWhateverIsSelected) {
         x().AssistantCommand(step);
         check(qPrintable(QStringLiteral("hint %1").arg(step)));
     }
+    // A message longer than every hint scrolls inside the box.
+    f().Label18->setText(QStringLiteral("Очень длинное сообщение. ").repeated(40));
+    check("long message");
 }
 
 // The window as a maximised window of a 1366 x 768 and of a 1920 x 1080 screen.

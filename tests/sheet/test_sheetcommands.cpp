@@ -233,7 +233,7 @@ TEST_F(SheetTest, ShrinkingTheSheetSaysHowManyVisibleElementsLieOutside) {
     chooseSize(u"Стандартная визитка (9x5)"_s);
     EXPECT_EQ(size(), QSize(270, 150));
     EXPECT_EQ(f().statusText(5), u"Вне листа: 2"_s);
-    EXPECT_TRUE(f().Label18->text().contains(u"2 объекта"_s));
+    EXPECT_TRUE(f().Label18->text().startsWith(u"Объектов за краями листа: 2."_s));
     // Every element keeps its place: nothing is moved or removed.
     EXPECT_EQ(nodeTexts().size(), 5);
     // A sheet large enough again clears the count.

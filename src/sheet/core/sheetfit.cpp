@@ -1,21 +1,5 @@
 #include "sheet/core/sheetfit.h"
 
-namespace {
-
-// "объект", "объекта" or "объектов" as Russian counts them.
-QString objectsWord(int count) {
-    const int lastTwo = count % 100, last = count % 10;
-    if (lastTwo >= 11 && lastTwo <= 14)
-        return QStringLiteral("объектов");
-    if (last == 1)
-        return QStringLiteral("объект");
-    if (last >= 2 && last <= 4)
-        return QStringLiteral("объекта");
-    return QStringLiteral("объектов");
-}
-
-} // namespace
-
 int countOutsideSheet(const std::vector<QRect>& bounds, const QSize& sheet) {
     int count = 0;
     for (const QRect& r : bounds) {
@@ -33,8 +17,8 @@ QString outsideStatusText(int count) {
 QString outsideHintText(int count) {
     if (count <= 0)
         return {};
-    return QStringLiteral("За краями листа оказалось %1 %2: в вывод и на печать попадёт только "
-                          "то, что лежит на листе. Увеличьте лист или передвиньте объекты")
-        .arg(count)
-        .arg(objectsWord(count));
+    return QStringLiteral(
+               "Объектов за краями листа: %1. В вывод и на печать попадёт только то, что "
+               "лежит на листе")
+        .arg(count);
 }

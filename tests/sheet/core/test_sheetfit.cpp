@@ -26,15 +26,9 @@ TEST(SheetFit, CountsElementsThatDoNotLieWhollyOnTheSheet) {
     EXPECT_EQ(countOutsideSheet({}, sheet), 0);
 }
 
-TEST(SheetFit, TextsCountInRussian) {
+TEST(SheetFit, TextsNameTheCount) {
     EXPECT_EQ(outsideStatusText(0), QString());
     EXPECT_EQ(outsideHintText(0), QString());
     EXPECT_EQ(outsideStatusText(3), QStringLiteral("Вне листа: 3"));
-    const struct {
-        int count;
-        const char* words;
-    } words[] = {{1, "1 объект:"},   {2, "2 объекта:"},   {4, "4 объекта:"}, {5, "5 объектов:"},
-                 {11, "11 объектов:"}, {21, "21 объект:"}, {112, "112 объектов:"}};
-    for (const auto& w : words)
-        EXPECT_TRUE(outsideHintText(w.count).contains(QString::fromUtf8(w.words))) << w.count;
+    EXPECT_TRUE(outsideHintText(21).startsWith(QStringLiteral("Объектов за краями листа: 21.")));
 }
