@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QImageWriter>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
