@@ -225,8 +225,8 @@ TEST_F(SheetTest, RulersShowTheirPictures) {
 }
 
 TEST_F(SheetTest, ShrinkingTheSheetSaysHowManyVisibleElementsLieOutside) {
-    placeText(10, 10);                   // 120 x 30: stays on a 9 x 5 cm sheet (270 x 150)
-    placeText(200, 100);                 // reaches past the right edge
+    placeText(10, 10);                   // stays on a 9 x 5 cm sheet (270 x 150)
+    placeText(250, 140);                 // reaches past the right and bottom edges
     TLabel* hidden = placeText(300, 10); // outside, but hidden: not counted
     hidden->hide();
     placeWith(f().ToolButton68, 10, 300); // below the bottom edge
