@@ -101,6 +101,7 @@ QPlainTextEdit* QrEditors::memo(QWidget* parent, const char* name) {
     auto* m = new QPlainTextEdit(parent);
     m->setObjectName(QLatin1String(name));
     m->setTabChangesFocus(true);
+    m->setMinimumHeight(40); // room for two lines; the panel gives it the rest of its height
     controls_[QLatin1String(name)] = m;
     return m;
 }
@@ -182,7 +183,7 @@ void QrEditors::buildWifiPanel() {
     QLineEdit* ssid = labeledEdit(Panel9, "LabeledEdit16", QStringLiteral("SSID"));
     QLineEdit* password = labeledEdit(Panel9, "LabeledEdit18", QStringLiteral("Пароль"));
     grid->addWidget(ssid->parentWidget(), 1, 0, 1, 2);
-    grid->addWidget(password->parentWidget(), 2, 0, 1, 2);
+    grid->addWidget(password->parentWidget(), 1, 2);
     grid->addWidget(label(Panel9, "Label7", QStringLiteral("Тип сети")), 3, 0);
     ComboBox1 = new QComboBox(Panel9);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));

@@ -95,6 +95,10 @@ TEST_P(LayoutTest, RegionsKeepTheirPlaceWhateverIsSelected) {
     for (int kind : {128, 131, 134, 136, 130, 132}) {
         placeKind(kind, 200, y += 10);
         check(qPrintable(QStringLiteral("QR kind %1").arg(kind)));
+        // Each payload editor fits the band's height without scrolling.
+        const auto* editors = f().Panel3->findChild<QScrollArea*>(QStringLiteral("Panel3Scroll"));
+        ASSERT_NE(editors, nullptr);
+        EXPECT_EQ(editors->verticalScrollBar()->maximum(), 0) << kind;
     }
     click(f().ToolButton17);
     check("group");
