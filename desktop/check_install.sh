@@ -15,6 +15,7 @@ share="$prefix/share"
 [ -x "$prefix/bin/quillora-qr" ] || fail "program not installed"
 "$prefix/bin/quillora-qr" --version | grep -q "^quillora-qr " || fail "installed program does not run"
 grep -q 'lang="ru"' "$share/quillora-qr/help/quillora_qr.html" || fail "help page missing"
+grep -q 'lang="en"' "$share/quillora-qr/help/quillora_qr_en.html" || fail "English help page missing"
 for size in 16 48 256; do
     png="$share/icons/hicolor/${size}x${size}/apps/quillora-qr.png"
     [ -s "$png" ] || fail "icon $size missing"

@@ -1,9 +1,9 @@
 // quillora-qr: the editor, and the command-line modes that need no window.
 #include "app/core/programcommandline.h"
-#include "app/qttranslation.h"
 #include "app/tform1.h"
 #include "platform/qtplatform.h"
 #include "prefs/core/artwork.h"
+#include "prefs/core/language.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,11 +13,12 @@
 
 namespace {
 
-int runEditor(int& argc, char** argv) {
+int runEditor(int& argc, char** argv, const QString& language) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillora_QR"));
     QApplication::setApplicationVersion(QStringLiteral(QLR_VERSION));
-    installQtTranslation(app);
+    // Before any window is built: every text is set as its control is made.
+    installTranslations(app, language);
     // The desktop matches the windows with the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quillora-qr"));
     QIcon icon;
@@ -33,12 +34,10 @@ int runEditor(int& argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const QStringList args = programArguments(argc, argv);
+    const QString language = startupLanguage(QtPlatform::standardDataFolder());
+    if (commandLineNeeds(args) == CliNeeds::Windows)
+        return runEditor(argc, argv, language);
     QTextStream out(stdout), err(stderr);
-    const std::optional<CommandLine> line =
-        readProgramCommandLine(programArguments(argc, argv), err);
-    if (!line)
-        return 2;
-    if (line->mode->needs == CliNeeds::Windows)
-        return runEditor(argc, argv);
-    return runHeadlessMode(argc, argv, *line, out, err);
+    return runCommandLine(argc, argv, args, language, out, err);
 }

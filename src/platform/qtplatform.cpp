@@ -130,6 +130,10 @@ bool QtPlatform::openUrl(const QUrl& url) {
 }
 
 QString QtPlatform::dataFolder() {
+    return standardDataFolder();
+}
+
+QString QtPlatform::standardDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/Quillora_QR");
 }

@@ -17,8 +17,19 @@ QStringList programArguments(int argc, char** argv);
 // --help on `err` and gives nothing (the program then exits with code 2).
 std::optional<CommandLine> readProgramCommandLine(const QStringList& args, QTextStream& err);
 
+// What the mode of `args` needs; a wrong command line needs nothing but its message.
+CliNeeds commandLineNeeds(const QStringList& args);
+
+// Runs a command line that does not start the editor, with its texts (the help, the messages of
+// a wrong line and of the modes) in `language`: creates the application object the mode needs,
+// or a plain QCoreApplication to hold a translation, installs the translations, reads the line
+// and runs its mode. Returns the process exit code.
+int runCommandLine(int& argc, char** argv, const QStringList& args, const QString& language,
+                   QTextStream& out, QTextStream& err);
+
 // Runs a mode other than the editor, with the application object the mode needs (none, or a
-// QGuiApplication on the offscreen platform for fonts). No window is ever shown and nothing
+// QGuiApplication on the offscreen platform for fonts, unless an application object exists
+// already). No window is ever shown and nothing
 // waits for input. Returns the process exit code.
 int runHeadlessMode(int& argc, char** argv, const CommandLine& line, QTextStream& out,
                     QTextStream& err);
