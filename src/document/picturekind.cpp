@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QTreeWidget>
@@ -41,7 +42,8 @@ bool PictureKind::loadPicture(const QString& fileName, TPicture* picture) {
     QString error;
     auto loaded = TPicture::fromFile(fileName, &error);
     if (!loaded) {
-        x_.ServiceCommand(21, QStringLiteral("Не удалось загрузить рисунок из файла \"%1\": %2")
+        x_.ServiceCommand(21, QCoreApplication::translate(
+                                  "PictureKind", "Не удалось загрузить рисунок из файла \"%1\": %2")
                                   .arg(fileName, error));
         return false;
     }
@@ -50,7 +52,7 @@ bool PictureKind::loadPicture(const QString& fileName, TPicture* picture) {
 }
 
 bool PictureKind::choosePicture(TPicture* picture) {
-    FileDialogSpec spec{QStringLiteral("Открыть рисунок"),
+    FileDialogSpec spec{QCoreApplication::translate("PictureKind", "Открыть рисунок"),
                         openPictureFilter(QImageReader::supportedImageFormats()), QString(),
                         OpenPictureDialog1FileName, 1};
     const auto answer = x_.platform.openFileDialog(&x_.f1, spec, true);
@@ -126,7 +128,8 @@ void PictureKind::save() {
         pictureSaveTarget(x_.files().state(QStringLiteral("FileSaveAs5")).fileName());
     QString error;
     if (!writePictureFile(image->picture(), target, &error))
-        x_.ServiceCommand(21, QStringLiteral("Не удалось сохранить рисунок в файл \"%1\": %2")
+        x_.ServiceCommand(21, QCoreApplication::translate(
+                                  "PictureKind", "Не удалось сохранить рисунок в файл \"%1\": %2")
                                   .arg(target.fileName, error));
 }
 

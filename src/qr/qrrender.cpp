@@ -13,6 +13,7 @@
 #include "qr/tqrimage.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSlider>
@@ -29,7 +30,8 @@ bool QrKind::QrRender() {
     if (!qr)
         return false;
     const QrFields& fields = qr->fields();
-    x_.f2.GroupBox15->setTitle(QStringLiteral("Качество кода ") + qrQualityName(fields.tb3));
+    x_.f2.GroupBox15->setTitle(QCoreApplication::translate("QrKind", "Качество кода ") +
+                               qrQualityName(fields.tb3));
     const QrPicture picture = renderQrPicture(encoder_, fields);
     if (picture.image.isNull()) {
         reportProblem(picture.error);
@@ -170,8 +172,9 @@ void QrKind::checkPayload() {
     const QString& payload = qr->fields().tx1;
     const std::optional<QUrl> target = qrCheckTarget(payload);
     if (!target) {
-        x_.ServiceCommand(21, QStringLiteral("Проверка открывает только адреса http, https и "
-                                             "skype. Данные QR кода: «%1»")
+        x_.ServiceCommand(21, QCoreApplication::translate(
+                                  "QrKind", "Проверка открывает только адреса http, https и "
+                                            "skype. Данные QR кода: «%1»")
                                   .arg(payload.left(200)));
         return;
     }

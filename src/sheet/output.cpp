@@ -10,6 +10,7 @@
 #include "sheet/previewimage.h"
 #include "sheet/sheet.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 
 using namespace Qt::Literals::StringLiterals;
@@ -74,7 +75,9 @@ std::optional<QImage> Output::pictureToPutOut() {
     const QImage picture = OutputPicture();
     if (!picture.isNull())
         return picture;
-    x_.ServiceCommand(21, u"Лист не имеет площади (ширина или высота 0): выводить нечего."_s);
+    x_.ServiceCommand(
+        21, QCoreApplication::translate(
+                "Output", "Лист не имеет площади (ширина или высота 0): выводить нечего."));
     return std::nullopt;
 }
 
@@ -93,8 +96,11 @@ void Output::toPictureFile() {
     const auto picture = pictureToPutOut();
     if (!picture)
         return;
-    const FileDialogSpec spec{
-        u"Сохранить рисунок"_s, pictureSaveFilter(), {}, {}, pictureFilterIndex_};
+    const FileDialogSpec spec{QCoreApplication::translate("Output", "Сохранить рисунок"),
+                              pictureSaveFilter(),
+                              {},
+                              {},
+                              pictureFilterIndex_};
     const auto answer = x_.platform.saveFileDialog(&x_.f2, spec);
     if (!answer || answer->fileNames.isEmpty())
         return;
@@ -110,8 +116,11 @@ void Output::toHtmlPage() {
     const auto picture = pictureToPutOut();
     if (!picture)
         return;
-    const FileDialogSpec spec{
-        u"Сохранить страницу"_s, htmlSaveFilter(), QLatin1String(kHtmlDefaultSuffix), {}, 1};
+    const FileDialogSpec spec{QCoreApplication::translate("Output", "Сохранить страницу"),
+                              htmlSaveFilter(),
+                              QLatin1String(kHtmlDefaultSuffix),
+                              {},
+                              1};
     const auto answer = x_.platform.saveFileDialog(&x_.f2, spec);
     if (!answer || answer->fileNames.isEmpty())
         return;

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -97,7 +98,8 @@ void buildPrintControls(PrintPanel& p) {
 
 OutputPanel buildOutputPanel(TForm1& f1, TForm2& f2) {
     OutputPanel p;
-    p.GroupBox1 = new QGroupBox(u"Вывод готового проекта"_s);
+    p.GroupBox1 =
+        new QGroupBox(QCoreApplication::translate("OutputPanels", "Вывод готового проекта"));
     p.GroupBox1->setObjectName(u"GroupBox1"_s);
     auto* col = new QVBoxLayout(p.GroupBox1);
     col->setContentsMargins(7, 7, 7, 7);
@@ -116,12 +118,16 @@ OutputPanel buildOutputPanel(TForm1& f1, TForm2& f2) {
 
 PrintPanel buildPrintPanel(TForm1& f1, TForm2& f2) {
     PrintPanel p;
-    p.GroupBox2 = new QGroupBox(u"Вывод готового проекта на печать"_s);
+    p.GroupBox2 = new QGroupBox(
+        QCoreApplication::translate("OutputPanels", "Вывод готового проекта на печать"));
     p.GroupBox2->setObjectName(u"GroupBox2"_s);
     auto* col = new QVBoxLayout(p.GroupBox2);
     p.ToolBar5 = bigButtonBar(p.GroupBox2, "ToolBar5");
-    p.RadioGroup1 = radioGroup("RadioGroup1", u"Ориентация листа принтера"_s,
-                               {u"Книжная"_s, u"Альбомная"_s}, 2, p.RadioGroup1Items);
+    p.RadioGroup1 = radioGroup(
+        "RadioGroup1", QCoreApplication::translate("OutputPanels", "Ориентация листа принтера"),
+        {QCoreApplication::translate("OutputPanels", "Книжная"),
+         QCoreApplication::translate("OutputPanels", "Альбомная")},
+        2, p.RadioGroup1Items);
     p.RadioGroup1->setFixedWidth(218);
     p.ToolBar5->addWidget(p.RadioGroup1);
     p.ToolButton29 = carry(p.ToolBar5, f1, "ToolButton29", "Action52");
@@ -130,16 +136,19 @@ PrintPanel buildPrintPanel(TForm1& f1, TForm2& f2) {
     col->addWidget(p.ToolBar5);
     auto* row = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    p.RadioGroup2 =
-        radioGroup("RadioGroup2", u"Заполнение страницы"_s,
-                   {u"Отсутствует"_s, u"Максимальное"_s, u"Пропорциональное"_s, u"Растянутое"_s}, 1,
-                   p.RadioGroup2Items);
+    p.RadioGroup2 = radioGroup("RadioGroup2",
+                               QCoreApplication::translate("OutputPanels", "Заполнение страницы"),
+                               {QCoreApplication::translate("OutputPanels", "Отсутствует"),
+                                QCoreApplication::translate("OutputPanels", "Максимальное"),
+                                QCoreApplication::translate("OutputPanels", "Пропорциональное"),
+                                QCoreApplication::translate("OutputPanels", "Растянутое")},
+                               1, p.RadioGroup2Items);
     left->addWidget(p.RadioGroup2);
-    p.GroupBox6 = new QGroupBox(u"Поля отступа (см)"_s);
+    p.GroupBox6 = new QGroupBox(QCoreApplication::translate("OutputPanels", "Поля отступа (см)"));
     p.GroupBox6->setObjectName(u"GroupBox6"_s);
     left->addWidget(p.GroupBox6);
     row->addLayout(left);
-    p.GroupBox4 = new QGroupBox(u"Образец печати"_s);
+    p.GroupBox4 = new QGroupBox(QCoreApplication::translate("OutputPanels", "Образец печати"));
     p.GroupBox4->setObjectName(u"GroupBox4"_s);
     p.GroupBox4->setMinimumSize(180, 180);
     row->addWidget(p.GroupBox4, 1);

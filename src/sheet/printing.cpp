@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QPainter>
@@ -95,7 +96,8 @@ bool Output::PrintSheet() {
         printSheetRects(printerPage(), printMargins(), picture->size(), fillMode());
     QPainter p;
     if (!p.begin(&x_.platform.printer())) {
-        x_.ServiceCommand(21, u"Не удалось начать печать: принтер недоступен."_s);
+        x_.ServiceCommand(21, QCoreApplication::translate(
+                                  "Output", "Не удалось начать печать: принтер недоступен."));
         return false;
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -50,7 +51,8 @@ void CipherProc::accept() {
     const bool on = f.CheckBox1->isChecked();
     if (on && f.LabeledEdit3->text().isEmpty()) {
         // The key table needs at least one key byte: refuse, keeping the key in force.
-        x_.ServiceCommand(21, QStringLiteral("Введите шифр: пустой шифр нельзя включить."));
+        x_.ServiceCommand(21, QCoreApplication::translate(
+                                  "CipherProc", "Введите шифр: пустой шифр нельзя включить."));
         return;
     }
     ProjectKey = on ? f.LabeledEdit3->text().toUtf8() : DefaultProjectKey();
@@ -62,7 +64,9 @@ void CipherProc::accept() {
 void CipherProc::reportUnreadable() {
     x_.ServiceCommand(
         21, UserKeyInForce
-                ? QStringLiteral("Шифр проекта не соответствует включенному. Для доступа "
-                                 "измените или отключите шифрование проекта")
-                : QStringLiteral("Проект зашифрован. Для доступа включите шифрование проекта"));
+                ? QCoreApplication::translate(
+                      "CipherProc", "Шифр проекта не соответствует включенному. Для доступа "
+                                    "измените или отключите шифрование проекта")
+                : QCoreApplication::translate(
+                      "CipherProc", "Проект зашифрован. Для доступа включите шифрование проекта"));
 }

@@ -1,5 +1,6 @@
 #include "document/core/textfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -28,16 +29,20 @@ QByteArray encodeTextFile(const QString& text) {
 std::optional<QString> readTextFile(const QString& path, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Не удалось открыть файл \"%1\": %2").arg(path, file.errorString());
+        *error = QCoreApplication::translate("TextFile", "Не удалось открыть файл \"%1\": %2")
+                     .arg(path, file.errorString());
         return std::nullopt;
     }
     if (file.size() > kMaxTextFileBytes) {
-        *error = QStringLiteral("Файл \"%1\" слишком большой для надписи (больше 10 МБ)").arg(path);
+        *error = QCoreApplication::translate(
+                     "TextFile", "Файл \"%1\" слишком большой для надписи (больше 10 МБ)")
+                     .arg(path);
         return std::nullopt;
     }
     const QByteArray bytes = file.read(kMaxTextFileBytes + 1);
     if (bytes.size() > kMaxTextFileBytes || file.error() != QFile::NoError) {
-        *error = QStringLiteral("Не удалось прочитать файл \"%1\": %2").arg(path, file.errorString());
+        *error = QCoreApplication::translate("TextFile", "Не удалось прочитать файл \"%1\": %2")
+                     .arg(path, file.errorString());
         return std::nullopt;
     }
     return decodeTextFile(bytes);
@@ -46,7 +51,8 @@ std::optional<QString> readTextFile(const QString& path, QString* error) {
 bool writeTextFile(const QString& path, const QString& text, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(encodeTextFile(text)) < 0 || !file.commit()) {
-        *error = QStringLiteral("Не удалось записать файл \"%1\": %2").arg(path, file.errorString());
+        *error = QCoreApplication::translate("TextFile", "Не удалось записать файл \"%1\": %2")
+                     .arg(path, file.errorString());
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "platform/core/tpicture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
@@ -59,9 +60,10 @@ std::optional<TPicture> TPicture::fromBytes(const QByteArray& bytes, QString* er
     reader.read(&image);
     if (image.isNull()) {
         if (error)
-            *error = bytes.isEmpty() ? QStringLiteral("пустые данные рисунка")
-                                     : QStringLiteral("рисунок не распознан (%1)")
-                                           .arg(reader.errorString());
+            *error = bytes.isEmpty()
+                         ? QCoreApplication::translate("TPicture", "пустые данные рисунка")
+                         : QCoreApplication::translate("TPicture", "рисунок не распознан (%1)")
+                               .arg(reader.errorString());
         return std::nullopt;
     }
     auto d = std::make_shared<Data>();

@@ -6,6 +6,7 @@
 #include "qr/core/qrsymbol.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <optional>
@@ -28,15 +29,17 @@ TColor colourValue(const QString& option, QString text) {
     const uint rgb = text.toUInt(&ok, 16);
     if (!ok || text.size() != 6)
         throw CommandLineError{
-            QStringLiteral("%1: ожидается цвет RRGGBB, получено «%2»").arg(option, text)};
+            QCoreApplication::translate("CommandLine", "%1: ожидается цвет RRGGBB, получено «%2»")
+                .arg(option, text)};
     return TColor(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
 }
 
 int levelValue(const QString& text) {
     const int index = QStringLiteral("LMQH").indexOf(text.toUpper());
     if (text.size() != 1 || index < 0)
-        throw CommandLineError{
-            QStringLiteral("--level: ожидается L, M, Q или H, получено «%1»").arg(text)};
+        throw CommandLineError{QCoreApplication::translate(
+                                   "CommandLine", "--level: ожидается L, M, Q или H, получено «%1»")
+                                   .arg(text)};
     return index + 1;
 }
 
@@ -46,9 +49,11 @@ std::pair<int, QString> fieldAssignment(const QString& text) {
     const auto match = pattern.match(text);
     const int number = match.hasMatch() ? match.captured(1).toInt() : 0;
     if (number < 1 || number > 20)
-        throw CommandLineError{QStringLiteral("--set: ожидается txNN=ЗНАЧЕНИЕ (NN от 01 до 20), "
-                                              "получено «%1»")
-                                   .arg(text)};
+        throw CommandLineError{
+            QCoreApplication::translate("CommandLine",
+                                        "--set: ожидается txNN=ЗНАЧЕНИЕ (NN от 01 до 20), "
+                                        "получено «%1»")
+                .arg(text)};
     return {number - 1, match.captured(2)};
 }
 
@@ -57,7 +62,9 @@ void applyOption(QrCliOptions& o, const QString& name, const QString& value) {
     if (name == QLatin1String("--qr")) {
         o.kind = qrKindFromName(value);
         if (!o.kind)
-            throw CommandLineError{QStringLiteral("--qr: неизвестный вид QR кода «%1»").arg(value)};
+            throw CommandLineError{
+                QCoreApplication::translate("CommandLine", "--qr: неизвестный вид QR кода «%1»")
+                    .arg(value)};
     } else if (name == QLatin1String("--set")) {
         o.sets.push_back(fieldAssignment(value));
     } else if (name == QLatin1String("--combo")) {
@@ -85,7 +92,8 @@ QrCliOptions qrOptions(const CommandLine& line) {
     for (const auto& [name, value] : line.options)
         applyOption(o, name, value);
     if (o.output.isEmpty() == !o.printPayload)
-        throw CommandLineError{QStringLiteral("укажите либо -o ФАЙЛ, либо --print-payload")};
+        throw CommandLineError{QCoreApplication::translate(
+            "CommandLine", "укажите либо -o ФАЙЛ, либо --print-payload")};
     return o;
 }
 
@@ -116,7 +124,8 @@ int writeSymbol(const QrCliOptions& o, QTextStream& err) {
     }
     QSaveFile file(o.output);
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
-        err << QStringLiteral("Не удалось записать «%1»: %2\n").arg(o.output, file.errorString());
+        err << QCoreApplication::translate("CommandLine", "Не удалось записать «%1»: %2\n")
+                   .arg(o.output, file.errorString());
         return 1;
     }
     return 0;

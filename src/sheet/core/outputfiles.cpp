@@ -1,5 +1,6 @@
 #include "sheet/core/outputfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -17,7 +18,8 @@ void setError(QString* error, const QString& text) {
 }
 
 QString writeFailure(const QString& path, const QString& reason) {
-    return u"Не удалось записать файл «%1»: %2"_s.arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("SheetOutput", "Не удалось записать файл «%1»: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 // Writes `bytes` through a temporary file renamed over `path`.
@@ -33,14 +35,16 @@ bool saveBytes(const QString& path, const QByteArray& bytes, QString* error) {
 } // namespace
 
 QString pictureSaveFilter() {
-    return u"Joint Picture Expert Group (*.jpg;*.jpeg;*.jpe;*.jfif)|*.jpg;*.jpeg;*.jpe;*.jfif|"
-           "Bitmaps (*.bmp)|*.bmp|Pixmap (*.xpm)|*.xpm|Portable Network Graphic (*.png)|*.png|"
-           "Portable PixMap (*.pbm;*.pgm;*.ppm)|*.pbm;*.pgm;*.ppm|"
-           "Tagged Image File Format (*.tif;*.tiff)|*.tif;*.tiff|Все файлы (*.*)|*.*"_s;
+    return QCoreApplication::translate(
+        "SheetOutput",
+        "Joint Picture Expert Group (*.jpg;*.jpeg;*.jpe;*.jfif)|*.jpg;*.jpeg;*.jpe;*.jfif|"
+        "Bitmaps (*.bmp)|*.bmp|Pixmap (*.xpm)|*.xpm|Portable Network Graphic (*.png)|*.png|"
+        "Portable PixMap (*.pbm;*.pgm;*.ppm)|*.pbm;*.pgm;*.ppm|"
+        "Tagged Image File Format (*.tif;*.tiff)|*.tif;*.tiff|Все файлы (*.*)|*.*");
 }
 
 QString htmlSaveFilter() {
-    return u"Файлы web-страниц (*.htm)|*.htm"_s;
+    return QCoreApplication::translate("SheetOutput", "Файлы web-страниц (*.htm)|*.htm");
 }
 
 QString filterExtension(const QString& filter, int index) {

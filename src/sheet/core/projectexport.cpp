@@ -5,6 +5,7 @@
 #include "storage/core/projectfile.h"
 #include "storage/core/projectkey.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,12 +18,19 @@ QString native(const QString& path) {
 
 QString readFailure(const storage::ProjectFileRead& read, const QString& path, bool userKey) {
     if (read.status != storage::ReadStatus::WrongKey)
-        return read.error.isEmpty() ? u"Не удалось прочитать проект «%1»."_s.arg(native(path))
-                                    : read.error;
+        return read.error.isEmpty()
+                   ? QCoreApplication::translate("SheetOutput", "Не удалось прочитать проект «%1».")
+                         .arg(native(path))
+                   : read.error;
     return userKey
-               ? u"Ключ из переменной QUILLORA_KEY не подходит к проекту «%1»."_s.arg(native(path))
-               : u"Проект «%1» зашифрован ключом пользователя: задайте этот ключ в "
-                 "переменной окружения QUILLORA_KEY."_s.arg(native(path));
+               ? QCoreApplication::translate(
+                     "SheetOutput", "Ключ из переменной QUILLORA_KEY не подходит к проекту «%1».")
+                     .arg(native(path))
+               : QCoreApplication::translate(
+                     "SheetOutput",
+                     "Проект «%1» зашифрован ключом пользователя: задайте этот ключ в "
+                     "переменной окружения QUILLORA_KEY.")
+                     .arg(native(path));
 }
 
 } // namespace
@@ -45,16 +53,21 @@ QString exportProject(const QString& projectPath, const QString& outPath,
                       const QByteArray& userKey) {
     const std::optional<PictureTarget> target = exportTarget(outPath);
     if (!target)
-        return u"Формат файла «%1» не поддерживается: укажите расширение jpg, jpeg, bmp, xpm, "
-               "png, pbm, pgm, ppm, tif, tiff, htm или html."_s.arg(native(outPath));
+        return QCoreApplication::translate(
+                   "SheetOutput",
+                   "Формат файла «%1» не поддерживается: укажите расширение jpg, jpeg, bmp, xpm, "
+                   "png, pbm, pgm, ppm, tif, tiff, htm или html.")
+            .arg(native(outPath));
     const storage::ProjectFileRead read =
         storage::readProjectFile(projectPath, userKey.isEmpty() ? DefaultProjectKey() : userKey);
     if (read.status != storage::ReadStatus::Ok || !read.project)
         return readFailure(read, projectPath, !userKey.isEmpty());
     const QImage picture = renderSheet(sceneFromProject(*read.project));
     if (picture.isNull())
-        return u"Лист проекта «%1» не имеет площади (ширина или высота 0): выводить нечего."_s.arg(
-            native(projectPath));
+        return QCoreApplication::translate(
+                   "SheetOutput",
+                   "Лист проекта «%1» не имеет площади (ширина или высота 0): выводить нечего.")
+            .arg(native(projectPath));
     QString error;
     const bool ok = target->Format == "html"
                         ? writeHtmlPage(picture, target->Path, &error)

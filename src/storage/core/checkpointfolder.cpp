@@ -32,12 +32,14 @@ QString CheckpointFolder::prepare() {
     if (lock_ && QDir(dir_).exists())
         return QString();
     if (!QDir().mkpath(dir_))
-        return QStringLiteral("Не удалось создать папку «%1».").arg(QDir::toNativeSeparators(dir_));
+        return QCoreApplication::translate("Checkpoints", "Не удалось создать папку «%1».")
+            .arg(QDir::toNativeSeparators(dir_));
     if (!lock_) {
         auto lock = std::make_unique<QLockFile>(QDir(dir_).filePath(kLockName));
         lock->setStaleLockTime(0); // only a lock whose process is gone counts as stale
         if (!lock->tryLock(0))
-            return QStringLiteral("Папка «%1» занята.").arg(QDir::toNativeSeparators(dir_));
+            return QCoreApplication::translate("Checkpoints", "Папка «%1» занята.")
+                .arg(QDir::toNativeSeparators(dir_));
         lock_ = std::move(lock);
     }
     return QString();

@@ -2,6 +2,7 @@
 
 #include "storage/core/cipher.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -11,7 +12,7 @@ namespace storage {
 namespace {
 
 QString damaged(const QString& fileName, const QString& why) {
-    return QStringLiteral("Файл проекта «%1» повреждён: %2.")
+    return QCoreApplication::translate("ProjectFile", "Файл проекта «%1» повреждён: %2.")
         .arg(QDir::toNativeSeparators(fileName), why);
 }
 
@@ -26,7 +27,8 @@ ProjectFileRead decodeProjectFile(const QByteArray& fileBytes, const QByteArray&
         return result;
     }
     if (d.status == DecipherStatus::TooLarge) {
-        result.error = damaged(fileName, QStringLiteral("распакованные данные слишком велики"));
+        result.error = damaged(fileName, QCoreApplication::translate(
+                                             "ProjectFile", "распакованные данные слишком велики"));
         return result;
     }
     ProjectStreamResult decoded = decodeProjectStream(d.plain);
@@ -45,8 +47,9 @@ ProjectFileRead readProjectFile(const QString& path, const QByteArray& key) {
     if (!file.open(QIODevice::ReadOnly)) {
         ProjectFileRead result;
         result.status = ReadStatus::CannotOpen;
-        result.error = QStringLiteral("Не удалось открыть файл «%1»: %2.")
-                           .arg(QDir::toNativeSeparators(path), file.errorString());
+        result.error =
+            QCoreApplication::translate("ProjectFile", "Не удалось открыть файл «%1»: %2.")
+                .arg(QDir::toNativeSeparators(path), file.errorString());
         return result;
     }
     return decodeProjectFile(file.readAll(), key, path);
@@ -64,7 +67,7 @@ QString writeProjectFile(const QString& path, const QByteArray& fileBytes) {
         return QString();
     const QString reason = file.errorString();
     file.cancelWriting();
-    return QStringLiteral("Не удалось записать файл «%1»: %2.")
+    return QCoreApplication::translate("ProjectFile", "Не удалось записать файл «%1»: %2.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 

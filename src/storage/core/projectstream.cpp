@@ -1,5 +1,7 @@
 #include "storage/core/projectstream.h"
 
+#include <QCoreApplication>
+
 namespace storage {
 
 namespace {
@@ -25,7 +27,8 @@ ProjectStream readProjectStream(ByteReader& in) {
     p.thumbnail = readComponentRecord(in, kImageClass);
     p.elements = readElementRecordSet(in);
     if (hasControl(p.elements.front().kind))
-        throw DecodeError{QStringLiteral("первая запись не проект и не группа")};
+        throw DecodeError{
+            QCoreApplication::translate("ProjectFile", "первая запись не проект и не группа")};
     p.rightEdge = in.i32();
     p.bottomEdge = in.i32();
     p.sheetColor = in.i32();
