@@ -19,14 +19,9 @@
 стандартных графических файлов, в буфер обмена или на печать. </source>
         <translation>A program for making documents that carry a QR code, quickly.
 
-It makes single QR codes as well as documents of many formats that
-carry a QR code: business cards, badges, price tags, advertisements
-and more. A simple interface gives a good-looking document with design
-elements, text, pictures and the like, with no experience in graphic
-design needed.
+It makes single QR codes as well as documents of many formats that carry a QR code (business cards, badges, price tags, advertisements and more). Its simple interface gives a good-looking document with design elements, texts, pictures and more, and needs no experience in graphic design.
 A project is saved in a file of its own.
-The result (a picture) goes to common picture files, to the clipboard
-or to the printer.</translation>
+The result (a picture) goes to common picture files, to the clipboard or to the printer.</translation>
     </message>
     <message>
         <source>Quillora_QR версия %1 </source>
@@ -943,7 +938,7 @@ Without options it opens the editor; PROJECT.qlrdoc is opened at start.</transla
     </message>
     <message>
         <source>Заполнение страницы</source>
-        <translation>Filling the page</translation>
+        <translation>Page fill</translation>
     </message>
     <message>
         <source>Отсутствует</source>
@@ -1976,7 +1971,7 @@ Without options it opens the editor; PROJECT.qlrdoc is opened at start.</transla
     </message>
     <message>
         <source>Вывести результат проекта</source>
-        <translation>Output the project result</translation>
+        <translation>Output the project</translation>
     </message>
     <message>
         <source>Правка</source>
