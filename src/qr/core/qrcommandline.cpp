@@ -4,8 +4,11 @@
 #include "qr/core/qrdates.h"
 #include "qr/core/qrkinds.h"
 #include "qr/core/qrsymbol.h"
+#include "qr/core/scancheck.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <optional>
@@ -19,6 +22,7 @@ struct QrCliOptions {
     int combo = 0;
     QString output;
     bool printPayload = false;
+    bool verify = false; // read the written file back and check that it scans
 };
 
 // Thrown by the argument parser; caught at the command boundary below.
@@ -30,7 +34,7 @@ QString usage() {
     return QStringLiteral(
         "Использование: quillora-qr --qr ВИД [--set txNN=ЗНАЧЕНИЕ]... [--combo N] [--module N]\n"
         "       [--margin N] [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB] "
-        "(-o ФАЙЛ.png | --print-payload)\n"
+        "(-o ФАЙЛ.png [--verify] | --print-payload)\n"
         "ВИД: код вида или text, link, phone, email, mail, sms, wifi, vcard, event, vk, facebook,\n"
         "     twitter, livejournal, ok, googleplus, icq, skype, youtube, myspace, linkedin,\n"
         "     instagram, foursquare\n");
@@ -114,6 +118,10 @@ QrCliOptions parseOptions(const QStringList& args) {
             o.printPayload = true;
             continue;
         }
+        if (args[i] == QLatin1String("--verify")) {
+            o.verify = true;
+            continue;
+        }
         if (i + 1 >= args.size())
             throw UsageError{QStringLiteral("«%1»: не хватает значения").arg(args[i])};
         applyOption(o, args[i], args[i + 1]);
@@ -123,6 +131,8 @@ QrCliOptions parseOptions(const QStringList& args) {
         throw UsageError{QStringLiteral("не указан вид QR кода (--qr)")};
     if (o.output.isEmpty() == !o.printPayload)
         throw UsageError{QStringLiteral("укажите либо -o ФАЙЛ, либо --print-payload")};
+    if (o.verify && o.output.isEmpty())
+        throw UsageError{QStringLiteral("--verify проверяет записанный файл: укажите -o ФАЙЛ")};
     return o;
 }
 
@@ -137,6 +147,21 @@ QString fieldValue(int kind, int field, const QString& value) {
             return qrDateText(iso, QLocale());
     }
     return value;
+}
+
+// The file as written, read back and checked as a new element would show it.
+int verifySymbol(const QrCliOptions& o, QTextStream& out, QTextStream& err) {
+    QImageReader reader(o.output);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        err << QStringLiteral("Не удалось прочитать записанный файл «%1»: %2\n")
+                   .arg(o.output, reader.errorString());
+        return 1;
+    }
+    const ScanVerdict verdict = checkSymbolPicture(picture, o.fields);
+    out << scanReportLine(QDir::toNativeSeparators(o.output), verdict) << '\n';
+    out.flush();
+    return verdict.readable ? 0 : 3;
 }
 
 int writeSymbol(const QrCliOptions& o, QTextStream& err) {
@@ -187,5 +212,6 @@ int runQrCommandLine(const QStringList& args, QTextStream& out, QTextStream& err
         out.flush();
         return 0;
     }
-    return writeSymbol(o, err);
+    const int written = writeSymbol(o, err);
+    return written == 0 && o.verify ? verifySymbol(o, out, err) : written;
 }
