@@ -9,6 +9,7 @@
 #include "qr/core/qrsymbol.h"
 #include "qr/qreditors.h"
 #include "qr/qrkind.h"
+#include "qr/qrscanwatch.h"
 #include "qr/tqrimage.h"
 
 #include <QAction>
@@ -51,6 +52,7 @@ void QrKind::reportProblem(const QString& why) {
     if (auto* panel =
             f.StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(kProblemPanel)))
         panel->setToolTip(why);
+    scan_->redrawn(); // the symbol on the sheet no longer shows the payload
 }
 
 void QrKind::clearProblem() {
