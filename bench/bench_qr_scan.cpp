@@ -1,7 +1,8 @@
 // The scan check's costs. The keystroke path of a QR payload editor with the live check off and
 // on (the check waits for a pause in typing and runs on a worker; "no pause" hands a check to the
 // worker after every key, the worst case for the interface thread); one element check as the
-// worker runs it; the sheet check of an A4 sheet with 20 QR elements at each output resolution.
+// worker runs it; the sheet check of an A4 sheet with 20 QR elements at each output resolution
+// (symbols are checked side by side on every core: wall time, and the CPU time of all threads).
 #include "app/exsystem.h"
 #include "app/tform1.h"
 #include "document/tree.h"
@@ -50,7 +51,8 @@ Tqrimage* placeBusinessCard() {
 enum class Live { Off, On, NoPause };
 
 void Keystroke(benchmark::State& state, Live live) {
-    Tqrimage* qr = placeBusinessCard();
+    // One element for every run, so that each measures the same sheet.
+    static Tqrimage* qr = placeBusinessCard();
     QrScanWatch& watch = gForm->x().qr().scanWatch();
     watch.watch(live == Live::Off ? nullptr : qr);
     watch.setPause(live == Live::NoPause ? 0 : 120);
@@ -101,8 +103,14 @@ void SheetCheck(benchmark::State& state, double scale) {
     }
     state.SetItemsProcessed(state.iterations() * 20);
 }
-BENCHMARK_CAPTURE(SheetCheck, Picture76dpi, kPictureTarget.scale)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SheetCheck, Print300dpi, kPrintTarget.scale)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SheetCheck, Picture76dpi, kPictureTarget.scale)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(SheetCheck, Print300dpi, kPrintTarget.scale)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void SheetCheckOfOutputPicture(benchmark::State& state) {
     const SheetScene scene = a4WithTwentySymbols();
@@ -110,14 +118,20 @@ void SheetCheckOfOutputPicture(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(scanSheetPicture(scene, picture));
 }
-BENCHMARK(SheetCheckOfOutputPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(SheetCheckOfOutputPicture)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void SheetCheckForBothOutputs(benchmark::State& state) {
     const SheetScene scene = a4WithTwentySymbols();
     for (auto _ : state)
         benchmark::DoNotOptimize(scanSheetForOutputs(scene));
 }
-BENCHMARK(SheetCheckForBothOutputs)->Unit(benchmark::kMillisecond);
+BENCHMARK(SheetCheckForBothOutputs)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace
 

@@ -108,7 +108,7 @@ OutputPanel buildOutputPanel(TForm1& f1, TForm2& f2) {
     p.ToolButton4 = carry(p.ToolBar4, f1, "ToolButton4", "Action51");
     p.ToolButton97 = carry(p.ToolBar4, f1, "ToolButton97", "Action97");
     // The caption of the action is too long for a 60-pixel button; menus keep the full one.
-    f1.action(u"Action97"_s)->setIconText(u"Читаемость"_s);
+    f1.action(u"Action97"_s)->setIconText(u"Проверка"_s);
     col->addWidget(p.ToolBar4);
     p.Image3 = new PreviewImage(p.GroupBox1);
     p.Image3->setObjectName(u"Image3"_s);

@@ -54,6 +54,13 @@ void ScanListWindow::showLines(const QString& checked, const std::vector<ScanLis
                              .arg(lines.size())
                              .arg(note)
                              .trimmed());
+    if (!placed_ && parentWidget()) {
+        // First shown at the lower left of the editor, clear of the auxiliary window, which
+        // opens centred or at the right edge.
+        const QRect owner = parentWidget()->frameGeometry();
+        move(owner.left() + 20, owner.bottom() - height() - 60);
+        placed_ = true;
+    }
     show();
     raise();
 }

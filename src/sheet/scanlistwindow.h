@@ -33,4 +33,5 @@ class ScanListWindow : public QWidget {
   private:
     std::function<void(QWidget*)> select_;
     std::vector<QPointer<QWidget>> elements_;
+    bool placed_ = false; // moved beside the editor once; later the user's place is kept
 };

@@ -7,6 +7,7 @@
 #include <ZXing/ReadBarcode.h>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -17,6 +18,8 @@ constexpr int kClearRings = 4;
 // Share of a ring's pixels that may be dark (anti-aliased edges, compression noise) before the
 // ring no longer counts as clear.
 constexpr double kDarkShareAllowed = 0.005;
+// Pixels per module the decoder is given at most (twice this and more are reduced to it).
+constexpr double kReaderModulePixels = 5.0;
 // Largest difference per channel between a pixel and the modules' colour that still counts as a
 // dark module (a picture read back from a compressed file is not exact).
 constexpr int kDarkTolerance = 48;
@@ -75,11 +78,16 @@ double shownLightLuminance(const Region& region, const QRectF& modules, QRgb dar
     return count ? sum / double(count) : luminanceOf(dark);
 }
 
-// Chebyshev distance in pixels from `p` to the rectangle (0 inside it).
-double distanceOutside(const QRectF& r, const QPointF& p) {
-    const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
-    const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
-    return std::max(dx, dy);
+// Distance in pixels of each pixel centre along one axis from the span [first, last] of the
+// modules (0 inside it), or -1 where the centre lies off the sheet [sheetFirst, sheetLast].
+std::vector<double> axisDistances(int count, int origin, double first, double last,
+                                  double sheetFirst, double sheetLast) {
+    std::vector<double> d(size_t(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        const double c = origin + i + 0.5;
+        d[size_t(i)] = c < sheetFirst || c > sheetLast ? -1 : std::max({first - c, 0.0, c - last});
+    }
+    return d;
 }
 
 // How many rings of one module each, counted outward from the modules, are clear: light enough
@@ -89,19 +97,38 @@ double distanceOutside(const QRectF& r, const QPointF& p) {
 int clearRings(const Region& region, const QRectF& modules, double module, const QRectF& sheet,
                double darkL, double lightL) {
     const double threshold = std::sqrt(contrastRatio(darkL, lightL)) * (darkL + 0.05) - 0.05;
+    const QImage& px = region.pixels;
+    const std::vector<double> dx = axisDistances(px.width(), region.origin.x(), modules.left(),
+                                                 modules.right(), sheet.left(), sheet.right());
+    const std::vector<double> dy = axisDistances(px.height(), region.origin.y(), modules.top(),
+                                                 modules.bottom(), sheet.top(), sheet.bottom());
+    // Across the modules only the columns beside them can be in a ring.
+    std::vector<int> besideColumns;
+    for (int x = 0; x < px.width(); ++x)
+        if (dx[size_t(x)] > 1)
+            besideColumns.push_back(x);
     std::array<long, kClearRings + 1> total{}, dark{};
-    for (int y = 0; y < region.pixels.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(region.pixels.constScanLine(y));
-        for (int x = 0; x < region.pixels.width(); ++x) {
-            const QPointF p = region.centreOf(x, y);
-            const double d = distanceOutside(modules, p);
-            if (d <= 1 || !sheet.contains(p))
-                continue;
-            const int ring = int(std::ceil(d / module));
-            if (ring > kClearRings)
-                continue;
-            ++total[size_t(ring)];
-            dark[size_t(ring)] += luminanceOf(line[x]) < threshold;
+    const auto judge = [&](const QRgb* line, int x, double rowDistance) {
+        const double d = std::max(dx[size_t(x)], rowDistance);
+        if (d <= 1 || dx[size_t(x)] < 0)
+            return;
+        const int ring = int(std::ceil(d / module));
+        if (ring > kClearRings)
+            return;
+        ++total[size_t(ring)];
+        dark[size_t(ring)] += luminanceOf(line[x]) < threshold;
+    };
+    for (int y = 0; y < px.height(); ++y) {
+        const double rowDistance = dy[size_t(y)];
+        if (rowDistance < 0 || rowDistance > kClearRings * module)
+            continue;
+        const auto* line = reinterpret_cast<const QRgb*>(px.constScanLine(y));
+        if (rowDistance <= 1) {
+            for (int x : besideColumns)
+                judge(line, x, rowDistance);
+        } else {
+            for (int x = 0; x < px.width(); ++x)
+                judge(line, x, rowDistance);
         }
     }
     int clear = 0;
@@ -111,10 +138,18 @@ int clearRings(const Region& region, const QRectF& modules, double module, const
     return clear;
 }
 
-ScanDecode decodeIn(const Region& region, const QRectF& modules, const QByteArray& expected) {
+// Reads the region as a camera would: a symbol drawn with large modules is first reduced to about
+// kReaderModulePixels per module (averaging the pixels), which the decoder reads best and fastest.
+ScanDecode decodeIn(const Region& region, const QRectF& modules, double module,
+                    const QByteArray& expected) {
+    const double factor = module > 2 * kReaderModulePixels ? kReaderModulePixels / module : 1.0;
+    const QImage forReader =
+        factor < 1 ? region.pixels.scaled((QSizeF(region.pixels.size()) * factor).toSize(),
+                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                   : region.pixels;
     ScanDecode decode = ScanDecode::None;
-    for (const DecodedSymbol& symbol : decodeQrSymbols(region.pixels)) {
-        if (!modules.contains(symbol.centre + QPointF(region.origin)))
+    for (const DecodedSymbol& symbol : decodeQrSymbols(forReader)) {
+        if (!modules.contains(symbol.centre / factor + QPointF(region.origin)))
             continue;
         if (symbol.bytes == expected)
             return ScanDecode::Expected;
@@ -149,7 +184,7 @@ ScanVerdict checkScan(const QImage& drawing, const ScanSubject& s) {
         return j.verdict;
     facts.clearModules =
         clearRings(region, modules, module, s.sheet, facts.darkLuminance, facts.lightLuminance);
-    facts.decode = decodeIn(region, modules, s.expected);
+    facts.decode = decodeIn(region, modules, module, s.expected);
     return judgeScan(facts).verdict;
 }
 
@@ -169,12 +204,21 @@ ScanVerdict checkSymbolPicture(const QImage& picture, const QrFields& fields) {
 std::vector<DecodedSymbol> decodeQrSymbols(const QImage& image) {
     if (image.isNull())
         return {};
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(),
-                                ZXing::ImageFormat::Lum, int(gray.bytesPerLine()));
+    // 32-bit pixels go to the decoder as they are: it takes the luminance itself, much faster
+    // than a conversion to grey through the colour-space machinery.
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const ZXing::ImageFormat layout = QSysInfo::ByteOrder == QSysInfo::LittleEndian
+                                          ? ZXing::ImageFormat::BGRX
+                                          : ZXing::ImageFormat::XRGB;
+    const ZXing::ImageView view(rgb.constBits(), rgb.width(), rgb.height(), layout,
+                                int(rgb.bytesPerLine()));
     ZXing::DecodeHints hints;
     hints.setFormats(ZXing::BarcodeFormat::QRCode);
     hints.setTryHarder(true);
+    // Callers hand the symbol at a size the decoder reads well, upright: no smaller copies of the
+    // image and no turned 1-D scans.
+    hints.setTryDownscale(false);
+    hints.setTryRotate(false);
     std::vector<DecodedSymbol> found;
     for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
         if (!result.isValid())

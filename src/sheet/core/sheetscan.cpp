@@ -7,6 +7,9 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -91,17 +94,19 @@ QRect roomAround(const SheetScene& scene, size_t index, double scale) {
 }
 
 // The sheet drawn at `scale` with the first `count` elements, only the device pixels `region`.
+// Elements that do not reach into the region draw nothing there and are left out.
 QImage drawRegion(const SheetScene& scene, size_t count, double scale, const QRect& region) {
     if (region.isEmpty())
         return {};
+    const QRectF onSheet(QPointF(region.topLeft()) / scale, QSizeF(region.size()) / scale);
     SheetScene drawn;
     drawn.Size = scene.Size;
     drawn.Color = scene.Color;
     drawn.Background = scene.Background;
     drawn.BackgroundShown = scene.BackgroundShown;
-    drawn.Elements.assign(scene.Elements.begin(),
-                          scene.Elements.begin() +
-                              qsizetype(std::min(count, scene.Elements.size())));
+    for (size_t i = 0; i < std::min(count, scene.Elements.size()); ++i)
+        if (QRectF(boundsOf(scene.Elements[i])).adjusted(-2, -2, 2, 2).intersects(onSheet))
+            drawn.Elements.push_back(scene.Elements[i]);
     QImage image(region.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -109,6 +114,23 @@ QImage drawRegion(const SheetScene& scene, size_t count, double scale, const QRe
     p.scale(scale, scale);
     paintSheet(p, drawn);
     return image;
+}
+
+// Runs work(i) for every i below `count` on as many threads as the machine has cores.
+template <class Work> void forEachInParallel(size_t count, const Work& work) {
+    const size_t threads =
+        std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+    std::atomic<size_t> next{0};
+    const auto drain = [&] {
+        for (size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    std::vector<std::future<void>> helpers;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.push_back(std::async(std::launch::async, drain));
+    drain();
+    for (std::future<void>& helper : helpers)
+        helper.get();
 }
 
 bool isCheckedQr(const ControlRecord& control) {
@@ -137,7 +159,12 @@ std::vector<ElementScan> scanSheet(const SheetScene& scene, double scale,
     std::vector<ElementScan> scans;
     for (size_t i = 0; i < scene.Elements.size(); ++i)
         if (isCheckedQr(scene.Elements[i]))
-            scans.push_back({i, scanAt(scene, names, i, scale, scene.Elements.size())});
+            scans.push_back({i, {}});
+    // Each symbol is drawn and read on its own, so they are checked side by side.
+    prepareSceneForWorkers(scene);
+    forEachInParallel(scans.size(), [&](size_t k) {
+        scans[k].verdict = scanAt(scene, names, scans[k].element, scale, scene.Elements.size());
+    });
     return scans;
 }
 
