@@ -137,8 +137,19 @@ bool isCheckedQr(const ControlRecord& control) {
     return control.Bounds.Visible && qrOf(control);
 }
 
+// Draws the surroundings of QR element `index` with the first `drawnCount` elements and checks it.
+// A reader sees no difference between modules of 12 device pixels and larger ones, so a symbol
+// whose modules come out larger is drawn at the scale that gives it 12: a big symbol then costs
+// no more than a small one.
 ScanVerdict scanAt(const SheetScene& scene, std::span<const QString> names, size_t index,
-                   double scale, size_t drawnCount) {
+                   double outputScale, size_t drawnCount) {
+    constexpr double kMostModulePixels = 12;
+    const ControlRecord& control = scene.Elements[index];
+    const SymbolPlace place = placeOf(control, *qrOf(control));
+    const double modulePixels = place.rect.width() / std::max(place.sideModules, 1) * outputScale;
+    const double scale = modulePixels > kMostModulePixels
+                             ? outputScale * kMostModulePixels / modulePixels
+                             : outputScale;
     const QRect region = roomAround(scene, index, scale);
     ScanSubject subject = subjectOf(scene, index, scale, region.topLeft());
     if (drawnCount > index + 1)

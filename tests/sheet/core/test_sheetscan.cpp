@@ -96,6 +96,11 @@ SheetScene cyrillicVCardAtH() {
     return withElements(
         {qrRecord("QR: Визитная карточка_1", cyrillicVCard(), 60, 60, 0, {.tb3 = 4})});
 }
+SheetScene largeModules() {
+    SheetScene scene = withElements({qrRecord("QR: Ссылка_1", kLink, 20, 20, 0, {.tb2 = 30})});
+    scene.Size = QSize(1100, 1100); // the symbol is 990 pixels wide
+    return scene;
+}
 SheetScene stalePicture() {
     ControlRecord qr = qrRecord("QR: Ссылка_1", kLink, 100, 100);
     std::get<QrImageProps>(qr.Props).Qr.tx1 = QStringLiteral("https://example.org/new");
@@ -124,6 +129,7 @@ const Case kCases[] = {
     {"half off a shrunk sheet", halfOffShrunkSheet, ScanRuleId::CutByEdge, ScanRuleId::CutByEdge},
     {"hidden element", hiddenElement, ScanRuleId::Inverted, {}, false},
     {"Cyrillic vCard at level H", cyrillicVCardAtH, {}, {}},
+    {"30 pixels per module", largeModules, {}, {}},
     {"picture older than the payload", stalePicture, ScanRuleId::OtherBytes,
      ScanRuleId::OtherBytes},
 };
