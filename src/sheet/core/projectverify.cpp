@@ -84,3 +84,7 @@ int verifyExport(const QString& projectPath, const QString& outPath, const QByte
         return kVerifyNoInput;
     return report(scanSheetPicture(project->scene, picture, project->names), project->names, out);
 }
+
+int runVerifyCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err) {
+    return verifyProject(line.positional.at(0), qgetenv("QUILLORA_KEY"), out, err);
+}

@@ -1,6 +1,8 @@
 #pragma once
 // The command-line scan check: "quillora-qr --verify PROJECT", and the check of what "--export"
 // wrote. One line per visible QR element, "OK <name>" or "FAIL <name>: <reason>".
+#include "platform/core/commandline.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTextStream>
@@ -19,3 +21,7 @@ int verifyProject(const QString& projectPath, const QByteArray& userKey, QTextSt
 // (for a page, its image1.jpg), so the output's own compression counts.
 int verifyExport(const QString& projectPath, const QString& outPath, const QByteArray& userKey,
                  QTextStream& out, QTextStream& err);
+
+// "quillora-qr --verify PROJECT": the project is the free argument, the key of a project
+// enciphered by its user comes from QUILLORA_KEY. Needs a QGuiApplication for fonts.
+int runVerifyCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err);

@@ -110,9 +110,8 @@ QImage drawRegion(const SheetScene& scene, size_t count, double scale, const QRe
     QImage image(region.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
-    p.translate(-region.topLeft());
-    p.scale(scale, scale);
-    paintSheet(p, drawn);
+    // The whole sheet at `scale`, shifted so that the region's corner is the image's.
+    drawSheet(p, drawn, QRectF(-QPointF(region.topLeft()), QSizeF(scene.Size) * scale));
     return image;
 }
 
