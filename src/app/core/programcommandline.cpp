@@ -20,11 +20,13 @@ const CliMode kModes[] = {
     {"--version", nullptr, nullptr, 0, 0, CliNeeds::Nothing, runVersion},
     {"--qr", "QR код в файл PNG без окна (--qr)",
      "--qr ВИД [--set txNN=ЗНАЧЕНИЕ]... [--combo N] [--module N] [--margin N]\n"
-     "  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB] (-o ФАЙЛ.png [--verify] | --print-payload)",
+     "  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB]\n"
+     "  (-o ФАЙЛ.png [--verify] | --print-payload)",
      0, 0, CliNeeds::Nothing, runQrCommandLine},
     {"--export", "Вывод листа проекта в файл без окна (--export)",
      "--export ФАЙЛ ПРОЕКТ.qlrdoc [--verify]", 1, 1, CliNeeds::Fonts, runExportCommandLine},
-    {"--verify", nullptr, "--verify ПРОЕКТ.qlrdoc", 1, 1, CliNeeds::Fonts, runVerifyCommandLine},
+    {"--verify", "Проверка читаемости QR кодов (--verify)", "--verify ПРОЕКТ.qlrdoc", 1, 1,
+     CliNeeds::Fonts, runVerifyCommandLine},
 };
 
 const CliOption kOptions[] = {

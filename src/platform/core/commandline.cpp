@@ -58,6 +58,13 @@ qsizetype takeOption(const QStringList& args, qsizetype i, const CliTable& table
     return i;
 }
 
+bool isModeOption(const CliTable& table, const char* name) {
+    for (const CliMode& m : table.modes)
+        if (sameName(m.option, name))
+            return true;
+    return false;
+}
+
 // A mode option that is valid in every mode as well (its option row names no mode) selects its
 // mode only when no other mode is named; beside another mode it is a switch of that mode.
 bool isAlsoASwitch(const CliTable& table, const char* modeOption) {
@@ -171,7 +178,11 @@ QString commandLineHelp(const QString& program, const QString& about, const CliT
         if (m.title)
             text += u"\n"_s + QString::fromUtf8(m.title) + u":\n"_s;
         for (const CliOption& o : table.options) {
-            const bool belongs = m.option ? sameName(o.mode, m.option) : o.mode == nullptr;
+            // A mode option valid in every mode is told in its own mode's section.
+            const bool ownSection = !o.mode && isModeOption(table, o.name);
+            const bool belongs =
+                m.option ? sameName(o.mode, m.option) || (ownSection && sameName(o.name, m.option))
+                         : !o.mode && !ownSection;
             if (belongs)
                 text += helpRow(optionLabel(o), QString::fromUtf8(o.help));
         }

@@ -112,12 +112,12 @@ TEST(CommandLine, NumbersInTheirRange) {
 }
 
 // A mode option that is also valid in every mode ("--check"): alone it selects its own mode,
-// beside another mode it is a switch of that mode.
+// beside another mode it is a switch of that mode; the help tells it in its mode's section.
 TEST(CommandLine, AModeOptionValidEverywhereYieldsToAnotherMode) {
     const CliMode modes[] = {
         {nullptr, nullptr, "[FILE]", 0, 1, CliNeeds::Windows, nullptr},
         {"--make", nullptr, "--make OUT IN", 1, 1, CliNeeds::Fonts, runNothing},
-        {"--check", nullptr, "--check IN", 1, 1, CliNeeds::Fonts, runNothing},
+        {"--check", "Checking", "--check IN", 1, 1, CliNeeds::Fonts, runNothing},
     };
     const CliOption options[] = {
         {"--make", nullptr, "OUT", "output file", "--make"},
@@ -129,4 +129,8 @@ TEST(CommandLine, AModeOptionValidEverywhereYieldsToAnotherMode) {
     EXPECT_EQ(make.mode, &modes[1]);
     EXPECT_TRUE(make.has(u"--check"_s));
     EXPECT_THROW(parseCommandLine(words("--check"), table), CommandLineError);
+    // Its help line is in its own mode's section, once.
+    const QString help = commandLineHelp(u"prog"_s, u"about"_s, table);
+    EXPECT_GT(help.indexOf(u"  --check"_s), help.indexOf(u"Checking:"_s));
+    EXPECT_EQ(help.count(u"  --check"_s), 1);
 }
