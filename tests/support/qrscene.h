@@ -1,7 +1,9 @@
 #pragma once
 // QR elements and sheets as plain values, drawn by the editor's own encoder, for the scan-check
 // tests and benchmarks.
+#include "qr/core/payloadbuilder.h"
 #include "qr/core/qrencoder.h"
+#include "qr/core/qrkinds.h"
 #include "qr/core/qrsymbol.h"
 #include "sheet/core/sheetrender.h"
 
@@ -35,6 +37,18 @@ inline ControlRecord qrRecord(const QString& name, const QString& payload, int l
     const int w = side ? side : symbol.width();
     const int h = side ? side : symbol.height();
     return {QStringLiteral("Tqrimage"), name, {left, top, w, h, true}, props};
+}
+
+// The fields of a business card with Cyrillic name, company and address book entries.
+inline QrFields cyrillicBusinessCardFields() {
+    QrFields f;
+    setInitialQrFields(qrkind::BusinessCard, f);
+    f.tx[0] = QStringLiteral("Иванов");
+    f.tx[1] = QStringLiteral("Пётр");
+    f.tx[3] = QStringLiteral("+7 900 123-45-67");
+    f.tx[4] = QStringLiteral("ООО «Ромашка», Москва");
+    f.tx[15] = QStringLiteral("petr@example.ru");
+    return f;
 }
 
 // A filled rectangle without outline.

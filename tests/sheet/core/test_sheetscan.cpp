@@ -1,7 +1,5 @@
 // Scan checks of QR elements where they stand on a sheet: the element check (what lies under a
 // symbol) and the sheet check (the whole sheet as it is put out).
-#include "qr/core/payloadbuilder.h"
-#include "qr/core/qrkinds.h"
 #include "sheet/core/sheetscan.h"
 #include "support/qrscene.h"
 
@@ -21,14 +19,9 @@ QString longText(int size) {
 }
 
 QString cyrillicVCard() {
-    QrFields f;
-    setInitialQrFields(qrkind::BusinessCard, f);
-    f.tx[0] = QStringLiteral("Иванов");
-    f.tx[1] = QStringLiteral("Пётр");
-    f.tx[3] = QStringLiteral("+7 900 123-45-67");
-    f.tx[4] = QStringLiteral("ООО «Ромашка», Москва");
-    f.tx[15] = QStringLiteral("petr@example.ru");
-    return composeQrPayload(qrkind::BusinessCard, f, 0, QLocale(QLocale::Russian)).payload;
+    return composeQrPayload(qrkind::BusinessCard, cyrillicBusinessCardFields(), 0,
+                            QLocale(QLocale::Russian))
+        .payload;
 }
 
 // A dark picture with a lighter stripe pattern; its alpha channel keeps every pixel when the
