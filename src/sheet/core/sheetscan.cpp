@@ -137,12 +137,13 @@ bool isCheckedQr(const ControlRecord& control) {
 }
 
 // Draws the surroundings of QR element `index` with the first `drawnCount` elements and checks it.
-// A reader sees no difference between modules of 12 device pixels and larger ones, so a symbol
-// whose modules come out larger is drawn at the scale that gives it 12: a big symbol then costs
-// no more than a small one.
+// A reader gains nothing from more than about 6 device pixels per module (the decoder is given at
+// most that many), so a symbol whose modules come out larger at the output's resolution is drawn
+// at the scale that gives it 6, with everything around it in the same proportions: a big symbol
+// or a 300 dpi check then costs no more than a small one at 76 dpi.
 ScanVerdict scanAt(const SheetScene& scene, std::span<const QString> names, size_t index,
                    double outputScale, size_t drawnCount) {
-    constexpr double kMostModulePixels = 12;
+    constexpr double kMostModulePixels = 6;
     const ControlRecord& control = scene.Elements[index];
     const SymbolPlace place = placeOf(control, *qrOf(control));
     const double modulePixels = place.rect.width() / std::max(place.sideModules, 1) * outputScale;
