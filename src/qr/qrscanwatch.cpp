@@ -55,7 +55,7 @@ bool QrScanWatch::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void QrScanWatch::start() {
-    if (worker_.isRunning()) {
+    if (checking_) {
         again_ = true;
         return;
     }
@@ -66,10 +66,12 @@ void QrScanWatch::start() {
         return;
     }
     running_ = requested_;
+    checking_ = true;
     worker_.setFuture(QtConcurrent::run(std::move(check)));
 }
 
 void QrScanWatch::finished() {
+    checking_ = false;
     if (running_ == requested_)
         publish_(worker_.result());
     if (again_)

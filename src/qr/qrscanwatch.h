@@ -32,8 +32,8 @@ class QrScanWatch : public QObject {
     void redrawn();
     // Milliseconds without redraws before a check starts.
     void setPause(int ms) { pause_.setInterval(ms); }
-    // Whether a check is due or running.
-    bool pending() const { return pause_.isActive() || worker_.isRunning(); }
+    // Whether a check is due, or running or done without its result taken yet.
+    bool pending() const { return pause_.isActive() || checking_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,4 +50,5 @@ class QrScanWatch : public QObject {
     quint64 requested_ = 0; // redraws so far
     quint64 running_ = 0;   // the redraw count the running check started from
     bool again_ = false;    // the pause ended while a check was running
+    bool checking_ = false; // a check was started and its result not taken yet
 };
