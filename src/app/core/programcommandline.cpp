@@ -2,6 +2,7 @@
 
 #include "qr/core/qrcommandline.h"
 #include "sheet/core/exportcommand.h"
+#include "sheet/core/projectverify.h"
 
 #include <QGuiApplication>
 #include <optional>
@@ -19,13 +20,22 @@ const CliMode kModes[] = {
     {"--version", nullptr, nullptr, 0, 0, CliNeeds::Nothing, runVersion},
     {"--qr", "QR код в файл PNG без окна (--qr)",
      "--qr ВИД [--set txNN=ЗНАЧЕНИЕ]... [--combo N] [--module N] [--margin N]\n"
-     "  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB] (-o ФАЙЛ.png | --print-payload)",
+     "  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB]\n"
+     "  (-o ФАЙЛ.png [--verify] | --print-payload)",
      0, 0, CliNeeds::Nothing, runQrCommandLine},
-    {"--export", "Вывод листа проекта в файл без окна (--export)", "--export ФАЙЛ ПРОЕКТ.qlrdoc", 1,
-     1, CliNeeds::Fonts, runExportCommandLine},
+    {"--export", "Вывод листа проекта в файл без окна (--export)",
+     "--export ФАЙЛ ПРОЕКТ.qlrdoc [--verify]", 1, 1, CliNeeds::Fonts, runExportCommandLine},
+    {"--verify", "Проверка читаемости QR кодов (--verify)", "--verify ПРОЕКТ.qlrdoc", 1, 1,
+     CliNeeds::Fonts, runVerifyCommandLine},
 };
 
 const CliOption kOptions[] = {
+    {"--verify", nullptr, nullptr,
+     "проверить, что QR коды читаются: лист ПРОЕКТА так, как его выводят\n"
+     "рисунком (76 dpi) и печатью (300 dpi), а с --export и --qr - записанный\n"
+     "файл. По строке на видимый QR код: OK ИМЯ или FAIL ИМЯ: причина;\n"
+     "код выхода 3, если какой-то код не читается (файл всё равно записан)",
+     nullptr},
     {"--help", "-h", nullptr, "показать эту справку", "--help"},
     {"--version", "-v", nullptr, "показать версию", "--version"},
     {"--qr", nullptr, "ВИД",

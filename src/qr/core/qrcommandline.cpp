@@ -4,8 +4,11 @@
 #include "qr/core/qrdates.h"
 #include "qr/core/qrkinds.h"
 #include "qr/core/qrsymbol.h"
+#include "qr/core/scancheck.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <optional>
@@ -19,6 +22,7 @@ struct QrCliOptions {
     int combo = 0;
     QString output;
     bool printPayload = false;
+    bool verify = false; // read the written file back and check that it scans
 };
 
 TColor colourValue(const QString& option, QString text) {
@@ -76,6 +80,8 @@ void applyOption(QrCliOptions& o, const QString& name, const QString& value) {
         o.output = value;
     } else if (name == QLatin1String("--print-payload")) {
         o.printPayload = true;
+    } else if (name == QLatin1String("--verify")) {
+        o.verify = true;
     }
 }
 
@@ -86,6 +92,9 @@ QrCliOptions qrOptions(const CommandLine& line) {
         applyOption(o, name, value);
     if (o.output.isEmpty() == !o.printPayload)
         throw CommandLineError{QStringLiteral("укажите либо -o ФАЙЛ, либо --print-payload")};
+    if (o.verify && o.output.isEmpty())
+        throw CommandLineError{
+            QStringLiteral("--verify проверяет записанный файл: укажите -o ФАЙЛ")};
     return o;
 }
 
@@ -100,6 +109,21 @@ QString fieldValue(int kind, int field, const QString& value) {
             return qrDateText(iso, QLocale());
     }
     return value;
+}
+
+// The file as written, read back and checked as a new element would show it.
+int verifySymbol(const QrCliOptions& o, QTextStream& out, QTextStream& err) {
+    QImageReader reader(o.output);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        err << QStringLiteral("Не удалось прочитать записанный файл «%1»: %2\n")
+                   .arg(o.output, reader.errorString());
+        return 1;
+    }
+    const ScanVerdict verdict = checkSymbolPicture(picture, o.fields);
+    out << scanReportLine(QDir::toNativeSeparators(o.output), verdict) << '\n';
+    out.flush();
+    return verdict.readable ? 0 : 3;
 }
 
 int writeSymbol(const QrCliOptions& o, QTextStream& err) {
@@ -140,5 +164,6 @@ int runQrCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err
         out.flush();
         return 0;
     }
-    return writeSymbol(o, err);
+    const int written = writeSymbol(o, err);
+    return written == 0 && o.verify ? verifySymbol(o, out, err) : written;
 }
