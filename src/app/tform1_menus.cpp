@@ -107,6 +107,7 @@ void TForm1::buildMainMenu() {
     addActionItem(languages, "MenuItemLanguageEnglish", "LanguageEnglish1");
     service->addSeparator();
     addActionItem(service, "MenuItem243", "Action91");
+    addActionItem(service, "MenuItem256", "Action97");
     addMenuItem(service, "MenuItem244", tr("Параметры принтера"), 129);
     service->addSeparator();
     addActionItem(service, "MenuItem241", "Action88");

@@ -5,11 +5,12 @@
 #include "document/tree.h"
 #include "platform/platform.h"
 #include "prefs/settings.h"
+#include "qr/core/qrcheck.h"
 #include "qr/core/qrkinds.h"
 #include "qr/core/qrsymbol.h"
 #include "qr/qreditors.h"
 #include "qr/qrkind.h"
-#include "qr/core/qrcheck.h"
+#include "qr/qrscanwatch.h"
 #include "qr/tqrimage.h"
 
 #include <QAction>
@@ -54,6 +55,7 @@ void QrKind::reportProblem(const QString& why) {
     if (auto* panel =
             f.StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(kProblemPanel)))
         panel->setToolTip(why);
+    scan_->redrawn(); // the symbol on the sheet no longer shows the payload
 }
 
 void QrKind::clearProblem() {

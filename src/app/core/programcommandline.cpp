@@ -3,6 +3,7 @@
 #include "prefs/core/language.h"
 #include "qr/core/qrcommandline.h"
 #include "sheet/core/exportcommand.h"
+#include "sheet/core/projectverify.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -25,15 +26,25 @@ const CliMode kModes[] = {
     {"--qr", QT_TRANSLATE_NOOP("CommandLine", "QR код в файл PNG без окна (--qr)"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "--qr ВИД [--set txNN=ЗНАЧЕНИЕ]... [--combo N] [--module N] [--margin N]\n"
-                       "  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB] (-o ФАЙЛ.png | "
-                       "--print-payload)"),
+                       "  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB]\n"
+                       "  (-o ФАЙЛ.png [--verify] | --print-payload)"),
      0, 0, CliNeeds::Nothing, runQrCommandLine},
     {"--export", QT_TRANSLATE_NOOP("CommandLine", "Вывод листа проекта в файл без окна (--export)"),
-     QT_TRANSLATE_NOOP("CommandLine", "--export ФАЙЛ ПРОЕКТ.qlrdoc"), 1, 1, CliNeeds::Fonts,
-     runExportCommandLine},
+     QT_TRANSLATE_NOOP("CommandLine", "--export ФАЙЛ ПРОЕКТ.qlrdoc [--verify]"), 1, 1,
+     CliNeeds::Fonts, runExportCommandLine},
+    {"--verify", QT_TRANSLATE_NOOP("CommandLine", "Проверка читаемости QR кодов (--verify)"),
+     QT_TRANSLATE_NOOP("CommandLine", "--verify ПРОЕКТ.qlrdoc"), 1, 1, CliNeeds::Fonts,
+     runVerifyCommandLine},
 };
 
 const CliOption kOptions[] = {
+    {"--verify", nullptr, nullptr,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "проверить, что QR коды читаются: лист ПРОЕКТА так, как его выводят\n"
+                       "рисунком (76 dpi) и печатью (300 dpi), а с --export и --qr - записанный\n"
+                       "файл. По строке на видимый QR код: OK ИМЯ или FAIL ИМЯ: причина;\n"
+                       "код выхода 3, если какой-то код не читается (файл всё равно записан)"),
+     nullptr},
     {"--help", "-h", nullptr, QT_TRANSLATE_NOOP("CommandLine", "показать эту справку"), "--help"},
     {"--version", "-v", nullptr, QT_TRANSLATE_NOOP("CommandLine", "показать версию"), "--version"},
     {"--qr", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ВИД"),

@@ -47,7 +47,8 @@ struct CliOption {
     const char* argument; // placeholder of the value ("N"); nullptr for a switch
     const char* help;     // one line (or several, separated by '\n') of the help text
     const char* mode;     // option of the mode it belongs to (its own name for a mode option);
-                          // nullptr: valid in every mode
+                          // nullptr: valid in every mode (a mode option so marked selects its
+                          // mode only when no other mode is named, else it is a switch)
     bool repeatable = false;
 };
 

@@ -4,9 +4,12 @@
 #include "qr/core/qrdates.h"
 #include "qr/core/qrkinds.h"
 #include "qr/core/qrsymbol.h"
+#include "qr/core/scancheck.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <optional>
@@ -20,6 +23,7 @@ struct QrCliOptions {
     int combo = 0;
     QString output;
     bool printPayload = false;
+    bool verify = false; // read the written file back and check that it scans
 };
 
 TColor colourValue(const QString& option, QString text) {
@@ -83,6 +87,8 @@ void applyOption(QrCliOptions& o, const QString& name, const QString& value) {
         o.output = value;
     } else if (name == QLatin1String("--print-payload")) {
         o.printPayload = true;
+    } else if (name == QLatin1String("--verify")) {
+        o.verify = true;
     }
 }
 
@@ -94,6 +100,9 @@ QrCliOptions qrOptions(const CommandLine& line) {
     if (o.output.isEmpty() == !o.printPayload)
         throw CommandLineError{QCoreApplication::translate(
             "CommandLine", "укажите либо -o ФАЙЛ, либо --print-payload")};
+    if (o.verify && o.output.isEmpty())
+        throw CommandLineError{QCoreApplication::translate(
+            "CommandLine", "--verify проверяет записанный файл: укажите -o ФАЙЛ")};
     return o;
 }
 
@@ -108,6 +117,22 @@ QString fieldValue(int kind, int field, const QString& value) {
             return qrDateText(iso, QLocale());
     }
     return value;
+}
+
+// The file as written, read back and checked as a new element would show it.
+int verifySymbol(const QrCliOptions& o, QTextStream& out, QTextStream& err) {
+    QImageReader reader(o.output);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        err << QCoreApplication::translate("CommandLine",
+                                           "Не удалось прочитать записанный файл «%1»: %2\n")
+                   .arg(o.output, reader.errorString());
+        return 1;
+    }
+    const ScanVerdict verdict = checkSymbolPicture(picture, o.fields);
+    out << scanReportLine(QDir::toNativeSeparators(o.output), verdict) << '\n';
+    out.flush();
+    return verdict.readable ? 0 : 3;
 }
 
 int writeSymbol(const QrCliOptions& o, QTextStream& err) {
@@ -149,5 +174,6 @@ int runQrCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err
         out.flush();
         return 0;
     }
-    return writeSymbol(o, err);
+    const int written = writeSymbol(o, err);
+    return written == 0 && o.verify ? verifySymbol(o, out, err) : written;
 }

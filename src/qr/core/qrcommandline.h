@@ -3,12 +3,15 @@
 // editor, for scripts and quick checks; needs no display.
 //
 //   quillora-qr --qr KIND [--set txNN=VALUE]... [--combo N] [--module N] [--margin N]
-//               [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB] (-o OUT.png | --print-payload)
+//               [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB]
+//               (-o OUT.png [--verify] | --print-payload)
 #include "platform/core/commandline.h"
 
 #include <QTextStream>
 
 // Runs the QR writer with the options of the parsed command line. Writes the PNG file, or the
-// composed payload to `out`; messages go to `err`. Returns the process exit code: 0 on success,
-// 1 when the symbol cannot be made or written. A bad option value throws CommandLineError.
+// composed payload to `out`; messages go to `err`. With --verify the written file is read back and
+// checked ("OK FILE" or "FAIL FILE: reason" on `out`). Returns the process exit code: 0 on
+// success, 1 when the symbol cannot be made or written, 3 when it was written but does not scan.
+// A bad option value throws CommandLineError.
 int runQrCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err);

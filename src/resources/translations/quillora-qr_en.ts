@@ -104,18 +104,8 @@ The result (a picture) goes to common picture files, to the clipboard or to the 
         <translation>QR code to a PNG file without a window (--qr)</translation>
     </message>
     <message>
-        <source>--qr ВИД [--set txNN=ЗНАЧЕНИЕ]... [--combo N] [--module N] [--margin N]
-  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB] (-o ФАЙЛ.png | --print-payload)</source>
-        <translation>--qr KIND [--set txNN=VALUE]... [--combo N] [--module N] [--margin N]
-  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB] (-o FILE.png | --print-payload)</translation>
-    </message>
-    <message>
         <source>Вывод листа проекта в файл без окна (--export)</source>
         <translation>A project&apos;s sheet to a file without a window (--export)</translation>
-    </message>
-    <message>
-        <source>--export ФАЙЛ ПРОЕКТ.qlrdoc</source>
-        <translation>--export FILE PROJECT.qlrdoc</translation>
     </message>
     <message>
         <source>показать эту справку</source>
@@ -267,6 +257,46 @@ Without options it opens the editor; PROJECT.qlrdoc is opened at start.</transla
         <source>Не удалось записать «%1»: %2
 </source>
         <translation>Could not write &quot;%1&quot;: %2
+</translation>
+    </message>
+    <message>
+        <source>--qr ВИД [--set txNN=ЗНАЧЕНИЕ]... [--combo N] [--module N] [--margin N]
+  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB]
+  (-o ФАЙЛ.png [--verify] | --print-payload)</source>
+        <translation>--qr KIND [--set txNN=VALUE]... [--combo N] [--module N] [--margin N]
+  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB]
+  (-o FILE.png [--verify] | --print-payload)</translation>
+    </message>
+    <message>
+        <source>--export ФАЙЛ ПРОЕКТ.qlrdoc [--verify]</source>
+        <translation>--export FILE PROJECT.qlrdoc [--verify]</translation>
+    </message>
+    <message>
+        <source>Проверка читаемости QR кодов (--verify)</source>
+        <translation>Checking that the QR codes scan (--verify)</translation>
+    </message>
+    <message>
+        <source>--verify ПРОЕКТ.qlrdoc</source>
+        <translation>--verify PROJECT.qlrdoc</translation>
+    </message>
+    <message>
+        <source>проверить, что QR коды читаются: лист ПРОЕКТА так, как его выводят
+рисунком (76 dpi) и печатью (300 dpi), а с --export и --qr - записанный
+файл. По строке на видимый QR код: OK ИМЯ или FAIL ИМЯ: причина;
+код выхода 3, если какой-то код не читается (файл всё равно записан)</source>
+        <translation>check that the QR codes scan: the PROJECT&apos;s sheet as a picture (76 dpi)
+and as printed (300 dpi), or with --export and --qr the file written.
+One line per visible QR code: OK NAME or FAIL NAME: reason;
+exit code 3 when a code does not scan (the file is written all the same)</translation>
+    </message>
+    <message>
+        <source>--verify проверяет записанный файл: укажите -o ФАЙЛ</source>
+        <translation>--verify checks the file written: give -o FILE</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать записанный файл «%1»: %2
+</source>
+        <translation>Could not read the written file &quot;%1&quot;: %2
 </translation>
     </message>
 </context>
@@ -748,6 +778,14 @@ Without options it opens the editor; PROJECT.qlrdoc is opened at start.</transla
         <source>Текстовые файлы (*.txt)|*.txt|Все файлы |*.*</source>
         <translation>Text files (*.txt)|*.txt|All files |*.*</translation>
     </message>
+    <message>
+        <source>Проверить читаемость QR кодов</source>
+        <translation>Check that the QR codes scan</translation>
+    </message>
+    <message>
+        <source>Прочитать каждый QR код листа там, где он стоит, как при выводе и печати</source>
+        <translation>Read every QR code of the sheet where it stands, as output and printing draw it</translation>
+    </message>
 </context>
 <context>
     <name>ElementKinds</name>
@@ -964,6 +1002,10 @@ Without options it opens the editor; PROJECT.qlrdoc is opened at start.</transla
         <source>Образец печати</source>
         <translation>Print preview</translation>
     </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Check</translation>
+    </message>
 </context>
 <context>
     <name>PictureFiles</name>
@@ -1104,6 +1146,17 @@ Without options it opens the editor; PROJECT.qlrdoc is opened at start.</transla
     <message>
         <source>двоичные данные</source>
         <translation>binary data</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectVerify</name>
+    <message>
+        <source>Не удалось прочитать проект «%1».</source>
+        <translation>Could not read the project &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать записанный рисунок «%1»: %2</source>
+        <translation>Could not read the written picture &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -1446,6 +1499,91 @@ Without options it opens the editor; PROJECT.qlrdoc is opened at start.</transla
     <message>
         <source>QR код не нарисован: рисунок кодировщика не читается</source>
         <translation>QR code not drawn: the encoder&apos;s picture cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>ScanListWindow</name>
+    <message>
+        <source>Щелчок по строке выделяет QR код на листе</source>
+        <translation>Click a line to select its QR code on the sheet</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Проверка читаемости QR кодов: </source>
+        <translation>QR code scan check: </translation>
+    </message>
+    <message>
+        <source>На листе нет видимых QR кодов.</source>
+        <translation>The sheet has no visible QR codes.</translation>
+    </message>
+    <message>
+        <source>Все QR коды читаются (%1).</source>
+        <translation>All QR codes scan (%1).</translation>
+    </message>
+    <message>
+        <source>Не читаются %1 из %2 QR кодов. %3</source>
+        <translation>%1 of %2 QR codes do not scan. %3</translation>
+    </message>
+</context>
+<context>
+    <name>ScanReport</name>
+    <message>
+        <source>рисунок 76 dpi и печать 300 dpi</source>
+        <translation>picture at 76 dpi and print at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Вывод можно продолжить или сначала исправить отмеченные коды.</source>
+        <translation>You can go on with the output or first fix the marked codes.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanRules</name>
+    <message>
+        <source>Код выходит за край листа</source>
+        <translation>The code runs over the edge of the sheet</translation>
+    </message>
+    <message>
+        <source>Модули светлее фона: многие телефоны такой код не прочтут</source>
+        <translation>The modules are lighter than the background: many phones will not read such a code</translation>
+    </message>
+    <message>
+        <source>Контраст цветов %1:1, нужно не меньше %2:1</source>
+        <translation>Colour contrast %1:1, at least %2:1 needed</translation>
+    </message>
+    <message>
+        <source>Модуль %1 мм, нужно не меньше %2 мм</source>
+        <translation>Module %1 mm, at least %2 mm needed</translation>
+    </message>
+    <message>
+        <source>Код закрыт элементом «%1» и не распознаётся</source>
+        <translation>The code is covered by the element &quot;%1&quot; and does not scan</translation>
+    </message>
+    <message>
+        <source>Чистое поле вокруг кода %1 мод., нужно %2: рядом с кодом не цвет фона</source>
+        <translation>Quiet zone around the code %1 modules, %2 needed: the code has something other than its background next to it</translation>
+    </message>
+    <message>
+        <source>Код не распознаётся</source>
+        <translation>The code does not scan</translation>
+    </message>
+    <message>
+        <source>Код читается, но в нём другие данные</source>
+        <translation>The code scans, but it holds other data</translation>
+    </message>
+    <message>
+        <source>✔ QR код читается</source>
+        <translation>✔ The QR code scans</translation>
+    </message>
+    <message>
+        <source>рисунок 76 dpi</source>
+        <translation>picture at 76 dpi</translation>
+    </message>
+    <message>
+        <source>печать 300 dpi</source>
+        <translation>print at 300 dpi</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,8 @@ TEST(ProgramCommandLine, WrongLinesExitWithTwoAndSayWhy) {
         {{u"--export"_s, u"out.png"_s}, "--export ФАЙЛ ПРОЕКТ.qlrdoc"},
         {{u"--export"_s, u"out.png"_s, u"p.qlrdoc"_s, u"--qr"_s, u"text"_s}, "«--qr»"},
         {{u"--help"_s, u"extra"_s}, "«extra»"},
+        {{u"--verify"_s}, "--verify ПРОЕКТ.qlrdoc"},
+        {{u"--verify"_s, u"a.qlrdoc"_s, u"b.qlrdoc"_s}, "«b.qlrdoc»"},
     };
     for (const Case& c : cases) {
         const ModeRun r = run(c.args);

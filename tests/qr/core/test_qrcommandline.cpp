@@ -102,6 +102,7 @@ TEST_F(QrCommandLine, BadArgumentsFailWithAMessageAndWriteNothing) {
         {{"--qr", "135", "-o", path}, 2, "135"},
         {{"--qr", "text"}, 2, "-o"},
         {{"--qr", "text", "-o", path, "--print-payload"}, 2, "-o"},
+        {{"--qr", "text", "--print-payload", "--verify"}, 2, "--verify"},
         {{"-o", path}, 2, "--qr"},
         {{"--qr", "text", "--module", "0", "-o", path}, 2, "--module"},
         {{"--qr", "text", "--margin", "16", "-o", path}, 2, "--margin"},
@@ -128,4 +129,32 @@ TEST_F(QrCommandLine, BadArgumentsFailWithAMessageAndWriteNothing) {
     const CliRun unwritable = run({"--qr", "text", "-o", dir.filePath("missing/dir/out.png")});
     EXPECT_EQ(unwritable.code, 1);
     EXPECT_TRUE(unwritable.err.contains(QStringLiteral("out.png")));
+}
+
+// --verify reads the written file back: it stays written whatever the verdict, and the exit code
+// says whether it scans.
+TEST_F(QrCommandLine, VerifyChecksTheWrittenFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sym.png"));
+    struct Row {
+        QStringList colours;
+        int code;
+        const char* line;
+    };
+    const Row rows[] = {
+        {{}, 0, "OK "},
+        {{"--fg", "FFFFFF", "--bg", "000000"}, 3, "FAIL "},
+        {{"--fg", "777777", "--bg", "888888"}, 3, "FAIL "},
+    };
+    for (const Row& row : rows) {
+        QFile::remove(path);
+        const CliRun r = run(QStringList{"--qr", "link", "--set", "tx01=https://example.org/", "-o",
+                                         path, "--verify"} +
+                             row.colours);
+        SCOPED_TRACE(row.colours.join(u' ').toStdString());
+        EXPECT_EQ(r.code, row.code) << r.err.toStdString();
+        EXPECT_TRUE(r.out.startsWith(QString::fromUtf8(row.line) + QDir::toNativeSeparators(path)))
+            << r.out.toStdString();
+        EXPECT_TRUE(QFile::exists(path));
+    }
 }
