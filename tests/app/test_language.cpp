@@ -16,11 +16,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -75,6 +77,9 @@ void widgetTexts(const QWidget* w, const TForm1& f, std::vector<Text>& out) {
     if (auto* t = qobject_cast<const QTabWidget*>(w))
         for (int i = 0; i < t->count(); ++i)
             add("tab", t->tabText(i));
+    if (auto* l = qobject_cast<const QListWidget*>(w))
+        for (int i = 0; i < l->count(); ++i)
+            add("item", l->item(i)->text());
     if (auto* t = qobject_cast<const QTreeWidget*>(w))
         for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(t)); *it; ++it)
             add("node", (*it)->text(0));
@@ -156,6 +161,13 @@ TEST_F(EnglishInterface, NoWindowMenuOrPanelKeepsARussianText) {
         placeKind(kind, 60, 60);
         expectNoCyrillic(qPrintable(QStringLiteral("kind %1").arg(kind)));
     }
+    // The live scan check of the selected QR code, and the sheet check with its list.
+    placeKind(qrkind::Phone, 100, 100);
+    const QLabel* verdict = f().findChild<QLabel*>(QStringLiteral("StatusPanelScan"));
+    ASSERT_TRUE(verdict);
+    EXPECT_TRUE(QTest::qWaitFor([verdict] { return !verdict->text().isEmpty(); }, 10000));
+    f().action(QStringLiteral("Action97"))->trigger();
+    expectNoCyrillic("the scan checks");
     click(f().ToolButton17);                           // a group
     f().action(QStringLiteral("Action34"))->trigger(); // the sheet parameters
     expectNoCyrillic("a group and the sheet parameters");
