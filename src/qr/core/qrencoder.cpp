@@ -51,7 +51,9 @@ QImage drawQrModules(const QrModules& modules, int margin, int moduleSize, TColo
     const int side = (modules.width + 2 * margin) * moduleSize;
     QImage image(side, side, QImage::Format_Mono);
     image.setColorTable({rgbColor(background).rgb(), rgbColor(foreground).rgb()});
-    image.fill(0);
+    // Every byte zeroed, also the bytes that pad each row to whole words, which fill() leaves
+    // as they were: they reach the bytes of a stored bitmap, which must be the same each time.
+    std::memset(image.bits(), 0, size_t(image.sizeInBytes()));
     for (int y = 0; y < modules.width; ++y) {
         uchar* first = image.scanLine((y + margin) * moduleSize);
         for (int x = 0; x < modules.width; ++x) {
@@ -69,20 +71,26 @@ QImage drawQrModules(const QrModules& modules, int margin, int moduleSize, TColo
     return image;
 }
 
+QImage QrEncoderLibrary::drawSymbol(const char* text, int margin, int moduleSize, int level) const {
+    if (!text || margin < 0 || moduleSize < 1)
+        return {};
+    const auto modules = encodeQrModules(QByteArray(text), level);
+    if (!modules)
+        return {};
+    const qint64 side = (qint64(modules->width) + 2 * qint64(margin)) * moduleSize;
+    if (side > kQrMaxPictureSide)
+        return {};
+    return drawQrModules(*modules, margin, moduleSize, foreground_, background_);
+}
+
 void QrEncoderLibrary::GetPNGA(const char* text, int margin, int moduleSize, int level, int& size,
                                const unsigned char*& buffer) {
     size = 0;
     buffer = nullptr;
-    if (!text || margin < 0 || moduleSize < 1)
+    const QImage symbol = drawSymbol(text, margin, moduleSize, level);
+    if (symbol.isNull())
         return;
-    const auto modules = encodeQrModules(QByteArray(text), level);
-    if (!modules)
-        return;
-    const qint64 side = (qint64(modules->width) + 2 * qint64(margin)) * moduleSize;
-    if (side > kQrMaxPictureSide)
-        return;
-    QByteArray png =
-        writePng(drawQrModules(*modules, margin, moduleSize, foreground_, background_));
+    QByteArray png = writePng(symbol);
     if (png.isEmpty())
         return;
     auto held = std::make_unique<QByteArray>(std::move(png));

@@ -50,6 +50,11 @@ class QrEncoderLibrary {
     // Releases a buffer returned by GetPNGA; unknown pointers are ignored.
     void DestroyBuffer(const unsigned char* buffer);
 
+    // The picture GetPNGA makes its PNG file from, without the file: the symbol of `text` in
+    // the colours set last, as drawQrModules draws it. Null where GetPNGA gives no picture.
+    // Decoding GetPNGA's bytes gives these pixels, colour table and resolution exactly.
+    QImage drawSymbol(const char* text, int margin, int moduleSize, int level) const;
+
     // Buffers handed out and not yet released.
     size_t outstandingBuffers() const { return buffers_.size(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Drawing a QR element's symbol from its stored fields: the parameters and their ranges, the
-// quality levels, and the render from payload to picture through the encoder's PNG.
+// quality levels, and the render from payload to picture.
 #include "platform/core/controlprops.h"
 #include "qr/core/qrencoder.h"
 
@@ -25,10 +25,11 @@ int qrCapacityBytes(int levelIndex);
 QString qrUndrawableReason(const QrFields& fields);
 
 struct QrPicture {
-    QImage image;  // the decoded symbol; null when nothing could be drawn
+    QImage image;  // the symbol; null when nothing could be drawn
     QString error; // why nothing was drawn
 };
 
-// Sets the element's colours in `encoder`, encodes tx1 with the element's (clamped) parameters
-// into PNG bytes and decodes them. An empty or too long payload gives no image and a reason.
+// Sets the element's colours in `encoder` and draws tx1 with the element's (clamped)
+// parameters: the 1-bit picture that decoding the encoder's PNG of the same call would give.
+// An empty or too long payload gives no image and a reason.
 QrPicture renderQrPicture(QrEncoderLibrary& encoder, const QrFields& fields);

@@ -1,5 +1,6 @@
 #include "qr/core/qrencoder.h"
 #include "qr/core/qrsymbol.h"
+#include "storage/core/propertydefs.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -26,6 +27,25 @@ Png encode(QrEncoderLibrary& lib, const QByteArray& text, int margin, int module
     lib.DestroyBuffer(buffer);
     png.image.loadFromData(png.bytes, "PNG");
     return png;
+}
+
+// What a render gave when it decoded the encoder's PNG: the picture Qt reads from GetPNGA's
+// bytes, with the unused bits at the end of each 1-bit row (left as they were in memory by
+// the reader) cleared.
+QImage decodedPng(QrEncoderLibrary& lib, const QByteArray& text, int margin, int module,
+                  int level) {
+    QImage image = encode(lib, text, margin, module, level).image;
+    if (image.format() != QImage::Format_Mono)
+        return image;
+    const int usedBytes = (image.width() + 7) / 8;
+    const int restBits = image.width() % 8;
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* line = image.scanLine(y);
+        if (restBits)
+            line[usedBytes - 1] &= uchar(0xFF << (8 - restBits));
+        std::fill(line + usedBytes, line + image.bytesPerLine(), uchar(0));
+    }
+    return image;
 }
 
 // 20 bytes need version 2 (25 modules) at level L.
@@ -174,4 +194,54 @@ TEST(QrSymbol, RenderGivesThePictureOrTheReason) {
     f.tb3 = 1;
     f.tb2 = 1;
     EXPECT_FALSE(renderQrPicture(lib, f).image.isNull());
+}
+
+TEST(QrSymbol, RenderIsTheDecodedPngWithoutThePng) {
+    // The render skips writing and reading the PNG; what it gives, and the bytes a project file
+    // stores for it, must be exactly what decoding the PNG gave. Module sizes around a byte of
+    // pixels, quiet zones from none to the widest, colours that are grey, equal or inverted.
+    struct Row {
+        const char* text;
+        int margin, module, tb3;
+        TColor fcl, bcl;
+    };
+    const QByteArray card(300, 'n');
+    const Row rows[] = {
+        {"ABCDEFGHIJ0123456789", 4, 3, 1, clBlack, clWhite},
+        {"ABCDEFGHIJ0123456789", 0, 1, 2, clWhite, clBlack},
+        {"x", 15, 8, 4, clRed, clBlue},
+        {"x", 1, 7, 3, clGray, clGray},
+        {"Привет, мир", 2, 9, 1, 0x123456, 0xFEDCBA},
+        {card.constData(), 4, 3, 1, clBlack, clWhite},
+        {card.constData(), 3, 5, 4, clNavy, clSilver},
+    };
+    for (const Row& r : rows) {
+        QrEncoderLibrary lib;
+        QrFields f;
+        f.tx1 = QString::fromUtf8(r.text);
+        f.tb1 = r.margin;
+        f.tb2 = r.module;
+        f.tb3 = r.tb3;
+        f.fcl = r.fcl;
+        f.bcl = r.bcl;
+        const QImage rendered = renderQrPicture(lib, f).image;
+        const QImage png = decodedPng(lib, f.tx1.toUtf8(), r.margin, r.module, qrLevelIndex(r.tb3));
+        const std::string row =
+            std::to_string(r.margin) + " " + std::to_string(r.module) + " " + std::to_string(r.fcl);
+        ASSERT_FALSE(png.isNull()) << row;
+        EXPECT_EQ(rendered.format(), png.format()) << row;
+        EXPECT_EQ(rendered.size(), png.size()) << row;
+        EXPECT_EQ(rendered.colorTable(), png.colorTable()) << row;
+        EXPECT_EQ(rendered.dotsPerMeterX(), png.dotsPerMeterX()) << row;
+        EXPECT_EQ(rendered.dotsPerMeterY(), png.dotsPerMeterY()) << row;
+        EXPECT_EQ(rendered.offset(), png.offset()) << row;
+        EXPECT_EQ(
+            QByteArray(reinterpret_cast<const char*>(rendered.constBits()), rendered.sizeInBytes()),
+            QByteArray(reinterpret_cast<const char*>(png.constBits()), png.sizeInBytes()))
+            << row;
+        const QString bitmap = QStringLiteral("TBitmap");
+        EXPECT_EQ(storage::pictureToData(TPicture::fromImage(rendered, bitmap)),
+                  storage::pictureToData(TPicture::fromImage(png, bitmap)))
+            << row;
+    }
 }
