@@ -2,7 +2,11 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace storage {
 
@@ -121,9 +125,60 @@ QByteArray packRuns(const QByteArray& plain) {
     return out;
 }
 
+namespace {
+
+// Deciphers up to `n` input bytes with the key stream from entry `key` on and writes them to
+// `out` for as long as each differs from its predecessor (`previous` before the first).
+// Returns how many were literals: `n`, or the index of the first byte equal to its
+// predecessor, which begins a count. Bytes after that index may have been written too.
+qsizetype decodeLiterals(const std::uint8_t* in, qsizetype n, const RunUnpacker::KeyStream& keys,
+                         qsizetype key, std::uint8_t previous, std::uint8_t* out) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: combine with the key, store, and compare each byte with the one
+    // before it (the vector shifted by one lane, the previous vector's last byte in lane 0).
+    __m128i before = _mm_cvtsi32_si128(previous);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i y =
+            _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys.data() + key)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), y);
+        const __m128i shifted = _mm_or_si128(_mm_slli_si128(y, 1), before);
+        const unsigned equal = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(y, shifted)));
+        if (equal)
+            return i + std::countr_zero(equal);
+        before = _mm_srli_si128(y, 15);
+        key += 16;
+        if (key >= kKeyTableSize)
+            key -= kKeyTableSize;
+    }
+    if (i > 0)
+        previous = out[i - 1];
+#endif
+    for (; i < n; ++i) {
+        const std::uint8_t y = in[i] ^ keys[size_t(key)];
+        if (y == previous)
+            return i;
+        out[i] = y;
+        previous = y;
+        if (++key == kKeyTableSize)
+            key = 0;
+    }
+    return n;
+}
+
+} // namespace
+
 RunUnpacker::RunUnpacker(QByteArray& out, qsizetype sizeHint, qsizetype limit)
     : out_(out), limit_(limit) {
     out_.resize(std::min(limit_, sizeHint));
+}
+
+RunUnpacker::RunUnpacker(QByteArray& out, qsizetype sizeHint, qsizetype limit,
+                         const KeyTable& table)
+    : RunUnpacker(out, sizeHint, limit) {
+    std::copy(table.begin(), table.end(), keys_.begin());
+    std::copy_n(table.begin(), keys_.size() - table.size(), keys_.begin() + kKeyTableSize);
 }
 
 bool RunUnpacker::reserve(qsizetype count) {
@@ -135,51 +190,59 @@ bool RunUnpacker::reserve(qsizetype count) {
     return true;
 }
 
-// Literal state: the remembered byte is always the previous input byte (also across pieces),
-// so the literals reach up to the next input byte equal to its predecessor, which is the
-// first byte of a count.
-bool RunUnpacker::feedLiterals(const std::uint8_t* y, qsizetype size, qsizetype& k) {
-    const qsizetype repeat =
-        k == 0 && y[0] == previous_ ? 0 : findRepeat(y, size, std::max<qsizetype>(k, 1));
-    if (!reserve(repeat - k))
+std::uint8_t RunUnpacker::nextKey() {
+    const std::uint8_t key = keys_[size_t(keyAt_)];
+    if (++keyAt_ == kKeyTableSize)
+        keyAt_ = 0;
+    return key;
+}
+
+// Literal state: the remembered byte is always the previous output byte, so the literals reach
+// up to the next input byte equal to its predecessor, which is the first byte of a count.
+bool RunUnpacker::feedLiterals(const std::uint8_t* in, qsizetype size, qsizetype& k) {
+    const qsizetype room = std::min(size - k, limit_ - used_);
+    if (!reserve(room))
         return false;
-    std::memcpy(out_.data() + used_, y + k, size_t(repeat - k));
-    used_ += repeat - k;
-    if (repeat == size) {
-        previous_ = y[size - 1];
-        k = size;
+    auto* out = reinterpret_cast<std::uint8_t*>(out_.data()) + used_;
+    const qsizetype literals = decodeLiterals(in + k, room, keys_, keyAt_, previous_, out);
+    used_ += literals;
+    k += literals;
+    keyAt_ = (keyAt_ + literals) % kKeyTableSize;
+    if (literals > 0)
+        previous_ = out[literals - 1];
+    if (k == size)
         return true;
-    }
-    if (repeat > 0)
-        previous_ = y[repeat - 1];
+    // Either a byte equal to its predecessor, or the limit reached before the input's end.
+    if ((in[k] ^ nextKey()) != previous_)
+        return false;
+    ++k;
     state_ = FirstCount;
-    k = repeat + 1;
     return true;
 }
 
-bool RunUnpacker::feed(const std::uint8_t* y, qsizetype size) {
+bool RunUnpacker::feed(const std::uint8_t* in, qsizetype size) {
     qsizetype k = 0;
     while (k < size) {
         if (state_ == Literal) {
-            if (!feedLiterals(y, size, k))
+            if (!feedLiterals(in, size, k))
                 return false;
             continue;
         }
+        const std::uint8_t y = in[k++] ^ nextKey();
         if (state_ == Start) {
             if (!reserve(1))
                 return false;
-            previous_ = y[k++];
-            out_.data()[used_++] = char(previous_);
+            previous_ = y;
+            out_.data()[used_++] = char(y);
             state_ = Literal;
             continue;
         }
-        const int count = y[k++];
-        const qsizetype times = state_ == FirstCount ? count : std::max(0, count - 1);
+        const qsizetype times = state_ == FirstCount ? y : std::max(0, y - 1);
         if (!reserve(times))
             return false;
         std::memset(out_.data() + used_, previous_, size_t(times));
         used_ += times;
-        state_ = count == 255 ? MoreCount : Start;
+        state_ = y == 255 ? MoreCount : Start;
     }
     return true;
 }
@@ -238,19 +301,11 @@ DecipherStatus decipherProject(const QByteArray& fileBytes, const QByteArray& ke
         plain.resize(0);
         return DecipherStatus::WrongKey;
     }
-    const KeyTable table = makeKeyTable(key);
-    const auto* in = reinterpret_cast<const std::uint8_t*>(fileBytes.constData());
     const qsizetype size = fileBytes.size();
-    RunUnpacker unpacker(plain, size + size / 4 + 4096, limit);
-    std::array<std::uint8_t, kKeyTableSize> block;
-    for (qsizetype start = 0; start < size; start += kKeyTableSize) {
-        const qsizetype length = std::min<qsizetype>(kKeyTableSize, size - start);
-        for (qsizetype k = 0; k < length; ++k)
-            block[size_t(k)] = in[start + k] ^ table[size_t(k)];
-        if (!unpacker.feed(block.data(), length)) {
-            plain.resize(0);
-            return DecipherStatus::TooLarge;
-        }
+    RunUnpacker unpacker(plain, size + size / 4 + 4096, limit, makeKeyTable(key));
+    if (!unpacker.feed(reinterpret_cast<const std::uint8_t*>(fileBytes.constData()), size)) {
+        plain.resize(0);
+        return DecipherStatus::TooLarge;
     }
     unpacker.finish();
     if (!trailerFits(plain)) {
