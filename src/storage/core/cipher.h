@@ -41,14 +41,15 @@ class RunUnpacker {
     bool feed(const std::uint8_t* input, qsizetype size);
     void finish();
 
-    // The key table followed by its first entries again, so that the 16 entries from any
-    // position are one load.
-    using KeyStream = std::array<std::uint8_t, kKeyTableSize + 15>;
+    // The key table followed by its first entries again, so that the 32 entries from any
+    // position are at hand without wrapping.
+    using KeyStream = std::array<std::uint8_t, kKeyTableSize + 31>;
 
   private:
     bool reserve(qsizetype count);
     std::uint8_t nextKey();
     bool feedLiterals(const std::uint8_t* input, qsizetype size, qsizetype& k);
+    bool readShortRun(const std::uint8_t* input, qsizetype size, qsizetype& k);
 
     enum State : std::uint8_t { Literal = 0, FirstCount = 1, MoreCount = 2, Start = 255 };
     QByteArray& out_;

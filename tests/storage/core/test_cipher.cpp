@@ -211,19 +211,35 @@ TEST(RunLengthCode, ReaderAgreesWithTheStateTableOnAnyBytes) {
     }
 }
 
-TEST(RunLengthCode, LiteralsStopExactlyAtTheLimit) {
+TEST(RunLengthCode, LiteralsAndShortRunsStopExactlyAtTheLimit) {
     QRandomGenerator rng(5);
     const QByteArray forty = literals(rng, 40);
-    QByteArray out;
-    EXPECT_FALSE(unpackRuns(forty.constData(), forty.size(), out, 39));
-    EXPECT_TRUE(unpackRuns(forty.constData(), forty.size(), out, 40));
-    EXPECT_EQ(out, forty);
-    // The limit reached by the literals, then a count that adds nothing.
-    const QByteArray withEmptyCount = forty + forty.back() + char(0);
-    EXPECT_TRUE(unpackRuns(withEmptyCount.constData(), withEmptyCount.size(), out, 40));
-    EXPECT_EQ(out, forty);
-    const QByteArray withCount = forty + forty.back() + char(1);
-    EXPECT_FALSE(unpackRuns(withCount.constData(), withCount.size(), out, 40));
+    const char last = forty.back();
+    const char other = char(~last);
+    struct Row {
+        QByteArray packed;
+        qsizetype limit;
+        bool fits;
+    };
+    const Row rows[] = {
+        {forty, 39, false},
+        {forty, 40, true},
+        // The limit reached by the literals, then a count that adds nothing or one byte.
+        {forty + last + char(0), 40, true},
+        {forty + last + char(1), 40, false},
+        {forty + last + char(1), 41, true},
+        // A short run and the literal after it, just over and just within the limit.
+        {forty + last + char(3) + other, 43, false},
+        {forty + last + char(3) + other, 44, true},
+        {forty + last + char(3) + other + char(~other), 44, false},
+    };
+    for (const Row& r : rows) {
+        QByteArray out;
+        ASSERT_EQ(unpackRuns(r.packed.constData(), r.packed.size(), out, r.limit), r.fits)
+            << r.packed.size() << " " << r.limit;
+        if (r.fits)
+            EXPECT_EQ(out, unpackByTable(r.packed)) << r.packed.size() << " " << r.limit;
+    }
 }
 
 TEST(KeyStream, CombinesEveryBlockFromTheFirstTableEntry) {
