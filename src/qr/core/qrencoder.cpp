@@ -25,6 +25,21 @@ QByteArray writePng(const QImage& image) {
     return bytes;
 }
 
+// Sets pixels [from, to) of a 1-bit row, the first pixel in the top bit of each byte.
+void setPixelSpan(uchar* line, int from, int to) {
+    const int firstByte = from >> 3;
+    const int lastByte = (to - 1) >> 3;
+    const auto head = uchar(0xFFu >> (from & 7));
+    const auto tail = uchar(0xFF00u >> (((to - 1) & 7) + 1));
+    if (firstByte == lastByte) {
+        line[firstByte] |= head & tail;
+        return;
+    }
+    line[firstByte] |= head;
+    std::memset(line + firstByte + 1, 0xFF, size_t(lastByte - firstByte - 1));
+    line[lastByte] |= tail;
+}
+
 } // namespace
 
 std::optional<QrModules> encodeQrModules(const QByteArray& bytes, int level) {
@@ -53,20 +68,25 @@ QImage drawQrModules(const QrModules& modules, int margin, int moduleSize, TColo
     image.setColorTable({rgbColor(background).rgb(), rgbColor(foreground).rgb()});
     // Every byte zeroed, also the bytes that pad each row to whole words, which fill() leaves
     // as they were: they reach the bytes of a stored bitmap, which must be the same each time.
-    std::memset(image.bits(), 0, size_t(image.sizeInBytes()));
+    uchar* const bits = image.bits();
+    const size_t stride = size_t(image.bytesPerLine());
+    std::memset(bits, 0, size_t(image.sizeInBytes()));
     for (int y = 0; y < modules.width; ++y) {
-        uchar* first = image.scanLine((y + margin) * moduleSize);
-        for (int x = 0; x < modules.width; ++x) {
-            if (!modules.isDark(x, y))
+        uchar* first = bits + size_t((y + margin) * moduleSize) * stride;
+        for (int x = 0; x < modules.width;) {
+            if (!modules.isDark(x, y)) {
+                ++x;
                 continue;
-            const int start = (x + margin) * moduleSize;
-            for (int p = start; p < start + moduleSize; ++p)
-                first[p >> 3] |= uchar(0x80u >> (p & 7));
+            }
+            int end = x + 1;
+            while (end < modules.width && modules.isDark(end, y))
+                ++end;
+            setPixelSpan(first, (x + margin) * moduleSize, (end + margin) * moduleSize);
+            x = end;
         }
         // The other pixel rows of this module row repeat the first one.
         for (int r = 1; r < moduleSize; ++r)
-            std::memcpy(image.scanLine((y + margin) * moduleSize + r), first,
-                        size_t(image.bytesPerLine()));
+            std::memcpy(first + size_t(r) * stride, first, stride);
     }
     return image;
 }

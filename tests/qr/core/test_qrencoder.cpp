@@ -81,16 +81,27 @@ TEST(QrEncoder, DrawsInTheColoursSetLast) {
     EXPECT_EQ(QColor(again.pixel(2, 2)), QColor(Qt::red));
 }
 
-TEST(QrEncoder, ModulesFollowTheLibraryMatrix) {
-    QrEncoderLibrary lib;
+TEST(QrEncoder, EveryPixelFollowsTheLibraryMatrix) {
+    // Module sizes below, at and across a byte of pixels, with and without a quiet zone.
     const auto modules = encodeQrModules(kVersion2Text, 1);
     ASSERT_TRUE(modules);
-    const QImage img = encode(lib, kVersion2Text, 2, 3, 1).image;
-    for (int y = 0; y < modules->width; ++y)
-        for (int x = 0; x < modules->width; ++x) {
-            const bool dark = qGray(img.pixel((x + 2) * 3 + 1, (y + 2) * 3 + 1)) < 128;
-            ASSERT_EQ(dark, modules->isDark(x, y)) << x << "," << y;
-        }
+    struct Row {
+        int margin, module;
+    };
+    for (const Row r : {Row{0, 1}, Row{2, 3}, Row{1, 7}, Row{0, 8}, Row{3, 9}, Row{1, 17}}) {
+        QrEncoderLibrary lib;
+        const QImage img = encode(lib, kVersion2Text, r.margin, r.module, 1).image;
+        ASSERT_EQ(img.width(), (modules->width + 2 * r.margin) * r.module);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const int mx = x / r.module - r.margin, my = y / r.module - r.margin;
+                const bool inside =
+                    mx >= 0 && my >= 0 && mx < modules->width && my < modules->width;
+                const bool dark = qGray(img.pixel(x, y)) < 128;
+                ASSERT_EQ(dark, inside && modules->isDark(mx, my))
+                    << x << "," << y << " margin " << r.margin << " module " << r.module;
+            }
+    }
 }
 
 TEST(QrEncoder, NoPictureForWhatCannotBeDrawn) {
