@@ -1,9 +1,7 @@
 #include "app/core/programcommandline.h"
 
 #include "qr/core/qrcommandline.h"
-#include "sheet/core/exportcommand.h"
 
-#include <QGuiApplication>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,8 +19,9 @@ const CliMode kModes[] = {
      "--qr ВИД [--set txNN=ЗНАЧЕНИЕ]... [--combo N] [--module N] [--margin N]\n"
      "  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB] (-o ФАЙЛ.png | --print-payload)",
      0, 0, CliNeeds::Nothing, runQrCommandLine},
+    // Run by the GUI part (headlessmodes.cpp): drawing the sheet needs QtGui.
     {"--export", "Вывод листа проекта в файл без окна (--export)", "--export ФАЙЛ ПРОЕКТ.qlrdoc", 1,
-     1, CliNeeds::Fonts, runExportCommandLine},
+     1, CliNeeds::Fonts, nullptr},
 };
 
 const CliOption kOptions[] = {
@@ -93,17 +92,10 @@ std::optional<CommandLine> readProgramCommandLine(const QStringList& args, QText
     }
 }
 
-int runHeadlessMode(int& argc, char** argv, const CommandLine& line, QTextStream& out,
-                    QTextStream& err) {
-    std::optional<QGuiApplication> app;
-    if (line.mode->needs == CliNeeds::Fonts) {
-        // Fonts without a display: the offscreen platform never shows anything.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app.emplace(argc, argv);
-    }
+int runCommandLineMode(CliRunner run, const CommandLine& line, QTextStream& out, QTextStream& err) {
     int code = 2;
     try {
-        code = line.mode->run(line, out, err);
+        code = run(line, out, err);
     } catch (const CommandLineError& e) {
         reportWrongLine(e, err);
         code = 2;

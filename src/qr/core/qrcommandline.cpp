@@ -2,11 +2,11 @@
 
 #include "qr/core/payloadbuilder.h"
 #include "qr/core/qrdates.h"
+#include "qr/core/qrencoder.h"
 #include "qr/core/qrkinds.h"
-#include "qr/core/qrsymbol.h"
+#include "qr/core/qrparameters.h"
 
 #include <QBuffer>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <optional>
 
@@ -40,16 +40,21 @@ int levelValue(const QString& text) {
     return index + 1;
 }
 
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// "txNN=VALUE" with NN from 01 to 20. Read by hand rather than with a regular expression: the
+// pattern engine would be most of what the QR mode does after start-up.
 std::pair<int, QString> fieldAssignment(const QString& text) {
-    const QRegularExpression pattern(QStringLiteral("^tx(\\d\\d)=(.*)$"),
-                                     QRegularExpression::DotMatchesEverythingOption);
-    const auto match = pattern.match(text);
-    const int number = match.hasMatch() ? match.captured(1).toInt() : 0;
+    const bool shaped = text.size() >= 5 && text.startsWith(QLatin1String("tx")) &&
+                        isAsciiDigit(text[2]) && isAsciiDigit(text[3]) && text[4] == u'=';
+    const int number = shaped ? text.mid(2, 2).toInt() : 0;
     if (number < 1 || number > 20)
         throw CommandLineError{QStringLiteral("--set: ожидается txNN=ЗНАЧЕНИЕ (NN от 01 до 20), "
                                               "получено «%1»")
                                    .arg(text)};
-    return {number - 1, match.captured(2)};
+    return {number - 1, text.mid(5)};
 }
 
 // Applies one option of the QR mode with its value to `o`.

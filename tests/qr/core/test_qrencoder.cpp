@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -254,5 +255,35 @@ TEST(QrSymbol, RenderIsTheDecodedPngWithoutThePng) {
         EXPECT_EQ(storage::pictureToData(TPicture::fromImage(rendered, bitmap)),
                   storage::pictureToData(TPicture::fromImage(png, bitmap)))
             << row;
+    }
+}
+
+TEST(QrEncoder, PngIsWhatQtWritesForTheBitmap) {
+    // GetPNGA writes its file with libpng so that the command line needs no QtGui; the bytes are
+    // those Qt's PNG writer makes of drawSymbol's picture (made, as here, without a screen).
+    struct Row {
+        const char* text;
+        int margin, module, level;
+        TColor fcl, bcl;
+    };
+    const QByteArray card(300, 'n');
+    const Row rows[] = {
+        {"ABCDEFGHIJ0123456789", 4, 3, 0, clBlack, clWhite},
+        {"ABCDEFGHIJ0123456789", 0, 1, 1, clWhite, clBlack},
+        {"x", 15, 8, 3, clRed, clBlue},
+        {"x", 1, 7, 2, clGray, clGray},
+        {card.constData(), 2, 9, 0, 0x123456, 0xFEDCBA},
+    };
+    for (const Row& r : rows) {
+        QrEncoderLibrary lib;
+        lib.SetForegroundColor(r.fcl);
+        lib.SetBackgroundColor(r.bcl);
+        QByteArray qt;
+        QBuffer buffer(&qt);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QImageWriter(&buffer, "png")
+                        .write(lib.drawSymbol(r.text, r.margin, r.module, r.level)));
+        EXPECT_EQ(encode(lib, r.text, r.margin, r.module, r.level).bytes, qt)
+            << r.margin << " " << r.module << " " << r.fcl;
     }
 }
