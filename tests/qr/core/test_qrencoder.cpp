@@ -208,82 +208,76 @@ TEST(QrSymbol, RenderGivesThePictureOrTheReason) {
     EXPECT_FALSE(renderQrPicture(lib, f).image.isNull());
 }
 
+namespace {
+
+// Symbols that exercise the drawing: module sizes around a byte of pixels, quiet zones from none
+// to the widest, colours that are grey, equal or inverted, small and large symbols.
+struct SymbolCase {
+    const char* text;
+    int margin, module, level;
+    TColor fcl, bcl;
+};
+const QByteArray kCard(300, 'n');
+const SymbolCase kSymbolCases[] = {
+    {"ABCDEFGHIJ0123456789", 4, 3, 0, clBlack, clWhite},
+    {"ABCDEFGHIJ0123456789", 0, 1, 1, clWhite, clBlack},
+    {"x", 15, 8, 3, clRed, clBlue},
+    {"x", 1, 7, 2, clGray, clGray},
+    {"Привет, мир", 2, 9, 0, 0x123456, 0xFEDCBA},
+    {kCard.constData(), 4, 3, 0, clBlack, clWhite},
+    {kCard.constData(), 3, 5, 3, clNavy, clSilver},
+};
+
+std::string describe(const SymbolCase& c) {
+    return std::to_string(c.margin) + " " + std::to_string(c.module) + " " + std::to_string(c.fcl);
+}
+
+} // namespace
+
 TEST(QrSymbol, RenderIsTheDecodedPngWithoutThePng) {
     // The render skips writing and reading the PNG; what it gives, and the bytes a project file
-    // stores for it, must be exactly what decoding the PNG gave. Module sizes around a byte of
-    // pixels, quiet zones from none to the widest, colours that are grey, equal or inverted.
-    struct Row {
-        const char* text;
-        int margin, module, tb3;
-        TColor fcl, bcl;
-    };
-    const QByteArray card(300, 'n');
-    const Row rows[] = {
-        {"ABCDEFGHIJ0123456789", 4, 3, 1, clBlack, clWhite},
-        {"ABCDEFGHIJ0123456789", 0, 1, 2, clWhite, clBlack},
-        {"x", 15, 8, 4, clRed, clBlue},
-        {"x", 1, 7, 3, clGray, clGray},
-        {"Привет, мир", 2, 9, 1, 0x123456, 0xFEDCBA},
-        {card.constData(), 4, 3, 1, clBlack, clWhite},
-        {card.constData(), 3, 5, 4, clNavy, clSilver},
-    };
-    for (const Row& r : rows) {
+    // stores for it, must be exactly what decoding the PNG gave.
+    for (const SymbolCase& c : kSymbolCases) {
         QrEncoderLibrary lib;
         QrFields f;
-        f.tx1 = QString::fromUtf8(r.text);
-        f.tb1 = r.margin;
-        f.tb2 = r.module;
-        f.tb3 = r.tb3;
-        f.fcl = r.fcl;
-        f.bcl = r.bcl;
+        f.tx1 = QString::fromUtf8(c.text);
+        f.tb1 = c.margin;
+        f.tb2 = c.module;
+        f.tb3 = c.level + 1;
+        f.fcl = c.fcl;
+        f.bcl = c.bcl;
         const QImage rendered = renderQrPicture(lib, f).image;
-        const QImage png = decodedPng(lib, f.tx1.toUtf8(), r.margin, r.module, qrLevelIndex(r.tb3));
-        const std::string row =
-            std::to_string(r.margin) + " " + std::to_string(r.module) + " " + std::to_string(r.fcl);
-        ASSERT_FALSE(png.isNull()) << row;
-        EXPECT_EQ(rendered.format(), png.format()) << row;
-        EXPECT_EQ(rendered.size(), png.size()) << row;
-        EXPECT_EQ(rendered.colorTable(), png.colorTable()) << row;
-        EXPECT_EQ(rendered.dotsPerMeterX(), png.dotsPerMeterX()) << row;
-        EXPECT_EQ(rendered.dotsPerMeterY(), png.dotsPerMeterY()) << row;
-        EXPECT_EQ(rendered.offset(), png.offset()) << row;
+        const QImage png = decodedPng(lib, f.tx1.toUtf8(), c.margin, c.module, c.level);
+        ASSERT_FALSE(png.isNull()) << describe(c);
+        EXPECT_EQ(rendered.format(), png.format()) << describe(c);
+        EXPECT_EQ(rendered.size(), png.size()) << describe(c);
+        EXPECT_EQ(rendered.colorTable(), png.colorTable()) << describe(c);
+        EXPECT_EQ(rendered.dotsPerMeterX(), png.dotsPerMeterX()) << describe(c);
+        EXPECT_EQ(rendered.dotsPerMeterY(), png.dotsPerMeterY()) << describe(c);
+        EXPECT_EQ(rendered.offset(), png.offset()) << describe(c);
         EXPECT_EQ(
             QByteArray(reinterpret_cast<const char*>(rendered.constBits()), rendered.sizeInBytes()),
             QByteArray(reinterpret_cast<const char*>(png.constBits()), png.sizeInBytes()))
-            << row;
+            << describe(c);
         const QString bitmap = QStringLiteral("TBitmap");
         EXPECT_EQ(storage::pictureToData(TPicture::fromImage(rendered, bitmap)),
                   storage::pictureToData(TPicture::fromImage(png, bitmap)))
-            << row;
+            << describe(c);
     }
 }
 
 TEST(QrEncoder, PngIsWhatQtWritesForTheBitmap) {
     // GetPNGA writes its file with libpng so that the command line needs no QtGui; the bytes are
     // those Qt's PNG writer makes of drawSymbol's picture (made, as here, without a screen).
-    struct Row {
-        const char* text;
-        int margin, module, level;
-        TColor fcl, bcl;
-    };
-    const QByteArray card(300, 'n');
-    const Row rows[] = {
-        {"ABCDEFGHIJ0123456789", 4, 3, 0, clBlack, clWhite},
-        {"ABCDEFGHIJ0123456789", 0, 1, 1, clWhite, clBlack},
-        {"x", 15, 8, 3, clRed, clBlue},
-        {"x", 1, 7, 2, clGray, clGray},
-        {card.constData(), 2, 9, 0, 0x123456, 0xFEDCBA},
-    };
-    for (const Row& r : rows) {
+    for (const SymbolCase& c : kSymbolCases) {
         QrEncoderLibrary lib;
-        lib.SetForegroundColor(r.fcl);
-        lib.SetBackgroundColor(r.bcl);
+        lib.SetForegroundColor(c.fcl);
+        lib.SetBackgroundColor(c.bcl);
         QByteArray qt;
         QBuffer buffer(&qt);
         buffer.open(QIODevice::WriteOnly);
         ASSERT_TRUE(QImageWriter(&buffer, "png")
-                        .write(lib.drawSymbol(r.text, r.margin, r.module, r.level)));
-        EXPECT_EQ(encode(lib, r.text, r.margin, r.module, r.level).bytes, qt)
-            << r.margin << " " << r.module << " " << r.fcl;
+                        .write(lib.drawSymbol(c.text, c.margin, c.module, c.level)));
+        EXPECT_EQ(encode(lib, c.text, c.margin, c.module, c.level).bytes, qt) << describe(c);
     }
 }

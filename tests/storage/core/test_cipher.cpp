@@ -95,6 +95,24 @@ QByteArray unpack(const QByteArray& packed) {
     return out;
 }
 
+// Unpacks `packed` handed over in pieces of 1 to `longest` bytes; a refused piece fails the
+// test.
+QByteArray unpackInPieces(const QByteArray& packed, QRandomGenerator& rng, int longest) {
+    QByteArray out;
+    RunUnpacker unpacker(out, 16, kMaxProjectStream);
+    for (qsizetype at = 0; at < packed.size();) {
+        const qsizetype piece =
+            std::min<qsizetype>(packed.size() - at, rng.bounded(1, longest + 1));
+        if (!unpacker.feed(reinterpret_cast<const std::uint8_t*>(packed.constData()) + at, piece)) {
+            ADD_FAILURE() << "piece at " << at << " refused";
+            return {};
+        }
+        at += piece;
+    }
+    unpacker.finish();
+    return out;
+}
+
 QByteArray bytes(std::initializer_list<int> values) {
     QByteArray b;
     for (int v : values)
@@ -165,16 +183,7 @@ TEST(RunLengthCode, UnpackingInPiecesGivesTheSameBytes) {
     for (int round = 0; round < 50; ++round) {
         const QByteArray plain = randomRuns(rng, rng.bounded(1, 5000));
         const QByteArray packed = packRuns(plain);
-        QByteArray out;
-        RunUnpacker unpacker(out, 16, kMaxProjectStream);
-        for (qsizetype at = 0; at < packed.size();) {
-            const qsizetype piece = std::min<qsizetype>(packed.size() - at, rng.bounded(1, 9));
-            ASSERT_TRUE(unpacker.feed(
-                reinterpret_cast<const std::uint8_t*>(packed.constData()) + at, piece));
-            at += piece;
-        }
-        unpacker.finish();
-        ASSERT_EQ(out, plain) << round;
+        ASSERT_EQ(unpackInPieces(packed, rng, 8), plain) << round;
     }
 }
 
@@ -198,16 +207,7 @@ TEST(RunLengthCode, ReaderAgreesWithTheStateTableOnAnyBytes) {
             packed += char(rng.bounded(3) == 0 ? rng.bounded(256) : alphabet[rng.bounded(4)]);
         const QByteArray expected = unpackByTable(packed);
         ASSERT_EQ(unpack(packed), expected) << size;
-        QByteArray out;
-        RunUnpacker unpacker(out, 0, kMaxProjectStream);
-        for (qsizetype at = 0; at < packed.size();) {
-            const qsizetype piece = std::min<qsizetype>(packed.size() - at, rng.bounded(1, 40));
-            ASSERT_TRUE(unpacker.feed(
-                reinterpret_cast<const std::uint8_t*>(packed.constData()) + at, piece));
-            at += piece;
-        }
-        unpacker.finish();
-        ASSERT_EQ(out, expected) << size;
+        ASSERT_EQ(unpackInPieces(packed, rng, 39), expected) << size;
     }
 }
 
