@@ -2,6 +2,7 @@
 // command-line modes whose code needs QtGui. It reads the command line again and runs it.
 #include "app/core/headlessmodes.h"
 #include "app/core/programcommandline.h"
+#include "app/qttranslation.h"
 #include "app/tform1.h"
 #include "platform/qtplatform.h"
 #include "prefs/core/artwork.h"
@@ -17,6 +18,7 @@ int runEditor(int& argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillora_QR"));
     QApplication::setApplicationVersion(QStringLiteral(QLR_VERSION));
+    installQtTranslation(app);
     // The desktop matches the windows with the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quillora-qr"));
     QIcon icon;
