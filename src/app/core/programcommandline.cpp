@@ -1,10 +1,7 @@
 #include "app/core/programcommandline.h"
 
 #include "qr/core/qrcommandline.h"
-#include "sheet/core/exportcommand.h"
-#include "sheet/core/projectverify.h"
 
-#include <QGuiApplication>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,10 +20,11 @@ const CliMode kModes[] = {
      "  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB]\n"
      "  (-o ФАЙЛ.png [--verify] | --print-payload)",
      0, 0, CliNeeds::Nothing, runQrCommandLine},
+    // Run by the GUI part (headlessmodes.cpp): drawing the sheet needs QtGui.
     {"--export", "Вывод листа проекта в файл без окна (--export)",
-     "--export ФАЙЛ ПРОЕКТ.qlrdoc [--verify]", 1, 1, CliNeeds::Fonts, runExportCommandLine},
+     "--export ФАЙЛ ПРОЕКТ.qlrdoc [--verify]", 1, 1, CliNeeds::Fonts, nullptr},
     {"--verify", "Проверка читаемости QR кодов (--verify)", "--verify ПРОЕКТ.qlrdoc", 1, 1,
-     CliNeeds::Fonts, runVerifyCommandLine},
+     CliNeeds::Fonts, nullptr},
 };
 
 const CliOption kOptions[] = {
@@ -103,17 +101,14 @@ std::optional<CommandLine> readProgramCommandLine(const QStringList& args, QText
     }
 }
 
-int runHeadlessMode(int& argc, char** argv, const CommandLine& line, QTextStream& out,
-                    QTextStream& err) {
-    std::optional<QGuiApplication> app;
-    if (line.mode->needs == CliNeeds::Fonts) {
-        // Fonts without a display: the offscreen platform never shows anything.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app.emplace(argc, argv);
-    }
+bool runsWithoutGuiPart(const CommandLine& line) {
+    return line.mode->needs == CliNeeds::Nothing && line.mode->run && !line.has(u"--verify"_s);
+}
+
+int runCommandLineMode(CliRunner run, const CommandLine& line, QTextStream& out, QTextStream& err) {
     int code = 2;
     try {
-        code = line.mode->run(line, out, err);
+        code = run(line, out, err);
     } catch (const CommandLineError& e) {
         reportWrongLine(e, err);
         code = 2;
