@@ -1,6 +1,7 @@
 #include "platform/qtplatform.h"
 
 #include "platform/core/customcolors.h"
+#include "platform/core/datafolder.h"
 #include "platform/core/painters.h"
 
 #include <QApplication>
@@ -134,8 +135,7 @@ QString QtPlatform::dataFolder() {
 }
 
 QString QtPlatform::standardDataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Quillora_QR");
+    return ::standardDataFolder();
 }
 
 QString QtPlatform::newGuid() {

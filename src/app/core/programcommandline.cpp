@@ -1,12 +1,10 @@
 #include "app/core/programcommandline.h"
 
+#include "app/core/guipart.h"
 #include "prefs/core/language.h"
 #include "qr/core/qrcommandline.h"
-#include "sheet/core/exportcommand.h"
-#include "sheet/core/projectverify.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <memory>
 #include <optional>
 
@@ -29,12 +27,12 @@ const CliMode kModes[] = {
                        "  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB]\n"
                        "  (-o ФАЙЛ.png [--verify] | --print-payload)"),
      0, 0, CliNeeds::Nothing, runQrCommandLine},
+    // Run by the GUI part (headlessmodes.cpp): drawing the sheet needs QtGui.
     {"--export", QT_TRANSLATE_NOOP("CommandLine", "Вывод листа проекта в файл без окна (--export)"),
      QT_TRANSLATE_NOOP("CommandLine", "--export ФАЙЛ ПРОЕКТ.qlrdoc [--verify]"), 1, 1,
-     CliNeeds::Fonts, runExportCommandLine},
+     CliNeeds::Fonts, nullptr},
     {"--verify", QT_TRANSLATE_NOOP("CommandLine", "Проверка читаемости QR кодов (--verify)"),
-     QT_TRANSLATE_NOOP("CommandLine", "--verify ПРОЕКТ.qlrdoc"), 1, 1, CliNeeds::Fonts,
-     runVerifyCommandLine},
+     QT_TRANSLATE_NOOP("CommandLine", "--verify ПРОЕКТ.qlrdoc"), 1, 1, CliNeeds::Fonts, nullptr},
 };
 
 const CliOption kOptions[] = {
@@ -97,12 +95,6 @@ int runVersion(const CommandLine&, QTextStream& out, QTextStream&) {
     return 0;
 }
 
-// Fonts without a display: the offscreen platform never shows anything.
-std::unique_ptr<QCoreApplication> fontApplication(int& argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 void reportWrongLine(const CommandLineError& e, QTextStream& err) {
     err << "quillora-qr: " << e.message << '\n'
         << QCoreApplication::translate("CommandLine", "Справка: quillora-qr --help") << '\n';
@@ -131,38 +123,32 @@ std::optional<CommandLine> readProgramCommandLine(const QStringList& args, QText
     }
 }
 
-CliNeeds commandLineNeeds(const QStringList& args) {
+bool runsWithoutGuiPart(const CommandLine& line) {
+    return line.mode->needs == CliNeeds::Nothing && line.mode->run && !line.has(u"--verify"_s);
+}
+
+bool needsGuiPart(const QStringList& args) {
     try {
-        return parseCommandLine(args, kTable).mode->needs;
+        return !runsWithoutGuiPart(parseCommandLine(args, kTable));
     } catch (const CommandLineError&) {
-        return CliNeeds::Nothing;
+        return false;
     }
 }
 
 int runCommandLine(int& argc, char** argv, const QStringList& args, const QString& language,
                    QTextStream& out, QTextStream& err) {
-    // Translations are installed into an application object, so a mode that needs none gets a
-    // plain QCoreApplication when its texts are to be translated. It comes before the line is
-    // read, so that a wrong line is explained in the same language.
-    std::unique_ptr<QCoreApplication> app;
-    if (commandLineNeeds(args) == CliNeeds::Fonts)
-        app = fontApplication(argc, argv);
-    else if (!isSourceLanguage(language))
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    if (app)
-        installTranslations(*app, language);
+    if (needsGuiPart(args))
+        return runGuiPart(argc, argv, language, err);
+    // Made before the line is read, so that a wrong line is explained in the same language.
+    const std::unique_ptr<QCoreApplication> app = translatingApplication(argc, argv, language);
     const std::optional<CommandLine> line = readProgramCommandLine(args, err);
-    return line ? runHeadlessMode(argc, argv, *line, out, err) : 2;
+    return line ? runCommandLineMode(line->mode->run, *line, out, err) : 2;
 }
 
-int runHeadlessMode(int& argc, char** argv, const CommandLine& line, QTextStream& out,
-                    QTextStream& err) {
-    std::unique_ptr<QCoreApplication> app;
-    if (line.mode->needs == CliNeeds::Fonts && !QCoreApplication::instance())
-        app = fontApplication(argc, argv);
+int runCommandLineMode(CliRunner run, const CommandLine& line, QTextStream& out, QTextStream& err) {
     int code = 2;
     try {
-        code = line.mode->run(line, out, err);
+        code = run(line, out, err);
     } catch (const CommandLineError& e) {
         reportWrongLine(e, err);
         code = 2;

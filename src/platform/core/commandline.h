@@ -38,7 +38,8 @@ struct CliMode {
     int minPositional;    // free arguments (not options) the mode takes
     int maxPositional;
     CliNeeds needs;
-    CliRunner run; // nullptr: the caller runs the default mode itself
+    CliRunner run; // nullptr: the program runs the mode by other means (the default mode, or a
+                   // mode whose code the table cannot name)
 };
 
 struct CliOption {

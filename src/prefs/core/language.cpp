@@ -78,6 +78,15 @@ bool installTranslations(QCoreApplication& app, const QString& language) {
     return isSourceLanguage(language) || install(app, ownTranslation(language));
 }
 
+std::unique_ptr<QCoreApplication> translatingApplication(int& argc, char** argv,
+                                                         const QString& language) {
+    if (isSourceLanguage(language) || QCoreApplication::instance())
+        return nullptr;
+    auto app = std::make_unique<QCoreApplication>(argc, argv);
+    installTranslations(*app, language);
+    return app;
+}
+
 QString runningLanguage() {
     // The English translation translates this marker into "en"; untranslated it stays "ru".
     const QString code = QCoreApplication::translate(

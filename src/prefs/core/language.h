@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QCoreApplication;
@@ -40,6 +41,12 @@ QString startupLanguage(const QString& settingsFolder);
 // translations folder). A missing Qt translation leaves Qt's English; returns false when the
 // program's own translation could not be loaded.
 bool installTranslations(QCoreApplication& app, const QString& language);
+
+// For a program part without an application object of its own: a plain QCoreApplication holding
+// the translations of `language` while it lives, or nothing for Russian, which needs none (nor
+// when an application object exists already: the translations are that object's business).
+std::unique_ptr<QCoreApplication> translatingApplication(int& argc, char** argv,
+                                                         const QString& language);
 
 // The language of the texts in use right now ("ru" or "en"), as the installed translation says.
 QString runningLanguage();

@@ -2,15 +2,12 @@
 
 #include "qr/core/payloadbuilder.h"
 #include "qr/core/qrdates.h"
+#include "qr/core/qrencoder.h"
 #include "qr/core/qrkinds.h"
-#include "qr/core/qrsymbol.h"
-#include "qr/core/scancheck.h"
+#include "qr/core/qrparameters.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
-#include <QImageReader>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <optional>
 
@@ -23,7 +20,7 @@ struct QrCliOptions {
     int combo = 0;
     QString output;
     bool printPayload = false;
-    bool verify = false; // read the written file back and check that it scans
+    bool verify = false; // the written file is to be read back and checked
 };
 
 TColor colourValue(const QString& option, QString text) {
@@ -47,18 +44,23 @@ int levelValue(const QString& text) {
     return index + 1;
 }
 
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// "txNN=VALUE" with NN from 01 to 20. Read by hand rather than with a regular expression: the
+// pattern engine would be most of what the QR mode does after start-up.
 std::pair<int, QString> fieldAssignment(const QString& text) {
-    const QRegularExpression pattern(QStringLiteral("^tx(\\d\\d)=(.*)$"),
-                                     QRegularExpression::DotMatchesEverythingOption);
-    const auto match = pattern.match(text);
-    const int number = match.hasMatch() ? match.captured(1).toInt() : 0;
+    const bool shaped = text.size() >= 5 && text.startsWith(QLatin1String("tx")) &&
+                        isAsciiDigit(text[2]) && isAsciiDigit(text[3]) && text[4] == u'=';
+    const int number = shaped ? text.mid(2, 2).toInt() : 0;
     if (number < 1 || number > 20)
         throw CommandLineError{
             QCoreApplication::translate("CommandLine",
                                         "--set: ожидается txNN=ЗНАЧЕНИЕ (NN от 01 до 20), "
                                         "получено «%1»")
                 .arg(text)};
-    return {number - 1, match.captured(2)};
+    return {number - 1, text.mid(5)};
 }
 
 // Applies one option of the QR mode with its value to `o`.
@@ -119,22 +121,6 @@ QString fieldValue(int kind, int field, const QString& value) {
     return value;
 }
 
-// The file as written, read back and checked as a new element would show it.
-int verifySymbol(const QrCliOptions& o, QTextStream& out, QTextStream& err) {
-    QImageReader reader(o.output);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        err << QCoreApplication::translate("CommandLine",
-                                           "Не удалось прочитать записанный файл «%1»: %2\n")
-                   .arg(o.output, reader.errorString());
-        return 1;
-    }
-    const ScanVerdict verdict = checkSymbolPicture(picture, o.fields);
-    out << scanReportLine(QDir::toNativeSeparators(o.output), verdict) << '\n';
-    out.flush();
-    return verdict.readable ? 0 : 3;
-}
-
 int writeSymbol(const QrCliOptions& o, QTextStream& err) {
     QrEncoderLibrary encoder;
     encoder.SetBackgroundColor(o.fields.bcl);
@@ -159,6 +145,11 @@ int writeSymbol(const QrCliOptions& o, QTextStream& err) {
 } // namespace
 
 int runQrCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err) {
+    return writeQrCommandLine(line, out, err, nullptr);
+}
+
+int writeQrCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err,
+                       QrWrittenSymbol* written) {
     QrCliOptions o = qrOptions(line);
     setInitialQrFields(o.kind, o.fields);
     for (const auto& [field, value] : o.sets)
@@ -174,6 +165,8 @@ int runQrCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err
         out.flush();
         return 0;
     }
-    const int written = writeSymbol(o, err);
-    return written == 0 && o.verify ? verifySymbol(o, out, err) : written;
+    const int code = writeSymbol(o, err);
+    if (code == 0 && written)
+        *written = {o.fields, o.output, o.verify};
+    return code;
 }

@@ -299,6 +299,22 @@ exit code 3 when a code does not scan (the file is written all the same)</transl
         <translation>Could not read the written file &quot;%1&quot;: %2
 </translation>
     </message>
+    <message>
+        <source>файл не найден</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>%1: нет функции %2</source>
+        <translation>%1: no function %2</translation>
+    </message>
+    <message>
+        <source>quillora-qr: не удалось загрузить графическую часть программы (%1): %2</source>
+        <translation>quillora-qr: could not load the graphical part of the program (%1): %2</translation>
+    </message>
+    <message>
+        <source>quillora-qr: режим %1 не поддерживается</source>
+        <translation>quillora-qr: mode %1 is not supported</translation>
+    </message>
 </context>
 <context>
     <name>CommandTable</name>
@@ -1495,10 +1511,6 @@ exit code 3 when a code does not scan (the file is written all the same)</transl
     <message>
         <source>QR код не нарисован: кодировщик не смог построить символ</source>
         <translation>QR code not drawn: the encoder could not make the symbol</translation>
-    </message>
-    <message>
-        <source>QR код не нарисован: рисунок кодировщика не читается</source>
-        <translation>QR code not drawn: the encoder&apos;s picture cannot be read</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "app/core/headlessmodes.h"
 #include "app/core/programcommandline.h"
 #include "zxingdecode.h"
 
@@ -57,6 +58,7 @@ TEST_F(QrCommandLine, PrintsThePayloadOfEachKind) {
         {{"--qr", "mail", "--set", "tx02=x=y", "--print-payload"},
          "MATMSG:TO:<name@...>;SUB:x=y;BODY:<Текст письма...>;;"},
         {words("--qr vk --set tx02=durov --print-payload"), "https://vk.com/durov"},
+        {{"--qr", "text", "--set", "tx01=две\nстроки", "--print-payload"}, "две\nстроки"},
         {words("--qr event --set tx03=2014-03-01 --set tx04=9 --print-payload"),
          "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART:20140301T090000\r\n"
          "END:VEVENT\r\nEND:VCALENDAR\r\n"},
@@ -109,6 +111,9 @@ TEST_F(QrCommandLine, BadArgumentsFailWithAMessageAndWriteNothing) {
         {{"--qr", "text", "--level", "X", "-o", path}, 2, "--level"},
         {{"--qr", "text", "--fg", "12345", "-o", path}, 2, "--fg"},
         {{"--qr", "text", "--set", "tx21=a", "-o", path}, 2, "tx21"},
+        {{"--qr", "text", "--set", "tx00=a", "-o", path}, 2, "tx00"},
+        {{"--qr", "text", "--set", "tx1=a", "-o", path}, 2, "tx1=a"},
+        {{"--qr", "text", "--set", "tx1a=b", "-o", path}, 2, "tx1a"},
         {{"--qr", "text", "--set", "-o", path}, 2, "out.png"}, // "-o" taken as the value of --set
         {{"--qr", "text", "--bogus", "1", "-o", path}, 2, "--bogus"},
         {{"--qr", "text", "-o"}, 2, "-o"},
