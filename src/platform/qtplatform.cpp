@@ -49,7 +49,8 @@ std::optional<FileDialogAnswer> runDialog(QWidget* parent, const FileDialogSpec&
         dlg.selectFile(spec.fileName);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
-    return FileDialogAnswer{dlg.selectedFiles(), int(filters.indexOf(dlg.selectedNameFilter())) + 1};
+    return FileDialogAnswer{dlg.selectedFiles(),
+                            int(filters.indexOf(dlg.selectedNameFilter())) + 1};
 }
 
 } // namespace
@@ -57,12 +58,13 @@ std::optional<FileDialogAnswer> runDialog(QWidget* parent, const FileDialogSpec&
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
-std::optional<FileDialogAnswer> QtPlatform::openFileDialog(QWidget* parent, const FileDialogSpec& spec,
-                                                           bool multiple) {
+std::optional<FileDialogAnswer>
+QtPlatform::openFileDialog(QWidget* parent, const FileDialogSpec& spec, bool multiple) {
     return runDialog(parent, spec, QFileDialog::AcceptOpen, multiple);
 }
 
-std::optional<FileDialogAnswer> QtPlatform::saveFileDialog(QWidget* parent, const FileDialogSpec& spec) {
+std::optional<FileDialogAnswer> QtPlatform::saveFileDialog(QWidget* parent,
+                                                           const FileDialogSpec& spec) {
     return runDialog(parent, spec, QFileDialog::AcceptSave, false);
 }
 
@@ -101,9 +103,13 @@ bool QtPlatform::clipboardHasImage() {
     return m && m->hasImage();
 }
 
-QImage QtPlatform::clipboardImage() { return QApplication::clipboard()->image(); }
+QImage QtPlatform::clipboardImage() {
+    return QApplication::clipboard()->image();
+}
 
-bool QtPlatform::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool QtPlatform::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
 
 QString QtPlatform::dataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
@@ -114,12 +120,38 @@ QString QtPlatform::newGuid() {
     return QUuid::createUuid().toString(QUuid::Id128).toUpper();
 }
 
-qint64 QtPlatform::nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 QtPlatform::nowMs() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
 
-QPoint QtPlatform::cursorPos() { return QCursor::pos(); }
+QPoint QtPlatform::cursorPos() {
+    return QCursor::pos();
+}
 
 QPrinter& QtPlatform::printer() {
     if (!printer_)
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
+}
+
+void QtPlatform::renewPrinter() {
+    if (printer_)
+        printer_ = printerLike(*printer_);
+}
+
+std::unique_ptr<QPrinter> printerLike(const QPrinter& printer) {
+    auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printer.printerName().isEmpty())
+        fresh->setPrinterName(printer.printerName());
+    fresh->setOutputFormat(printer.outputFormat());
+    fresh->setOutputFileName(printer.outputFileName());
+    fresh->setResolution(printer.resolution());
+    fresh->setPageLayout(printer.pageLayout());
+    fresh->setFullPage(printer.fullPage());
+    fresh->setColorMode(printer.colorMode());
+    fresh->setCopyCount(printer.copyCount());
+    fresh->setCollateCopies(printer.collateCopies());
+    fresh->setDuplex(printer.duplex());
+    fresh->setDocName(printer.docName());
+    return fresh;
 }

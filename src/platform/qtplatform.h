@@ -5,13 +5,14 @@
 
 // The real platform: Qt's dialogs, the system clipboard, QDesktopServices and the user's folders.
 class QtPlatform : public Platform {
-public:
+  public:
     QtPlatform();
     ~QtPlatform() override;
 
     std::optional<FileDialogAnswer> openFileDialog(QWidget* parent, const FileDialogSpec& spec,
                                                    bool multiple) override;
-    std::optional<FileDialogAnswer> saveFileDialog(QWidget* parent, const FileDialogSpec& spec) override;
+    std::optional<FileDialogAnswer> saveFileDialog(QWidget* parent,
+                                                   const FileDialogSpec& spec) override;
     std::optional<TColor> colorDialog(QWidget* parent, TColor initial) override;
     std::optional<FontProps> fontDialog(QWidget* parent, const FontProps& initial) override;
     bool printerSetupDialog(QWidget* parent, QPrinter& printer) override;
@@ -24,7 +25,8 @@ public:
     qint64 nowMs() override;
     QPoint cursorPos() override;
     QPrinter& printer() override;
+    void renewPrinter() override;
 
-private:
+  private:
     std::unique_ptr<QPrinter> printer_;
 };
