@@ -1,5 +1,6 @@
 #include "platform/qtplatform.h"
 
+#include "platform/core/customcolors.h"
 #include "platform/core/painters.h"
 
 #include <QApplication>
@@ -68,7 +69,24 @@ std::optional<FileDialogAnswer> QtPlatform::saveFileDialog(QWidget* parent,
     return runDialog(parent, spec, QFileDialog::AcceptSave, false);
 }
 
+void installCustomColors() {
+    const auto colours = customColors();
+    const int customSlots = QColorDialog::customCount();
+    constexpr int kBasicColours = 48;
+    for (int i = 0; i < kCustomColorCount; ++i) {
+        const QColor colour = rgbColor(colours[size_t(i)]);
+        if (i < customSlots)
+            QColorDialog::setCustomColor(i, colour);
+        else
+            QColorDialog::setStandardColor(kBasicColours - kCustomColorCount + i, colour);
+    }
+}
+
 std::optional<TColor> QtPlatform::colorDialog(QWidget* parent, TColor initial) {
+    if (!customColorsInstalled_) {
+        installCustomColors();
+        customColorsInstalled_ = true;
+    }
     const QColor c = QColorDialog::getColor(resolveColor(initial, Qt::white), parent);
     if (!c.isValid())
         return std::nullopt;

@@ -3,6 +3,11 @@
 
 #include <memory>
 
+// Gives Qt's colour dialog the main window's twenty custom colours (customColors()). Qt's dialog
+// has sixteen custom slots: the first sixteen colours fill them and the last four take the last
+// four places of the basic colours, so that all twenty can be picked.
+void installCustomColors();
+
 // The real platform: Qt's dialogs, the system clipboard, QDesktopServices and the user's folders.
 class QtPlatform : public Platform {
   public:
@@ -29,4 +34,5 @@ class QtPlatform : public Platform {
 
   private:
     std::unique_ptr<QPrinter> printer_;
+    bool customColorsInstalled_ = false; // once: colours the user adds later stay
 };
