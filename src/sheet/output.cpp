@@ -99,13 +99,13 @@ void Output::toPictureFile() {
     if (!picture)
         return;
     const FileDialogSpec spec{
-        u"Сохранить рисунок"_s, pictureSaveFilter(), {}, {}, pictureFilterIndex_};
+        u"Сохранить рисунок"_s, outputSaveFilter(), {}, {}, pictureFilterIndex_};
     const auto answer = x_.platform.saveFileDialog(&x_.f2, spec);
     if (!answer || answer->fileNames.isEmpty())
         return;
     pictureFilterIndex_ = answer->filterIndex;
     const PictureTarget target = resolvePictureTarget(
-        answer->fileNames.first(), filterExtension(pictureSaveFilter(), answer->filterIndex));
+        answer->fileNames.first(), filterExtension(outputSaveFilter(), answer->filterIndex));
     const double dpi = namedDpi(panel.PictureResolution->currentData().toInt());
     QString error;
     if (!writeSheetOutput(outputScene_, target, dpi, &error))

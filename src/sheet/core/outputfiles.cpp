@@ -66,14 +66,27 @@ bool writeJpegFile(const QImage& image, const QString& path, QString* error) {
 
 } // namespace
 
-// The "Portable PixMap" entry lists *.ppm first: the entry's format is that of its first
-// pattern, and a pixmap keeps the sheet's colours (a PBM would keep one bit per pixel).
-QString pictureSaveFilter() {
+namespace {
+
+// The picture formats' entries; `pixmapPatterns` are those of the "Portable PixMap" entry.
+QString pictureEntries(const QString& pixmapPatterns) {
     return u"Joint Picture Expert Group (*.jpg;*.jpeg;*.jpe;*.jfif)|*.jpg;*.jpeg;*.jpe;*.jfif|"
            "Bitmaps (*.bmp)|*.bmp|Pixmap (*.xpm)|*.xpm|Portable Network Graphic (*.png)|*.png|"
-           "Portable PixMap (*.pbm;*.pgm;*.ppm)|*.ppm;*.pgm;*.pbm|"
-           "Tagged Image File Format (*.tif;*.tiff)|*.tif;*.tiff|"
-           "Portable Document Format (*.pdf)|*.pdf|Scalable Vector Graphics (*.svg)|*.svg|"
+           "Portable PixMap (*.pbm;*.pgm;*.ppm)|%1|"
+           "Tagged Image File Format (*.tif;*.tiff)|*.tif;*.tiff|"_s.arg(pixmapPatterns);
+}
+
+} // namespace
+
+QString pictureSaveFilter() {
+    return pictureEntries(u"*.pbm;*.pgm;*.ppm"_s) + u"Все файлы (*.*)|*.*"_s;
+}
+
+// The "Portable PixMap" entry lists *.ppm first: the entry's format is that of its first
+// pattern, and a pixmap keeps the sheet's colours (a PBM would keep one bit per pixel).
+QString outputSaveFilter() {
+    return pictureEntries(u"*.ppm;*.pgm;*.pbm"_s) +
+           u"Portable Document Format (*.pdf)|*.pdf|Scalable Vector Graphics (*.svg)|*.svg|"
            "Все файлы (*.*)|*.*"_s;
 }
 

@@ -8,9 +8,11 @@
 #include <QString>
 #include <optional>
 
-// Filter of the picture save dialog: the picture formats, PDF and SVG, the last entry
-// "Все файлы (*.*)".
+// Filter of the picture dialogs: seven entries, the last "Все файлы (*.*)".
 QString pictureSaveFilter();
+// Filter of the output panel's save dialog: the picture formats, PDF and SVG, the last entry
+// "Все файлы (*.*)".
+QString outputSaveFilter();
 // Filter and default suffix of the page save dialog.
 QString htmlSaveFilter();
 inline constexpr const char* kHtmlDefaultSuffix = "htm";

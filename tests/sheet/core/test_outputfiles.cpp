@@ -32,8 +32,8 @@ TEST(OutputFiles, FilterExtensionOfEachEntry) {
     const QString expected[] = {u"jpg"_s, u"bmp"_s, u"xpm"_s, u"png"_s, u"ppm"_s,
                                 u"tif"_s, u"pdf"_s, u"svg"_s, {}};
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(filterExtension(pictureSaveFilter(), i + 1), expected[i]) << i + 1;
-    EXPECT_EQ(filterExtension(pictureSaveFilter(), 10), QString());
+        EXPECT_EQ(filterExtension(outputSaveFilter(), i + 1), expected[i]) << i + 1;
+    EXPECT_EQ(filterExtension(outputSaveFilter(), 10), QString());
     EXPECT_EQ(filterExtension(pictureSaveFilter(), 0), QString());
     EXPECT_EQ(filterExtension(htmlSaveFilter(), 1), u"htm"_s);
 }
@@ -133,7 +133,7 @@ TEST(OutputFiles, PicturesRecordTheirResolution) {
 TEST(OutputFiles, PortablePixMapEntryKeepsTheColours) {
     QTemporaryDir dir;
     const PictureTarget target =
-        resolvePictureTarget(dir.filePath(u"sheet"_s), filterExtension(pictureSaveFilter(), 5));
+        resolvePictureTarget(dir.filePath(u"sheet"_s), filterExtension(outputSaveFilter(), 5));
     ASSERT_TRUE(writePictureFile(sample(), target.Path, target.Format, nullptr));
     EXPECT_TRUE(target.Path.endsWith(u"sheet.ppm"_s));
     EXPECT_EQ(fileFormat(target.Path), "ppm");
