@@ -75,7 +75,17 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// The PDF drawn and encoded in memory, then the same written to a file (a temporary file
+// renamed, flushed to disk).
 void BM_PdfA4With50Elements(benchmark::State& state) {
+    const SheetScene scene = a4Scene();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sheetPdf(scene));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PdfA4With50Elements)->Unit(benchmark::kMillisecond);
+
+void BM_PdfFileA4With50Elements(benchmark::State& state) {
     const SheetScene scene = a4Scene();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a4.pdf"));
@@ -86,7 +96,7 @@ void BM_PdfA4With50Elements(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PdfA4With50Elements)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfFileA4With50Elements)->Unit(benchmark::kMillisecond);
 
 void BM_PngA4At300Dpi(benchmark::State& state) {
     const SheetScene scene = a4Scene();
@@ -128,13 +138,8 @@ void BM_PdfCardsTwoByFiveOnA4(benchmark::State& state) {
     const PageImposition page{QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}),
                               {1, 1, 1, 1},
                               FillMode::Maximal};
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("cards.pdf"));
-    for (auto _ : state) {
-        QString error;
-        if (!writeImposedPdf(scene, page, path, &error))
-            state.SkipWithError(error.toStdString().c_str());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(imposedPdf(scene, page));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PdfCardsTwoByFiveOnA4)->Unit(benchmark::kMillisecond);

@@ -25,9 +25,9 @@ template <class Draw> bool paintOn(QPaintDevice& device, Draw draw) {
     return p.end();
 }
 
-// Writes the document's bytes when it was drawn, else says that it could not be made.
-bool saveDocument(bool drawn, const QByteArray& bytes, const QString& path, QString* error) {
-    if (drawn)
+// Writes a document that was drawn, else says that it could not be made.
+bool saveDocument(const QByteArray& bytes, const QString& path, QString* error) {
+    if (!bytes.isEmpty())
         return writeOutputBytes(path, bytes, error);
     if (error)
         *error = u"Не удалось записать файл «%1»: документ не построен."_s.arg(
@@ -35,10 +35,8 @@ bool saveDocument(bool drawn, const QByteArray& bytes, const QString& path, QStr
     return false;
 }
 
-// Paints `draw` into a PDF page of `page` with `dpi` units per inch in memory and writes it to
-// `path`.
-template <class Draw>
-bool writePdf(const QPageLayout& page, int dpi, const QString& path, QString* error, Draw draw) {
+// A PDF page of `page` with `dpi` units per inch painted by `draw`; empty when it failed.
+template <class Draw> QByteArray pdfOf(const QPageLayout& page, int dpi, Draw draw) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -50,7 +48,7 @@ bool writePdf(const QPageLayout& page, int dpi, const QString& path, QString* er
         pdf.setPageLayout(page);
         drawn = paintOn(pdf, [&](QPainter& p) { draw(p, pdf); });
     }
-    return saveDocument(drawn, bytes, path, error);
+    return drawn ? bytes : QByteArray();
 }
 
 } // namespace
@@ -65,27 +63,25 @@ void drawSheetCopies(QPainter& p, const SheetScene& scene, const std::vector<QRe
         drawSheet(p, scene, QRectF(r));
 }
 
-bool writeSheetPdf(const SheetScene& scene, const QString& path, QString* error) {
+QByteArray sheetPdf(const SheetScene& scene) {
     const QSizeF mm(scene.Size.width() * 10 / PixelsPerCm, scene.Size.height() * 10 / PixelsPerCm);
     const QPageLayout page(QPageSize(mm, QPageSize::Millimeter, {}, QPageSize::ExactMatch),
                            QPageLayout::Portrait, QMarginsF());
-    return writePdf(page, kPdfUnitsPerInch, path, error, [&](QPainter& p, QPdfWriter&) {
+    return pdfOf(page, kPdfUnitsPerInch, [&](QPainter& p, QPdfWriter&) {
         const double k = kPdfUnitsPerInch / SheetDpi;
         drawSheet(p, scene, QRectF(0, 0, scene.Size.width() * k, scene.Size.height() * k));
     });
 }
 
-bool writeImposedPdf(const SheetScene& scene, const PageImposition& imposition, const QString& path,
-                     QString* error) {
-    return writePdf(imposition.Page, imposition.Dpi, path, error,
-                    [&](QPainter& p, QPdfWriter& pdf) {
-                        drawSheetCopies(p, scene,
-                                        printSheetRects(printerPageOf(pdf), imposition.Margins,
-                                                        scene.Size, imposition.Mode));
-                    });
+QByteArray imposedPdf(const SheetScene& scene, const PageImposition& imposition) {
+    return pdfOf(imposition.Page, imposition.Dpi, [&](QPainter& p, QPdfWriter& pdf) {
+        drawSheetCopies(
+            p, scene,
+            printSheetRects(printerPageOf(pdf), imposition.Margins, scene.Size, imposition.Mode));
+    });
 }
 
-bool writeSheetSvg(const SheetScene& scene, const QString& path, QString* error) {
+QByteArray sheetSvg(const SheetScene& scene, const QString& title) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -97,12 +93,25 @@ bool writeSheetSvg(const SheetScene& scene, const QString& path, QString* error)
         svg.setResolution(int(SheetDpi * kSvgUnitsPerPixel));
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(QFileInfo(path).completeBaseName());
+        svg.setTitle(title);
         svg.setDescription(u"Quillora QR"_s);
         drawn = paintOn(
             svg, [&](QPainter& p) { drawSheet(p, scene, QRectF(QPointF(0, 0), QSizeF(size))); });
     }
-    return saveDocument(drawn, bytes, path, error);
+    return drawn ? bytes : QByteArray();
+}
+
+bool writeSheetPdf(const SheetScene& scene, const QString& path, QString* error) {
+    return saveDocument(sheetPdf(scene), path, error);
+}
+
+bool writeImposedPdf(const SheetScene& scene, const PageImposition& imposition, const QString& path,
+                     QString* error) {
+    return saveDocument(imposedPdf(scene, imposition), path, error);
+}
+
+bool writeSheetSvg(const SheetScene& scene, const QString& path, QString* error) {
+    return saveDocument(sheetSvg(scene, QFileInfo(path).completeBaseName()), path, error);
 }
 
 bool writeSheetOutput(const SheetScene& scene, const PictureTarget& target, double dpi,

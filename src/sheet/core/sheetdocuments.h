@@ -17,10 +17,14 @@
 // rasteriser whose resolution is a multiple of 300 dpi (300, 600, 1200, 2400).
 constexpr int kPdfUnitsPerInch = 300;
 
-// One page the size of the sheet (rounded to whole points, as PDF pages are in Qt). On failure
-// `error` names the file and the reason.
+// The documents in memory (empty when they could not be drawn), and written to a file.
+//
+// A PDF of one page the size of the sheet (rounded to whole points, as PDF pages are in Qt).
+QByteArray sheetPdf(const SheetScene& scene);
+// An SVG drawing the size of the sheet in millimetres, with `title`.
+QByteArray sheetSvg(const SheetScene& scene, const QString& title);
+// On failure `error` names the file and the reason.
 bool writeSheetPdf(const SheetScene& scene, const QString& path, QString* error);
-// An SVG drawing the size of the sheet in millimetres.
 bool writeSheetSvg(const SheetScene& scene, const QString& path, QString* error);
 
 // How copies of the sheet are put on a page: the paper (its margins are the printer's
@@ -33,6 +37,7 @@ struct PageImposition {
 };
 
 // The imposed page as one PDF page, the copies where printing puts them.
+QByteArray imposedPdf(const SheetScene& scene, const PageImposition& imposition);
 bool writeImposedPdf(const SheetScene& scene, const PageImposition& imposition, const QString& path,
                      QString* error);
 
