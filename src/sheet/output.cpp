@@ -8,8 +8,10 @@
 #include "platform/platform.h"
 #include "sheet/core/outputfiles.h"
 #include "sheet/core/sheetdocuments.h"
+#include "sheet/core/sheetscan.h"
 #include "sheet/core/sheetunits.h"
 #include "sheet/previewimage.h"
+#include "sheet/scanreport.h"
 #include "sheet/sheet.h"
 
 #include <QComboBox>
@@ -18,9 +20,12 @@
 using namespace Qt::Literals::StringLiterals;
 
 Output::Output(Exsystem& x)
-    : panel(buildOutputPanel(x.f1, x.f2)), print(buildPrintPanel(x.f1, x.f2)), x_(x) {
+    : panel(buildOutputPanel(x.f1, x.f2)), print(buildPrintPanel(x.f1, x.f2)), x_(x),
+      scan_(std::make_unique<ScanReport>(x)) {
     connectPrintPanel();
 }
+
+Output::~Output() = default;
 
 void Output::OutputCommand(int code) {
     switch (code) {
@@ -33,7 +38,8 @@ void Output::OutputCommand(int code) {
     case 6: setPrinterOrientation(); break;
     case 7: printerSetup(true); break;
     case 8: printAndReturn(); break;
-    case 9: savePrintedPdf(); break;
+    case 9: scan_->checkSheet(); break;
+    case 10: savePrintedPdf(); break;
     case 71: printerSetup(false); break;
     default: break;
     }
@@ -67,6 +73,7 @@ void Output::renderOutput() {
     x_.f1.Image0->setPicture(TPicture::fromImage(picture));
     x_.f1.Image0->resize(picture.size());
     showOutputPanel();
+    scan_->outputRendered(picture, kPictureTarget);
 }
 
 void Output::showOutputPanel() {
@@ -107,6 +114,9 @@ void Output::toPictureFile() {
     const PictureTarget target = resolvePictureTarget(
         answer->fileNames.first(), filterExtension(outputSaveFilter(), answer->filterIndex));
     const double dpi = namedDpi(panel.PictureResolution->currentData().toInt());
+    // PDF and SVG draw the sheet as vectors, read as print reads them.
+    if (target.Format == "pdf" || target.Format == "svg")
+        scan_->beforePrint();
     QString error;
     if (!writeSheetOutput(outputScene_, target, dpi, &error))
         x_.ServiceCommand(21, error);
@@ -116,6 +126,7 @@ void Output::toHtmlPage() {
     const auto picture = pictureToPutOut();
     if (!picture)
         return;
+    scan_->beforeOutput();
     const FileDialogSpec spec{
         u"Сохранить страницу"_s, htmlSaveFilter(), QLatin1String(kHtmlDefaultSuffix), {}, 1};
     const auto answer = x_.platform.saveFileDialog(&x_.f2, spec);

@@ -21,6 +21,7 @@ struct OutputPanel {
     QToolButton* ToolButton1 = nullptr;  // "В буфер"
     QToolButton* ToolButton2 = nullptr;  // "В файл"
     QToolButton* ToolButton4 = nullptr;  // "В html"
+    QToolButton* ToolButton97 = nullptr; // "Проверка": checks the sheet's QR codes
     // Resolution of picture files: 76 dpi (the sheet's own pixels), 150, 300, 600; item data is
     // the resolution in dots per inch.
     QComboBox* PictureResolution = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "sheet/core/sheetdocuments.h"
+#include "sheet/scanreport.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -31,7 +32,7 @@ void Output::connectPrintPanel() {
     QObject::connect(print.RadioGroup1Items, &QButtonGroup::idClicked, print.GroupBox2,
                      [this] { OutputCommand(6); });
     QObject::connect(print.SavePdfAction, &QAction::triggered, print.GroupBox2,
-                     [this] { OutputCommand(9); });
+                     [this] { OutputCommand(10); });
 }
 
 PrintMarginsCm Output::printMargins() const {
@@ -43,9 +44,12 @@ FillMode Output::fillMode() const {
     return static_cast<FillMode>(std::clamp(print.RadioGroup2Items->checkedId(), 0, 3));
 }
 
+// Printing draws the kept sheet at the printer's resolution: the symbols that do not read so
+// are named before.
 void Output::showPrintPanel() {
     x_.f2.showPanel(print.GroupBox2);
     PrintPreview();
+    scan_->beforePrint();
 }
 
 void Output::setPrinterOrientation() {
@@ -90,6 +94,7 @@ void Output::PrintPreview() {
 bool Output::PrintSheet() {
     if (!pictureToPutOut())
         return false;
+    scan_->beforePrint();
     QPrinter& printer = x_.platform.printer();
     const std::vector<QRect> rects =
         printSheetRects(printerPageOf(printer), printMargins(), outputScene_.Size, fillMode());
@@ -114,6 +119,7 @@ bool Output::PrintSheet() {
 void Output::savePrintedPdf() {
     if (!pictureToPutOut())
         return;
+    scan_->beforePrint();
     const FileDialogSpec spec{
         u"Сохранить в PDF"_s, u"Portable Document Format (*.pdf)|*.pdf"_s, u"pdf"_s, {}, 1};
     const auto answer = x_.platform.saveFileDialog(&x_.f2, spec);

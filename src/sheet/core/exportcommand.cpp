@@ -1,6 +1,8 @@
 #include "sheet/core/exportcommand.h"
 
+#include "sheet/core/outputfiles.h"
 #include "sheet/core/projectexport.h"
+#include "sheet/core/projectverify.h"
 #include "sheet/core/sheetunits.h"
 
 #include <QFileInfo>
@@ -85,10 +87,19 @@ ExportRequest exportRequest(const CommandLine& line) {
 
 } // namespace
 
-int runExportCommandLine(const CommandLine& line, QTextStream&, QTextStream& err) {
-    const QString error = exportProject(exportRequest(line));
-    if (error.isEmpty())
+int runExportCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err) {
+    const ExportRequest request = exportRequest(line);
+    const QString error = exportProject(request);
+    if (!error.isEmpty()) {
+        err << "quillora-qr: " << error << '\n';
+        return 1;
+    }
+    if (!line.has(u"--verify"_s))
         return 0;
-    err << "quillora-qr: " << error << '\n';
-    return 1;
+    // A picture is read back from its file; PDF and SVG draw the sheet as vectors, so their
+    // symbols are checked as the sheet draws at print resolution and as a picture.
+    const auto written = exportTarget(request.OutPath);
+    if (written && (written->Format == "pdf" || written->Format == "svg"))
+        return verifyProject(request.ProjectPath, request.UserKey, out, err);
+    return verifyExport(request.ProjectPath, request.OutPath, request.UserKey, out, err);
 }
