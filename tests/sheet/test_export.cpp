@@ -20,6 +20,7 @@ namespace {
 struct ProgramRun {
     int exitCode = -1;
     QString errors;
+    QString output;
 };
 
 // Runs the real program with `args`, without a display and without a key in the environment
@@ -37,7 +38,8 @@ ProgramRun runProgram(const QStringList& args, const QByteArray& key = {}) {
     if (!program.waitForFinished(120000))
         return {};
     return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-            QString::fromLocal8Bit(program.readAllStandardError())};
+            QString::fromLocal8Bit(program.readAllStandardError()),
+            QString::fromUtf8(program.readAllStandardOutput())};
 }
 
 // Runs the real program's command-line export.
@@ -211,6 +213,15 @@ TEST_F(ExportTest, DocumentsPicturesAtAResolutionAndImposedPages) {
     const QString svg = platform->tempPath(u"sheet.svg"_s);
     ASSERT_EQ(runProgram({u"--export"_s, svg, project}).exitCode, 0);
     EXPECT_TRUE(QFile::exists(svg));
+    // Vectors are not read back as a picture: a document's symbols are checked as the sheet
+    // check does, with its lines and exit code.
+    const ProgramRun sheetCheck = runProgram({u"--verify"_s, project});
+    ASSERT_FALSE(sheetCheck.output.isEmpty()) << sheetCheck.errors.toStdString();
+    for (const QString& document : {pdf, svg}) {
+        const ProgramRun checked = runProgram({u"--export"_s, document, project, u"--verify"_s});
+        EXPECT_EQ(checked.exitCode, sheetCheck.exitCode) << checked.errors.toStdString();
+        EXPECT_EQ(checked.output, sheetCheck.output);
+    }
 
     const QString png = platform->tempPath(u"fine.png"_s);
     const ProgramRun fine = runProgram({u"--dpi"_s, u"300"_s, u"--export"_s, png, project});
