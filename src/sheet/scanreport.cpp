@@ -5,9 +5,8 @@
 #include "sheet/core/sheetscan.h"
 #include "sheet/scanscene.h"
 
-#include <algorithm>
-
 #include <QCoreApplication>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,15 +42,32 @@ void ScanReport::outputRendered(const QImage& picture, const ScanTarget& target)
     const ScanScene s = scanSceneOf(x_);
     outputChecked_ = QCoreApplication::translate("ScanRules", target.name);
     outputLines_ = listLines(s, scanSheetPicture(s.scene, picture, s.names));
+    outputScene_ = std::make_unique<ScanScene>(s);
+    printLines_.reset();
     beforeOutput();
 }
 
 bool ScanReport::beforeOutput() {
-    const bool readable = std::all_of(outputLines_.begin(), outputLines_.end(),
-                                      [](const ScanListLine& l) { return l.readable; });
+    return showWhenUnreadable(outputChecked_, outputLines_);
+}
+
+bool ScanReport::beforePrint() {
+    if (!outputScene_)
+        return true;
+    const ScanScene& s = *outputScene_;
+    if (!printLines_)
+        printLines_ = listLines(s, scanSheet(s.scene, kPrintTarget.scale, s.names));
+    return showWhenUnreadable(QCoreApplication::translate("ScanRules", kPrintTarget.name),
+                              *printLines_);
+}
+
+bool ScanReport::showWhenUnreadable(const QString& checked,
+                                    const std::vector<ScanListLine>& lines) {
+    const bool readable =
+        std::all_of(lines.begin(), lines.end(), [](const ScanListLine& l) { return l.readable; });
     if (!readable)
         window_->showLines(
-            outputChecked_, outputLines_,
+            checked, lines,
             QCoreApplication::translate(
                 "ScanReport", "Вывод можно продолжить или сначала исправить отмеченные коды."));
     return readable;

@@ -176,14 +176,6 @@ skype, youtube, myspace, linkedin, instagram, foursquare</translation>
         <translation>FILE</translation>
     </message>
     <message>
-        <source>файл вывода; формат по расширению: jpg, jpeg, bmp, xpm, png, pbm,
-pgm, ppm, tif, tiff, htm, html. Ключ шифра проекта, заданный
-пользователем, берётся из переменной окружения QUILLORA_KEY</source>
-        <translation>output file; the format follows the extension: jpg, jpeg, bmp, xpm,
-png, pbm, pgm, ppm, tif, tiff, htm, html. A project key set by the
-user is taken from the environment variable QUILLORA_KEY</translation>
-    </message>
-    <message>
         <source>Редактор печатных документов с QR кодами: визитки, бейджи, карточки, конверты, обложки.
 Без параметров открывает редактор; ПРОЕКТ.qlrdoc открывается при запуске.</source>
         <translation>Editor of printable documents with QR codes: business cards, badges, cards, envelopes, covers.
@@ -268,10 +260,6 @@ Without options it opens the editor; PROJECT.qlrdoc is opened at start.</transla
   (-o FILE.png [--verify] | --print-payload)</translation>
     </message>
     <message>
-        <source>--export ФАЙЛ ПРОЕКТ.qlrdoc [--verify]</source>
-        <translation>--export FILE PROJECT.qlrdoc [--verify]</translation>
-    </message>
-    <message>
         <source>Проверка читаемости QR кодов (--verify)</source>
         <translation>Checking that the QR codes scan (--verify)</translation>
     </message>
@@ -314,6 +302,74 @@ exit code 3 when a code does not scan (the file is written all the same)</transl
     <message>
         <source>quillora-qr: режим %1 не поддерживается</source>
         <translation>quillora-qr: mode %1 is not supported</translation>
+    </message>
+    <message>
+        <source>--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]
+  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]
+    [--margins В,Л,П,Н]</source>
+        <translation>--export FILE PROJECT.qlrdoc [--dpi N] [--verify]
+  | --export FILE.pdf PROJECT.qlrdoc --layout N [--page SIZE] [--landscape]
+    [--margins T,L,R,B]</translation>
+    </message>
+    <message>
+        <source>файл вывода, формат по расширению: pdf и svg (лист в векторном виде),
+jpg, jpeg, bmp, xpm, png, pbm, pgm, ppm, tif, tiff (рисунок), htm, html
+(страница с рисунком). Ключ шифра проекта, заданный пользователем,
+берётся из переменной окружения QUILLORA_KEY</source>
+        <translation>output file, format by extension: pdf and svg (the sheet as vectors),
+jpg, jpeg, bmp, xpm, png, pbm, pgm, ppm, tif, tiff (picture), htm, html
+(page with the picture). A project key set by the user is taken
+from the environment variable QUILLORA_KEY</translation>
+    </message>
+    <message>
+        <source>разрешение рисунка: 76…1200 точек на дюйм (76: точки листа, 30 на см)</source>
+        <translation>picture resolution: 76…1200 dots per inch (76: the sheet&apos;s dots, 30 per cm)</translation>
+    </message>
+    <message>
+        <source>страница с копиями листа, как при печати, в файл PDF; N — заполнение
+страницы: 0 отсутствует, 1 максимальное, 2 пропорциональное, 3 растянутое</source>
+        <translation>a page with copies of the sheet, as printed, to a PDF file; N is the page
+fill: 0 none, 1 as many as fit, 2 proportional, 3 stretched</translation>
+    </message>
+    <message>
+        <source>ФОРМАТ</source>
+        <translation>SIZE</translation>
+    </message>
+    <message>
+        <source>бумага для --layout: A4 (по умолчанию), A5, A3, Letter, Legal</source>
+        <translation>paper for --layout: A4 (default), A5, A3, Letter, Legal</translation>
+    </message>
+    <message>
+        <source>альбомная ориентация бумаги для --layout</source>
+        <translation>landscape paper for --layout</translation>
+    </message>
+    <message>
+        <source>В,Л,П,Н</source>
+        <translation>T,L,R,B</translation>
+    </message>
+    <message>
+        <source>поля отступа для --layout в см: верхнее, левое, правое, нижнее (0,0,0,0)</source>
+        <translation>margins for --layout in cm: top, left, right, bottom (0,0,0,0)</translation>
+    </message>
+    <message>
+        <source>--page: ожидается A4, A5, A3, Letter или Legal, получено «%1»</source>
+        <translation>--page: A4, A5, A3, Letter or Legal expected, got &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--margins: ожидаются четыре поля в сантиметрах от 0 до 1000 через запятую (верхнее,левое,правое,нижнее), получено «%1»</source>
+        <translation>--margins: four margins in centimetres from 0 to 1000 expected, separated by commas (top,left,right,bottom), got &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--dpi: разрешение задаётся только для рисунков (jpg, png, bmp, xpm, pbm, pgm, ppm, tif), а не для «%1»</source>
+        <translation>--dpi: a resolution is given only for pictures (jpg, png, bmp, xpm, pbm, pgm, ppm, tif), not for &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--layout: страница с копиями листа записывается в PDF, а не в «%1»</source>
+        <translation>--layout: a page with copies of the sheet is written to a PDF file, not to &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>«%1» действует только вместе с «--layout»</source>
+        <translation>&quot;%1&quot; works only together with &quot;--layout&quot;</translation>
     </message>
 </context>
 <context>
@@ -967,6 +1023,14 @@ exit code 3 when a code does not scan (the file is written all the same)</transl
         <source>Не удалось начать печать: принтер недоступен.</source>
         <translation>Could not start printing: the printer is not available.</translation>
     </message>
+    <message>
+        <source>Не удалось завершить печать: принтер не принял страницу.</source>
+        <translation>Could not finish printing: the printer did not accept the page.</translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
 </context>
 <context>
     <name>OutputPanels</name>
@@ -1021,6 +1085,22 @@ exit code 3 when a code does not scan (the file is written all the same)</transl
     <message>
         <source>Проверка</source>
         <translation>Check</translation>
+    </message>
+    <message>
+        <source>Разрешение рисунка</source>
+        <translation>Picture resolution</translation>
+    </message>
+    <message>
+        <source>Разрешение файла рисунка (PDF и SVG записываются без потери качества)</source>
+        <translation>Resolution of a picture file (PDF and SVG are written without loss of quality)</translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Сохранить страницу в PDF так, как она будет напечатана</source>
+        <translation>Save the page as a PDF file, just as it will be printed</translation>
     </message>
 </context>
 <context>
@@ -1656,10 +1736,6 @@ exit code 3 when a code does not scan (the file is written all the same)</transl
         <translation>Could not write the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Joint Picture Expert Group (*.jpg;*.jpeg;*.jpe;*.jfif)|*.jpg;*.jpeg;*.jpe;*.jfif|Bitmaps (*.bmp)|*.bmp|Pixmap (*.xpm)|*.xpm|Portable Network Graphic (*.png)|*.png|Portable PixMap (*.pbm;*.pgm;*.ppm)|*.pbm;*.pgm;*.ppm|Tagged Image File Format (*.tif;*.tiff)|*.tif;*.tiff|Все файлы (*.*)|*.*</source>
-        <translation>Joint Picture Expert Group (*.jpg;*.jpeg;*.jpe;*.jfif)|*.jpg;*.jpeg;*.jpe;*.jfif|Bitmaps (*.bmp)|*.bmp|Pixmap (*.xpm)|*.xpm|Portable Network Graphic (*.png)|*.png|Portable PixMap (*.pbm;*.pgm;*.ppm)|*.pbm;*.pgm;*.ppm|Tagged Image File Format (*.tif;*.tiff)|*.tif;*.tiff|All files (*.*)|*.*</translation>
-    </message>
-    <message>
         <source>Файлы web-страниц (*.htm)|*.htm</source>
         <translation>Web pages (*.htm)|*.htm</translation>
     </message>
@@ -1676,10 +1752,6 @@ exit code 3 when a code does not scan (the file is written all the same)</transl
         <translation>The project &quot;%1&quot; is encrypted with a user&apos;s key: set that key in the environment variable QUILLORA_KEY.</translation>
     </message>
     <message>
-        <source>Формат файла «%1» не поддерживается: укажите расширение jpg, jpeg, bmp, xpm, png, pbm, pgm, ppm, tif, tiff, htm или html.</source>
-        <translation>The format of the file &quot;%1&quot; is not supported: use the extension jpg, jpeg, bmp, xpm, png, pbm, pgm, ppm, tif, tiff, htm or html.</translation>
-    </message>
-    <message>
         <source>Лист проекта «%1» не имеет площади (ширина или высота 0): выводить нечего.</source>
         <translation>The sheet of the project &quot;%1&quot; has no area (width or height 0): there is nothing to output.</translation>
     </message>
@@ -1694,6 +1766,22 @@ exit code 3 when a code does not scan (the file is written all the same)</transl
     <message>
         <source>см.</source>
         <translation> cm</translation>
+    </message>
+    <message>
+        <source>Все файлы (*.*)|*.*</source>
+        <translation>All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Portable Document Format (*.pdf)|*.pdf|Scalable Vector Graphics (*.svg)|*.svg|Все файлы (*.*)|*.*</source>
+        <translation>Portable Document Format (*.pdf)|*.pdf|Scalable Vector Graphics (*.svg)|*.svg|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Формат файла «%1» не поддерживается: укажите расширение pdf, svg, jpg, jpeg, bmp, xpm, png, pbm, pgm, ppm, tif, tiff, htm или html.</source>
+        <translation>The file format of &quot;%1&quot; is not supported: use the extension pdf, svg, jpg, jpeg, bmp, xpm, png, pbm, pgm, ppm, tif, tiff, htm or html.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1»: документ не построен.</source>
+        <translation>Could not write the file &quot;%1&quot;: the document was not made.</translation>
     </message>
 </context>
 <context>
