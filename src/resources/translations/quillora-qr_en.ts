@@ -268,16 +268,6 @@ Without options it opens the editor; PROJECT.qlrdoc is opened at start.</transla
         <translation>--verify PROJECT.qlrdoc</translation>
     </message>
     <message>
-        <source>проверить, что QR коды читаются: лист ПРОЕКТА так, как его выводят
-рисунком (76 dpi) и печатью (300 dpi), а с --export и --qr - записанный
-файл. По строке на видимый QR код: OK ИМЯ или FAIL ИМЯ: причина;
-код выхода 3, если какой-то код не читается (файл всё равно записан)</source>
-        <translation>check that the QR codes scan: the PROJECT&apos;s sheet as a picture (76 dpi)
-and as printed (300 dpi), or with --export and --qr the file written.
-One line per visible QR code: OK NAME or FAIL NAME: reason;
-exit code 3 when a code does not scan (the file is written all the same)</translation>
-    </message>
-    <message>
         <source>--verify проверяет записанный файл: укажите -o ФАЙЛ</source>
         <translation>--verify checks the file written: give -o FILE</translation>
     </message>
@@ -370,6 +360,18 @@ fill: 0 none, 1 as many as fit, 2 proportional, 3 stretched</translation>
     <message>
         <source>«%1» действует только вместе с «--layout»</source>
         <translation>&quot;%1&quot; works only together with &quot;--layout&quot;</translation>
+    </message>
+    <message>
+        <source>проверить, что QR коды читаются: лист ПРОЕКТА так, как его выводят
+рисунком (76 dpi) и печатью (300 dpi), а с --export и --qr - записанный
+рисунок (PDF и SVG - как лист). По строке на видимый QR код: OK ИМЯ
+или FAIL ИМЯ: причина; код выхода 3, если какой-то код не читается
+(файл всё равно записан)</source>
+        <translation>check that the QR codes scan: the PROJECT&apos;s sheet as a picture (76 dpi)
+and as printed (300 dpi), or with --export and --qr the picture written
+(PDF and SVG like the sheet). One line per visible QR code: OK NAME
+or FAIL NAME: reason; exit code 3 when a code does not scan
+(the file is written all the same)</translation>
     </message>
 </context>
 <context>
@@ -1087,10 +1089,6 @@ fill: 0 none, 1 as many as fit, 2 proportional, 3 stretched</translation>
         <translation>Check</translation>
     </message>
     <message>
-        <source>Разрешение рисунка</source>
-        <translation>Picture resolution</translation>
-    </message>
-    <message>
         <source>Разрешение файла рисунка (PDF и SVG записываются без потери качества)</source>
         <translation>Resolution of a picture file (PDF and SVG are written without loss of quality)</translation>
     </message>
@@ -1101,6 +1099,10 @@ fill: 0 none, 1 as many as fit, 2 proportional, 3 stretched</translation>
     <message>
         <source>Сохранить страницу в PDF так, как она будет напечатана</source>
         <translation>Save the page as a PDF file, just as it will be printed</translation>
+    </message>
+    <message>
+        <source>Разрешение рисунка:</source>
+        <translation>Picture resolution:</translation>
     </message>
 </context>
 <context>
