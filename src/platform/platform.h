@@ -2,6 +2,7 @@
 // Everything the editor asks of the outside world, behind one interface: the program uses
 // QtPlatform, the tests a scripted fake that answers dialogs and records what was opened.
 #include "platform/core/controlprops.h"
+#include "platform/core/filewriter.h"
 
 #include <QImage>
 #include <QPoint>
@@ -51,6 +52,8 @@ public:
     virtual QPoint cursorPos() = 0;
     // The printer that print commands draw on; owned by the platform.
     virtual QPrinter& printer() = 0;
+    // Where project files, checkpoints and output files are written; tests fail writes here.
+    virtual const FileWriter& fileWriter() { return systemFileWriter(); }
 };
 
 // Splits "Caption|*.a;*.b|Caption2|*.c" into the filter strings of a Qt file dialog.

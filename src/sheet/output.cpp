@@ -102,7 +102,7 @@ void Output::toPictureFile() {
     const PictureTarget target = resolvePictureTarget(
         answer->fileNames.first(), filterExtension(pictureSaveFilter(), answer->filterIndex));
     QString error;
-    if (!writePictureFile(*picture, target.Path, target.Format, &error))
+    if (!writePictureFile(*picture, target.Path, target.Format, &error, x_.platform.fileWriter()))
         x_.ServiceCommand(21, error);
 }
 
@@ -116,6 +116,7 @@ void Output::toHtmlPage() {
     if (!answer || answer->fileNames.isEmpty())
         return;
     QString error;
-    if (!writeHtmlPage(*picture, htmlPagePath(answer->fileNames.first()), &error))
+    if (!writeHtmlPage(*picture, htmlPagePath(answer->fileNames.first()), &error,
+                       x_.platform.fileWriter()))
         x_.ServiceCommand(21, error);
 }

@@ -7,6 +7,7 @@
 #include "document/treenodes.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
+#include "sheet/core/projectexport.h"
 #include "sheet/sheet.h"
 #include "storage/ciphercommand.h"
 #include "storage/core/cipher.h"
@@ -20,10 +21,12 @@
 using namespace storage;
 
 void Storage::StorageCommand(int code, const QString& fileName) {
+    // A file operation runs nested commands (reading a project commits a checkpoint, which
+    // writes a file of its own); only its own outcome counts, so it is recorded last.
     switch (code) {
-    case 11: writeProject(fileName); break;
-    case 12: readProject(fileName); break;
-    case 13: readIntoGroup(fileName); break;
+    case 11: LastSucceeded = writeProject(fileName); break;
+    case 12: LastSucceeded = readProject(fileName); break;
+    case 13: LastSucceeded = readIntoGroup(fileName); break;
     case 21: cutOrCopy(true); break;
     case 22: cutOrCopy(false); break;
     case 23: paste(); break;
@@ -75,24 +78,26 @@ void Storage::ReadElements(int mode, const ElementRecordSet& records, QTreeWidge
     Tree& t = x_.tree();
     t.selectNode(target);
     QTreeWidgetItem* first = nullptr;
-    int prev = 0;
+    // The open nodes from the first record down to the last one read, with their levels. A
+    // record becomes the last child of the deepest open node above its level, so however the
+    // levels of a foreign file jump, every record lands below the first one: what is shown is
+    // what the next save writes.
+    std::vector<std::pair<int, QTreeWidgetItem*>> open;
     for (size_t r = 0; r < records.size(); ++r) {
         const ElementRecord& rec = records[r];
         if (r == 0) {
-            prev = rec.level;
             if (mode == 13)
                 x_.TreeCommand(21);
             else if (mode == 14)
                 x_.TreeCommand(1);
             first = t.selectedNode();
-        } else if (rec.level > prev) {
-            x_.TreeCommand(2);
-            prev = rec.level;
+            open.emplace_back(rec.level, first);
         } else {
-            for (; rec.level < prev; --prev)
-                if (QTreeWidgetItem* sel = t.selectedNode(); sel && sel->parent())
-                    t.selectNode(sel->parent());
-            x_.TreeCommand(1);
+            while (open.size() > 1 && open.back().first >= rec.level)
+                open.pop_back();
+            t.selectNode(open.back().second);
+            x_.TreeCommand(2);
+            open.emplace_back(rec.level, t.selectedNode());
         }
         QTreeWidgetItem* node = t.selectedNode();
         setNodeKind(node, rec.kind);
@@ -115,7 +120,7 @@ void Storage::ReadElements(int mode, const ElementRecordSet& records, QTreeWidge
 
 // --- Project files
 
-void Storage::writeProject(const QString& fileName) {
+bool Storage::writeProject(const QString& fileName) {
     TForm1& f = x_.f1;
     Tree& t = x_.tree();
     QTreeWidgetItem* start = t.selectedNode() ? t.selectedNode() : t.projectNode();
@@ -137,35 +142,36 @@ void Storage::writeProject(const QString& fileName) {
     QByteArray stream = encodeProjectStream(p);
     appendTrailer(stream, check);
     encipherProject(stream, x_.cipher().ProjectKey, fileBuffer_);
-    const QString error = writeProjectFile(fileName, fileBuffer_);
-    LastSucceeded = error.isEmpty();
-    if (!LastSucceeded)
+    const QString error = writeProjectFile(fileName, fileBuffer_, x_.platform.fileWriter());
+    if (!error.isEmpty())
         x_.ServiceCommand(21, error);
+    return error.isEmpty();
 }
 
 // Reads and decodes the whole file; on any problem shows its message and gives nothing.
 std::optional<ProjectStream> Storage::load(const QString& fileName) {
     ProjectFileRead r = readProjectFile(fileName, x_.cipher().ProjectKey);
-    LastSucceeded = r.status == ReadStatus::Ok;
-    if (r.status == ReadStatus::WrongKey)
-        x_.CipherCommand(4);
-    else if (!LastSucceeded)
+    // A file whose trailer check fails is reported as the cipher panel words it, with the name.
+    if (r.status == ReadStatus::WrongKey || r.status == ReadStatus::Cut)
+        x_.cipher().CipherCommand(4, fileName);
+    else if (r.status != ReadStatus::Ok)
         x_.ServiceCommand(21, r.error);
     return std::move(r.project);
 }
 
 void Storage::applySheet(const ProjectStream& p) {
     TForm1& f = x_.f1;
-    f.setSheetSize(p.rightEdge - f.Panel1->x(), p.bottomEdge - f.Panel1->y());
+    const QSize size = sheetSizeFromEdges(p.rightEdge, p.bottomEdge, f.Panel1->pos());
+    f.setSheetSize(size.width(), size.height());
     x_.sheet().setSheetColor(p.sheetColor);
     f.Image1->applyRecord(p.background);
     f.Image1->setVisible(p.backgroundShown);
 }
 
-void Storage::readProject(const QString& fileName) {
+bool Storage::readProject(const QString& fileName) {
     const std::optional<ProjectStream> p = load(fileName);
     if (!p)
-        return;
+        return false;
     Tree& t = x_.tree();
     x_.TreeCommand(12);
     x_.ProjectNodeCommand(1);
@@ -181,16 +187,17 @@ void Storage::readProject(const QString& fileName) {
     t.selectNode(root);
     x_.FrameCommand(0);
     x_.TreeCommand(6);
+    return true;
 }
 
-void Storage::readIntoGroup(const QString& fileName) {
+bool Storage::readIntoGroup(const QString& fileName) {
     Tree& t = x_.tree();
     QTreeWidgetItem* group = t.selectedNode();
     if (!group || group == t.projectNode())
-        return;
+        return false;
     const std::optional<ProjectStream> p = load(fileName);
     if (!p)
-        return;
+        return false;
     for (QTreeWidgetItem* n : descendants(group)) {
         // The sheet owns the controls; freeing one takes it off the sheet.
         std::unique_ptr<QWidget> control(nodeControl(n));
@@ -208,6 +215,7 @@ void Storage::readIntoGroup(const QString& fileName) {
     t.selectNode(group);
     x_.FrameCommand(0);
     x_.TreeCommand(6);
+    return true;
 }
 
 // --- Element clipboard

@@ -54,7 +54,15 @@ bool FakePlatform::openUrl(const QUrl& url) {
     return true;
 }
 
-QString FakePlatform::dataFolder() { return dir_.filePath(QStringLiteral("data/Quillora_QR")); }
+QString FakePlatform::dataFolder() {
+    return dataPath.isEmpty() ? dir_.filePath(QStringLiteral("data/Quillora_QR")) : dataPath;
+}
+
+int FaultyFileWriter::injectedError(const QString& path, WriteStep step) const {
+    if (step == WriteStep::Open)
+        started << path;
+    return !failWhere.isEmpty() && path.contains(failWhere) && step == failAt ? error : 0;
+}
 
 QString FakePlatform::newGuid() {
     return QStringLiteral("%1").arg(++guidCounter, 32, 16, QLatin1Char('0')).toUpper();

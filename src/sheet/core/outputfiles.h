@@ -2,6 +2,8 @@
 // Naming and writing of the output files: a picture file in the format its name asks for, and
 // an HTML page with the picture in a "<page>_files" folder beside it. Every file is written
 // through a temporary file and renamed, so a failed write leaves the previous file as it was.
+#include "platform/core/filewriter.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -44,9 +46,12 @@ QString pageFolderName(const QString& pagePath);
 // The four CRLF-terminated lines of the page, UTF-8, linking `folderName`/image1.jpg.
 QByteArray htmlPageText(const QString& folderName);
 
-// Writes `image` to `path` in `format`; on failure `error` names the file and the reason.
+// Writes `image` to `path` in `format` through `writer`; on failure `error` names the file and
+// the reason.
 bool writePictureFile(const QImage& image, const QString& path, const QByteArray& format,
-                      QString* error);
+                      QString* error, const FileWriter& writer = systemFileWriter());
 // Writes the page and its folder with image1.jpg. The picture is written first, so a failure
-// never leaves a new page whose picture is missing.
-bool writeHtmlPage(const QImage& image, const QString& pagePath, QString* error);
+// never leaves a new page whose picture is missing; when either fails, the picture and the
+// folder that this call created are removed again.
+bool writeHtmlPage(const QImage& image, const QString& pagePath, QString* error,
+                   const FileWriter& writer = systemFileWriter());
