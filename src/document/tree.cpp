@@ -168,7 +168,7 @@ QTreeWidgetItem* Tree::selectedNode() const { return x_.f1.TreeView1->currentIte
 
 void Tree::selectNode(QTreeWidgetItem* node) {
     x_.f1.TreeView1->setCurrentItem(node);
-    if (node)
+    if (node && !QuietSelection)
         x_.f1.TreeView1->scrollToItem(node);
 }
 

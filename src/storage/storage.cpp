@@ -15,6 +15,7 @@
 #include "storage/core/projectfile.h"
 
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QRandomGenerator>
 #include <QTreeWidget>
 
@@ -48,12 +49,55 @@ int depthOf(const QTreeWidgetItem* node) {
     return depth;
 }
 
-ElementRecord recordOf(const QTreeWidgetItem* node) {
-    ElementRecord r{depthOf(node), nodeKind(node), node->text(0), std::nullopt};
+ElementRecord recordOf(const QTreeWidgetItem* node, int level) {
+    ElementRecord r{level, nodeKind(node), node->text(0), std::nullopt};
     if (hasControl(r.kind))
         if (auto* control = qobject_cast<TGraphicControl*>(nodeControl(node)))
             r.control = control->record();
     return r;
+}
+
+// While a record set is read, the tree view does no work per new node: it neither scrolls to
+// the node (which walks all of its ancestors) nor hears of each change of the current node
+// (each of which lays out every visible row again). Either made reading quadratic, in the depth
+// of the nesting or in the number of nodes. The reader's final selection, made after this,
+// lays the view out and scrolls once.
+class QuietTreeView {
+  public:
+    QuietTreeView(Tree& tree, QTreeWidget* view)
+        : tree_(tree), selection_(view->selectionModel()),
+          selectionSignals_(selection_->blockSignals(true)) {
+        tree_.QuietSelection = true;
+    }
+    ~QuietTreeView() {
+        tree_.QuietSelection = false;
+        selection_->blockSignals(selectionSignals_);
+    }
+    QuietTreeView(const QuietTreeView&) = delete;
+    QuietTreeView& operator=(const QuietTreeView&) = delete;
+
+  private:
+    Tree& tree_;
+    QItemSelectionModel* selection_;
+    bool selectionSignals_;
+};
+
+// The open nodes of a read: from the first record down to the last one read, with their levels
+// and depths in the tree.
+struct OpenNode {
+    int level;
+    int depth;
+    QTreeWidgetItem* node;
+};
+
+// The node that takes a record of `level`: the deepest open node above that level and above
+// the deepest nesting allowed; the nodes below it are closed. However the levels of a foreign
+// file jump, every record lands below the first one, so what is shown is what the next save
+// writes.
+QTreeWidgetItem* parentFor(std::vector<OpenNode>& open, int level) {
+    while (open.size() > 1 && (open.back().level >= level || open.back().depth >= kMaxNestingDepth))
+        open.pop_back();
+    return open.back().node;
 }
 
 } // namespace
@@ -62,9 +106,16 @@ ElementRecordSet Storage::WriteElements(QTreeWidgetItem* node) {
     ElementRecordSet records;
     if (!node)
         return records;
-    records.push_back(recordOf(node));
-    for (QTreeWidgetItem* n : descendants(node))
-        records.push_back(recordOf(n));
+    // Depth-first pre-order with the levels counted on the way down: no walk up to the root for
+    // every node, however deep the groups nest.
+    std::vector<std::pair<const QTreeWidgetItem*, int>> pending{{node, depthOf(node)}};
+    while (!pending.empty()) {
+        const auto [n, level] = pending.back();
+        pending.pop_back();
+        records.push_back(recordOf(n, level));
+        for (int i = n->childCount() - 1; i >= 0; --i)
+            pending.emplace_back(n->child(i), level + 1);
+    }
     for (ElementRecord& r : records) {
         if (hasControl(r.kind) && !r.control) // a kind whose control is not stored yet
             r.control = defaultControl(classNameForKind(r.kind).value_or("TImage"));
@@ -76,13 +127,15 @@ ElementRecordSet Storage::WriteElements(QTreeWidgetItem* node) {
 
 void Storage::ReadElements(int mode, const ElementRecordSet& records, QTreeWidgetItem* target) {
     Tree& t = x_.tree();
+    std::optional<QuietTreeView> quiet(std::in_place, t, x_.f1.TreeView1);
+    // The first node added below an expanded node makes the view lay itself out again later,
+    // and until then it only takes note of expansions and changes: one layout for the whole
+    // read instead of one for every level of nesting.
+    if (mode == 12 && target)
+        target->setExpanded(true);
     t.selectNode(target);
     QTreeWidgetItem* first = nullptr;
-    // The open nodes from the first record down to the last one read, with their levels. A
-    // record becomes the last child of the deepest open node above its level, so however the
-    // levels of a foreign file jump, every record lands below the first one: what is shown is
-    // what the next save writes.
-    std::vector<std::pair<int, QTreeWidgetItem*>> open;
+    std::vector<OpenNode> open;
     for (size_t r = 0; r < records.size(); ++r) {
         const ElementRecord& rec = records[r];
         if (r == 0) {
@@ -91,13 +144,12 @@ void Storage::ReadElements(int mode, const ElementRecordSet& records, QTreeWidge
             else if (mode == 14)
                 x_.TreeCommand(1);
             first = t.selectedNode();
-            open.emplace_back(rec.level, first);
+            open.push_back({rec.level, depthOf(first), first});
         } else {
-            while (open.size() > 1 && open.back().first >= rec.level)
-                open.pop_back();
-            t.selectNode(open.back().second);
+            if (QTreeWidgetItem* parent = parentFor(open, rec.level); t.selectedNode() != parent)
+                t.selectNode(parent);
             x_.TreeCommand(2);
-            open.emplace_back(rec.level, t.selectedNode());
+            open.push_back({rec.level, open.back().depth + 1, t.selectedNode()});
         }
         QTreeWidgetItem* node = t.selectedNode();
         setNodeKind(node, rec.kind);
@@ -114,6 +166,7 @@ void Storage::ReadElements(int mode, const ElementRecordSet& records, QTreeWidge
     if (mode == 12 && target)
         for (QTreeWidgetItem* n : descendants(target))
             n->setExpanded(false);
+    quiet.reset();
     t.selectNode(first ? first : target);
     t.restack();
 }

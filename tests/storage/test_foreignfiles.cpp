@@ -2,6 +2,7 @@
 // climb back, and groups nested very deep.
 #include "storagefixture.h"
 
+#include <QScrollBar>
 #include <QTreeWidget>
 
 using storage::ProjectStream;
@@ -34,21 +35,33 @@ TEST_F(StorageFixture, PastedRecordsWhoseLevelsJumpStayInThePastedGroup) {
     EXPECT_EQ(treeView(), (QStringList{"0 0 Проект", "1 169 G", "2 2 B [b]", "2 2 C [c]"}));
 }
 
-// A chain of nested groups opens whole: every group, the text at the bottom, and a save that
-// writes them all again.
-TEST_F(StorageFixture, DeeplyNestedGroupsOpenAndSaveWhole) {
-    constexpr int kDepth = 3000;
+// A chain of nested groups deeper than the editor nests: every group and the text at the
+// bottom are read, the chain down to the deepest nesting allowed and the rest inside the
+// deepest group; a save writes them all again. The view is not scrolled once per node (each
+// scroll walked all ancestors of the node, which made reading deep nesting quadratic).
+TEST_F(StorageFixture, DeeplyNestedGroupsOpenWholeWithinTheNestingLimit) {
+    constexpr int kGroups = storage::kMaxNestingDepth + 500;
     ProjectStream p = crafted();
     p.elements = {{0, 0, "Проект", std::nullopt}};
-    for (int level = 1; level <= kDepth; ++level)
+    for (int level = 1; level <= kGroups; ++level)
         p.elements.push_back({level, 169, QString::number(level), std::nullopt});
-    p.elements.push_back({kDepth + 1, 2, "дно", label("дно", 5, 5)});
-    openFile(writeFile("deep.qlrdoc", p));
+    p.elements.push_back({kGroups + 1, 2, "дно", label("дно", 5, 5)});
+    const QString path = writeFile("deep.qlrdoc", p);
+    int scrolls = 0;
+    QObject::connect(f().TreeView1->verticalScrollBar(), &QScrollBar::valueChanged,
+                     [&scrolls] { ++scrolls; });
+    openFile(path);
+    EXPECT_LE(scrolls, 3);
     const QStringList shown = treeView();
-    ASSERT_EQ(shown.size(), kDepth + 2);
-    EXPECT_EQ(shown.back(), QStringLiteral("%1 2 дно [дно]").arg(kDepth + 1));
+    ASSERT_EQ(shown.size(), kGroups + 2);
+    const QString deepest = QString::number(storage::kMaxNestingDepth);
+    EXPECT_EQ(shown[storage::kMaxNestingDepth], deepest + " 169 " + deepest);
+    EXPECT_EQ(shown[storage::kMaxNestingDepth + 1],
+              deepest + " 169 " + QString::number(storage::kMaxNestingDepth + 1));
+    EXPECT_EQ(shown.back(), deepest + " 2 дно [дно]");
     saveAs(platform->tempPath("deep-saved.qlrdoc"));
     const ProjectStream saved = readFile(platform->tempPath("deep-saved.qlrdoc"));
-    ASSERT_EQ(saved.elements.size(), p.elements.size());
-    EXPECT_EQ(saved.elements.back().level, kDepth + 1);
+    EXPECT_EQ(saved.elements.size(), p.elements.size());
+    openFile(platform->tempPath("deep-saved.qlrdoc"));
+    EXPECT_EQ(treeView(), shown);
 }
