@@ -75,7 +75,10 @@ QString CheckpointFolder::prepare() {
     if (!lock_) {
         auto lock = lockFor(dir_ + kLockSuffix);
         if (!lock->tryLock(0))
-            return QStringLiteral("Папка «%1» занята.").arg(QDir::toNativeSeparators(dir_));
+            return lock->error() == QLockFile::LockFailedError
+                       ? QStringLiteral("Папка «%1» занята.").arg(QDir::toNativeSeparators(dir_))
+                       : QStringLiteral("Не удалось создать файл «%1» (нет места или прав).")
+                             .arg(QDir::toNativeSeparators(dir_ + kLockSuffix));
         lock_ = std::move(lock);
     }
     if (!makePrivateFolder(dir_))
