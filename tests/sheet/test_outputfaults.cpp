@@ -3,6 +3,7 @@
 #include "app/tform2.h"
 #include "sheet/output.h"
 #include "support/editorfixture.h"
+#include "support/filecontent.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,17 +22,13 @@ class OutputFaultTest : public EditorFixture {
         f().action(u"Action39"_s)->trigger(); // "Вывести"
     }
     QString message() { return f().form2().Label2->text(); }
-    QByteArray contentOf(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
 };
 
 TEST_F(OutputFaultTest, AFullDiskKeepsTheOldPictureAndNamesIt) {
     const QString path = platform->tempPath(u"card.png"_s);
     platform->answerFile(path, 4);
     f().action(u"Action49"_s)->trigger();
-    const QByteArray old = contentOf(path);
+    const QByteArray old = fileContent(path);
     ASSERT_NE(old, "<missing>");
     platform->writer.failWhere = u"card.png"_s;
     platform->writer.failAt = WriteStep::Flush;
@@ -40,7 +37,7 @@ TEST_F(OutputFaultTest, AFullDiskKeepsTheOldPictureAndNamesIt) {
     EXPECT_EQ(f().form2().currentPanel(), f().form2().GroupBox11);
     EXPECT_TRUE(message().contains(u"card.png"_s) && message().contains(u"нет свободного места"_s))
         << message().toStdString();
-    EXPECT_EQ(contentOf(path), old);
+    EXPECT_EQ(fileContent(path), old);
 }
 
 TEST_F(OutputFaultTest, AFailedPageLeavesNeitherPictureNorFolder) {

@@ -1,6 +1,7 @@
 // Saves, checkpoints and opens when the disk is full or a write fails half-way: the message
 // names the file, the old file stays, and the editor's idea of its file stays true.
 #include "storagefixture.h"
+#include "support/filecontent.h"
 #include "support/smalldisk.h"
 
 #include <QDir>
@@ -9,17 +10,13 @@ using storage::ProjectStream;
 
 class SaveFaultFixture : public StorageFixture {
   protected:
-    QByteArray contentOf(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
     void ctrlS() { f().menuItem("MenuItem192")->trigger(); }
 };
 
 TEST_F(SaveFaultFixture, AFailedWriteAtAnyStepKeepsTheOldFileAndTheProjectModified) {
     const QString path = writeFile("card.qlrdoc", crafted());
     openFile(path);
-    const QByteArray old = contentOf(path);
+    const QByteArray old = fileContent(path);
     placeWith(f().ToolButton68, 40, 40);
     platform->writer.failWhere = "card.qlrdoc";
     for (WriteStep step :
@@ -28,7 +25,7 @@ TEST_F(SaveFaultFixture, AFailedWriteAtAnyStepKeepsTheOldFileAndTheProjectModifi
         ctrlS();
         EXPECT_TRUE(messageShown("card.qlrdoc")) << int(step);
         EXPECT_TRUE(messageShown("нет свободного места")) << int(step);
-        EXPECT_EQ(contentOf(path), old) << int(step);
+        EXPECT_EQ(fileContent(path), old) << int(step);
         EXPECT_TRUE(x().history().ModifiedFlag);
         EXPECT_EQ(f().statusText(1), "*");
         EXPECT_EQ(x().project().CurrentFileName, path);

@@ -1,4 +1,5 @@
 #include "platform/core/filewriter.h"
+#include "support/filecontent.h"
 #include "support/smalldisk.h"
 
 #include <QDir>
@@ -8,11 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 // Fails every write of one step with one system error.
 class FailingWriter : public FileWriter {
@@ -44,12 +40,12 @@ TEST(FileWriter, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
         const QString error = systemFileWriter().write(path, QByteArray(size, 'n'));
         EXPECT_TRUE(error.contains("project.qlrdoc")) << error.toStdString();
         EXPECT_TRUE(error.contains("нет свободного места")) << error.toStdString();
-        EXPECT_EQ(contentOf(path), old) << size;
+        EXPECT_EQ(fileContent(path), old) << size;
         EXPECT_EQ(disk.entries(), QStringList{"project.qlrdoc"}); // no temporary file left
     }
     disk.unfill();
     EXPECT_EQ(systemFileWriter().write(path, "new"), QString());
-    EXPECT_EQ(contentOf(path), "new");
+    EXPECT_EQ(fileContent(path), "new");
 }
 
 TEST(FileWriter, AFaultAtAnyStepKeepsTheOldFileAndSaysWhy) {
@@ -74,7 +70,7 @@ TEST(FileWriter, AFaultAtAnyStepKeepsTheOldFileAndSaysWhy) {
         EXPECT_TRUE(error.contains(reason)) << error.toStdString();
         EXPECT_FALSE(reason.isEmpty());
         EXPECT_TRUE(reason.contains(QString::fromUtf8(c.words))) << reason.toStdString();
-        EXPECT_EQ(contentOf(path), "old") << int(c.step);
+        EXPECT_EQ(fileContent(path), "old") << int(c.step);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"page.htm"});
     }
 }

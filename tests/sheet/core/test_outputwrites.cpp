@@ -1,6 +1,7 @@
 // Picture files and HTML pages when the disk is full or a write fails: the old file stays, and
 // a failed page leaves nothing of its own behind.
 #include "sheet/core/outputfiles.h"
+#include "support/filecontent.h"
 #include "support/smalldisk.h"
 
 #include <QDir>
@@ -12,11 +13,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 QImage sample(QColor colour = Qt::red) {
     QImage image(40, 30, QImage::Format_RGB32);
@@ -46,13 +42,13 @@ TEST(OutputWrites, AFullDiskKeepsTheOldPictureAndLeavesNoPage) {
         GTEST_SKIP() << disk.why().toStdString();
     const QString picture = disk.path(u"card.png"_s);
     ASSERT_TRUE(writePictureFile(sample(), picture, "png", nullptr));
-    const QByteArray old = contentOf(picture);
+    const QByteArray old = fileContent(picture);
     disk.fill();
     QString error;
     EXPECT_FALSE(writePictureFile(sample(Qt::blue), picture, "png", &error));
     EXPECT_TRUE(error.contains(u"card.png"_s) && error.contains(u"нет свободного места"_s))
         << error.toStdString();
-    EXPECT_EQ(contentOf(picture), old);
+    EXPECT_EQ(fileContent(picture), old);
     EXPECT_FALSE(writeHtmlPage(sample(), disk.path(u"page.htm"_s), &error));
     EXPECT_TRUE(error.contains(u"нет свободного места"_s)) << error.toStdString();
     EXPECT_EQ(disk.entries(), QStringList{u"card.png"_s});

@@ -2,6 +2,7 @@
 #include "sample.h"
 #include "storage/core/cipher.h"
 #include "storage/core/projectfile.h"
+#include "support/filecontent.h"
 #include "support/smalldisk.h"
 
 #include <QDir>
@@ -23,11 +24,6 @@ const QByteArray kKey = "lunaverdak";
 
 QByteArray fileOf(const ProjectStream& p, std::int64_t check = 0x0102030405060708) {
     return encodeProjectFile(encodeProjectStream(p), kKey, check);
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 // A project whose background is a picture of noise: its file does not pack, so it is large.
@@ -59,7 +55,7 @@ TEST(ProjectSave, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
     const QString error = writeProjectFile(path, small);
     EXPECT_TRUE(error.contains("card.qlrdoc")) << error.toStdString();
     EXPECT_TRUE(error.contains("нет свободного места")) << error.toStdString();
-    EXPECT_EQ(contentOf(path), old);
+    EXPECT_EQ(fileContent(path), old);
     EXPECT_EQ(readProjectFile(path, kKey).status, ReadStatus::Ok);
     EXPECT_EQ(disk.entries(), QStringList{"card.qlrdoc"});
 }
@@ -98,7 +94,7 @@ TEST(ProjectSave, AKilledSaveLeavesTheOldOrTheNewCompleteFile) {
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
         killedMidSave += *insideSave;
-        const QByteArray now = contentOf(path);
+        const QByteArray now = fileContent(path);
         ASSERT_TRUE(now == versions[0] || now == versions[1]) << "after kill " << kill;
         ++seen[now == versions[1]];
         ASSERT_EQ(readProjectFile(path, kKey).status, ReadStatus::Ok);
