@@ -3,11 +3,11 @@
 #include "platform/core/filewriter.h"
 #include "qr/core/payloadbuilder.h"
 #include "qr/core/qrdates.h"
+#include "qr/core/qrencoder.h"
 #include "qr/core/qrkinds.h"
-#include "qr/core/qrsymbol.h"
+#include "qr/core/qrparameters.h"
 
 #include <QBuffer>
-#include <QRegularExpression>
 #include <optional>
 
 namespace {
@@ -19,34 +19,8 @@ struct QrCliOptions {
     int combo = 0;
     QString output;
     bool printPayload = false;
+    bool verify = false; // the written file is to be read back and checked
 };
-
-// Thrown by the argument parser; caught at the command boundary below.
-struct UsageError {
-    QString message;
-};
-
-QString usage() {
-    return QStringLiteral(
-        "Использование: quillora-qr --qr ВИД [--set txNN=ЗНАЧЕНИЕ]... [--combo N] [--module N]\n"
-        "       [--margin N] [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB] "
-        "(-o ФАЙЛ.png | --print-payload)\n"
-        "ВИД: код вида или text, link, phone, email, mail, sms, wifi, vcard, event, vk, facebook,\n"
-        "     twitter, livejournal, ok, googleplus, icq, skype, youtube, myspace, linkedin,\n"
-        "     instagram, foursquare\n");
-}
-
-int numberIn(const QString& option, const QString& text, int first, int last) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < first || value > last)
-        throw UsageError{QStringLiteral("%1: ожидается число от %2 до %3, получено «%4»")
-                             .arg(option)
-                             .arg(first)
-                             .arg(last)
-                             .arg(text)};
-    return value;
-}
 
 TColor colourValue(const QString& option, QString text) {
     if (text.startsWith(QLatin1Char('#')))
@@ -54,7 +28,7 @@ TColor colourValue(const QString& option, QString text) {
     bool ok = false;
     const uint rgb = text.toUInt(&ok, 16);
     if (!ok || text.size() != 6)
-        throw UsageError{
+        throw CommandLineError{
             QStringLiteral("%1: ожидается цвет RRGGBB, получено «%2»").arg(option, text)};
     return TColor(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
 }
@@ -62,37 +36,42 @@ TColor colourValue(const QString& option, QString text) {
 int levelValue(const QString& text) {
     const int index = QStringLiteral("LMQH").indexOf(text.toUpper());
     if (text.size() != 1 || index < 0)
-        throw UsageError{
+        throw CommandLineError{
             QStringLiteral("--level: ожидается L, M, Q или H, получено «%1»").arg(text)};
     return index + 1;
 }
 
-std::pair<int, QString> fieldAssignment(const QString& text) {
-    const QRegularExpression pattern(QStringLiteral("^tx(\\d\\d)=(.*)$"),
-                                     QRegularExpression::DotMatchesEverythingOption);
-    const auto match = pattern.match(text);
-    const int number = match.hasMatch() ? match.captured(1).toInt() : 0;
-    if (number < 1 || number > 20)
-        throw UsageError{QStringLiteral("--set: ожидается txNN=ЗНАЧЕНИЕ (NN от 01 до 20), "
-                                        "получено «%1»")
-                             .arg(text)};
-    return {number - 1, match.captured(2)};
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
 }
 
-// Applies one option with its value to `o`.
+// "txNN=VALUE" with NN from 01 to 20. Read by hand rather than with a regular expression: the
+// pattern engine would be most of what the QR mode does after start-up.
+std::pair<int, QString> fieldAssignment(const QString& text) {
+    const bool shaped = text.size() >= 5 && text.startsWith(QLatin1String("tx")) &&
+                        isAsciiDigit(text[2]) && isAsciiDigit(text[3]) && text[4] == u'=';
+    const int number = shaped ? text.mid(2, 2).toInt() : 0;
+    if (number < 1 || number > 20)
+        throw CommandLineError{QStringLiteral("--set: ожидается txNN=ЗНАЧЕНИЕ (NN от 01 до 20), "
+                                              "получено «%1»")
+                                   .arg(text)};
+    return {number - 1, text.mid(5)};
+}
+
+// Applies one option of the QR mode with its value to `o`.
 void applyOption(QrCliOptions& o, const QString& name, const QString& value) {
     if (name == QLatin1String("--qr")) {
         o.kind = qrKindFromName(value);
         if (!o.kind)
-            throw UsageError{QStringLiteral("--qr: неизвестный вид QR кода «%1»").arg(value)};
+            throw CommandLineError{QStringLiteral("--qr: неизвестный вид QR кода «%1»").arg(value)};
     } else if (name == QLatin1String("--set")) {
         o.sets.push_back(fieldAssignment(value));
     } else if (name == QLatin1String("--combo")) {
-        o.combo = numberIn(name, value, 0, 2);
+        o.combo = cliNumber(name, value, 0, 2);
     } else if (name == QLatin1String("--module")) {
-        o.fields.tb2 = numberIn(name, value, kQrModuleMin, kQrModuleMax);
+        o.fields.tb2 = cliNumber(name, value, kQrModuleMin, kQrModuleMax);
     } else if (name == QLatin1String("--margin")) {
-        o.fields.tb1 = numberIn(name, value, kQrMarginMin, kQrMarginMax);
+        o.fields.tb1 = cliNumber(name, value, kQrMarginMin, kQrMarginMax);
     } else if (name == QLatin1String("--level")) {
         o.fields.tb3 = levelValue(value);
     } else if (name == QLatin1String("--fg")) {
@@ -101,28 +80,23 @@ void applyOption(QrCliOptions& o, const QString& name, const QString& value) {
         o.fields.bcl = colourValue(name, value);
     } else if (name == QLatin1String("-o")) {
         o.output = value;
-    } else {
-        throw UsageError{QStringLiteral("неизвестный параметр «%1»").arg(name)};
+    } else if (name == QLatin1String("--print-payload")) {
+        o.printPayload = true;
+    } else if (name == QLatin1String("--verify")) {
+        o.verify = true;
     }
 }
 
-QrCliOptions parseOptions(const QStringList& args) {
+QrCliOptions qrOptions(const CommandLine& line) {
     QrCliOptions o;
     o.fields = {kQrDefaultMargin, kQrDefaultModule, kQrDefaultQuality, {}, clBlack, clWhite, {}};
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--print-payload")) {
-            o.printPayload = true;
-            continue;
-        }
-        if (i + 1 >= args.size())
-            throw UsageError{QStringLiteral("«%1»: не хватает значения").arg(args[i])};
-        applyOption(o, args[i], args[i + 1]);
-        ++i;
-    }
-    if (!o.kind)
-        throw UsageError{QStringLiteral("не указан вид QR кода (--qr)")};
+    for (const auto& [name, value] : line.options)
+        applyOption(o, name, value);
     if (o.output.isEmpty() == !o.printPayload)
-        throw UsageError{QStringLiteral("укажите либо -o ФАЙЛ, либо --print-payload")};
+        throw CommandLineError{QStringLiteral("укажите либо -o ФАЙЛ, либо --print-payload")};
+    if (o.verify && o.output.isEmpty())
+        throw CommandLineError{
+            QStringLiteral("--verify проверяет записанный файл: укажите -o ФАЙЛ")};
     return o;
 }
 
@@ -160,18 +134,13 @@ int writeSymbol(const QrCliOptions& o, QTextStream& err) {
 
 } // namespace
 
-bool isQrCommandLine(const QStringList& args) {
-    return args.contains(QLatin1String("--qr"));
+int runQrCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err) {
+    return writeQrCommandLine(line, out, err, nullptr);
 }
 
-int runQrCommandLine(const QStringList& args, QTextStream& out, QTextStream& err) {
-    QrCliOptions o;
-    try {
-        o = parseOptions(args);
-    } catch (const UsageError& e) {
-        err << e.message << '\n' << usage();
-        return 2;
-    }
+int writeQrCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err,
+                       QrWrittenSymbol* written) {
+    QrCliOptions o = qrOptions(line);
     setInitialQrFields(o.kind, o.fields);
     for (const auto& [field, value] : o.sets)
         o.fields.tx[size_t(field)] = fieldValue(o.kind, field, value);
@@ -186,5 +155,8 @@ int runQrCommandLine(const QStringList& args, QTextStream& out, QTextStream& err
         out.flush();
         return 0;
     }
-    return writeSymbol(o, err);
+    const int code = writeSymbol(o, err);
+    if (code == 0 && written)
+        *written = {o.fields, o.output, o.verify};
+    return code;
 }
