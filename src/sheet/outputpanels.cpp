@@ -7,10 +7,12 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -76,6 +78,25 @@ TShape* sampleShape(QWidget* parent, const char* name, TColor brush) {
     return shape;
 }
 
+// A row of its own under the buttons: the bar has no room left, and a widget it cannot show
+// would hide behind its extension arrow.
+QComboBox* resolutionChoice(QWidget* panel, QBoxLayout* column) {
+    auto* row = new QHBoxLayout();
+    row->setContentsMargins(8, 0, 0, 0);
+    auto* label = new QLabel(u"Разрешение рисунка:"_s, panel);
+    auto* choice = new QComboBox(panel);
+    choice->setObjectName(u"PictureResolution"_s);
+    choice->setToolTip(u"Разрешение файла рисунка (PDF и SVG записываются без потери качества)"_s);
+    for (int dpi : {76, 150, 300, 600})
+        choice->addItem(u"%1 dpi"_s.arg(dpi), dpi);
+    label->setBuddy(choice);
+    row->addWidget(label);
+    row->addWidget(choice);
+    row->addStretch(1);
+    column->addLayout(row);
+    return choice;
+}
+
 void buildPrintControls(PrintPanel& p) {
     auto* margins = new QGridLayout(p.GroupBox6);
     p.FloatSpinEdit3 = marginField(p.GroupBox6, "FloatSpinEdit3");
@@ -110,6 +131,7 @@ OutputPanel buildOutputPanel(TForm1& f1, TForm2& f2) {
     // The caption of the action is too long for a 60-pixel button; menus keep the full one.
     f1.action(u"Action97"_s)->setIconText(u"Проверка"_s);
     col->addWidget(p.ToolBar4);
+    p.PictureResolution = resolutionChoice(p.GroupBox1, col);
     p.Image3 = new PreviewImage(p.GroupBox1);
     p.Image3->setObjectName(u"Image3"_s);
     col->addWidget(p.Image3, 1);
@@ -130,6 +152,10 @@ PrintPanel buildPrintPanel(TForm1& f1, TForm2& f2) {
     p.ToolButton29 = carry(p.ToolBar5, f1, "ToolButton29", "Action52");
     p.ToolButton6 = carry(p.ToolBar5, f1, "ToolButton6", "Action54");
     p.ToolButton5 = carry(p.ToolBar5, f1, "ToolButton5", "Action53");
+    p.SavePdfAction =
+        new QAction(f1.action(u"Action52"_s)->icon(), u"Сохранить в PDF…"_s, p.GroupBox2);
+    p.SavePdfAction->setObjectName(u"SavePdfAction"_s);
+    p.SavePdfAction->setToolTip(u"Сохранить страницу в PDF так, как она будет напечатана"_s);
     col->addWidget(p.ToolBar5);
     auto* row = new QHBoxLayout;
     auto* left = new QVBoxLayout;
@@ -141,6 +167,15 @@ PrintPanel buildPrintPanel(TForm1& f1, TForm2& f2) {
     p.GroupBox6 = new QGroupBox(u"Поля отступа (см)"_s);
     p.GroupBox6->setObjectName(u"GroupBox6"_s);
     left->addWidget(p.GroupBox6);
+    // Under the margins: the button bar has no room left for it, and a button it cannot show
+    // would hide behind its extension arrow.
+    p.SavePdfButton = new QToolButton(p.GroupBox2);
+    p.SavePdfButton->setObjectName(u"SavePdfButton"_s);
+    p.SavePdfButton->setDefaultAction(p.SavePdfAction);
+    p.SavePdfButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    p.SavePdfButton->setIconSize(QSize(24, 24));
+    p.SavePdfButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    left->addWidget(p.SavePdfButton);
     row->addLayout(left);
     p.GroupBox4 = new QGroupBox(u"Образец печати"_s);
     p.GroupBox4->setObjectName(u"GroupBox4"_s);

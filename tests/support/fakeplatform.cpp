@@ -16,7 +16,8 @@ std::optional<FileDialogAnswer> FakePlatform::nextFile(const FileDialogSpec& spe
     return answer;
 }
 
-std::optional<FileDialogAnswer> FakePlatform::openFileDialog(QWidget*, const FileDialogSpec& spec, bool) {
+std::optional<FileDialogAnswer> FakePlatform::openFileDialog(QWidget*, const FileDialogSpec& spec,
+                                                             bool) {
     return nextFile(spec);
 }
 
@@ -41,11 +42,13 @@ std::optional<FontProps> FakePlatform::fontDialog(QWidget*, const FontProps&) {
     return answer;
 }
 
-bool FakePlatform::printerSetupDialog(QWidget*, QPrinter&) {
+bool FakePlatform::printerSetupDialog(QWidget*, QPrinter& printer) {
     if (printerSetupAnswers.empty())
         return false;
     const bool answer = printerSetupAnswers.front();
     printerSetupAnswers.pop_front();
+    if (answer && printerSetupChoice)
+        printerSetupChoice(printer);
     return answer;
 }
 
@@ -75,4 +78,10 @@ QPrinter& FakePlatform::printer() {
         printer_->setOutputFileName(dir_.filePath(QStringLiteral("printed.pdf")));
     }
     return *printer_;
+}
+
+void FakePlatform::renewPrinter() {
+    ++printersRenewed;
+    if (printer_)
+        printer_ = printerLike(*printer_);
 }
