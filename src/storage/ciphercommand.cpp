@@ -8,17 +8,18 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
 CipherProc::CipherProc(Exsystem& x) : ProjectKey(DefaultProjectKey()), x_(x) {}
 
-void CipherProc::CipherCommand(int code) {
+void CipherProc::CipherCommand(int code, const QString& fileName) {
     switch (code) {
     case 1: showPanel(); break;
     case 2: editsChanged(); break;
     case 3: accept(); break;
-    case 4: reportUnreadable(); break;
+    case 4: reportUnreadable(fileName); break;
     default: break;
     }
 }
@@ -61,12 +62,16 @@ void CipherProc::accept() {
     x_.ServiceCommand(0);
 }
 
-void CipherProc::reportUnreadable() {
-    x_.ServiceCommand(
-        21, UserKeyInForce
-                ? QCoreApplication::translate(
-                      "CipherProc", "Шифр проекта не соответствует включенному. Для доступа "
-                                    "измените или отключите шифрование проекта")
-                : QCoreApplication::translate(
-                      "CipherProc", "Проект зашифрован. Для доступа включите шифрование проекта"));
+void CipherProc::reportUnreadable(const QString& fileName) {
+    QString text =
+        UserKeyInForce
+            ? QCoreApplication::translate("CipherProc",
+                                          "Шифр проекта не соответствует включенному. Для доступа "
+                                          "измените или отключите шифрование проекта")
+            : QCoreApplication::translate(
+                  "CipherProc", "Проект зашифрован. Для доступа включите шифрование проекта");
+    if (!fileName.isEmpty())
+        text += QCoreApplication::translate("CipherProc", " (файл «%1»)")
+                    .arg(QDir::toNativeSeparators(fileName));
+    x_.ServiceCommand(21, text);
 }

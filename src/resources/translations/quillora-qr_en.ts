@@ -73,6 +73,10 @@ The result (a picture) goes to common picture files, to the clipboard or to the 
         <source>Папка «%1» занята.</source>
         <translation>The folder &quot;%1&quot; is in use.</translation>
     </message>
+    <message>
+        <source>Не удалось создать файл «%1» (нет места или прав).</source>
+        <translation>Could not create the file &quot;%1&quot; (no space or no permission).</translation>
+    </message>
 </context>
 <context>
     <name>CipherProc</name>
@@ -87,6 +91,10 @@ The result (a picture) goes to common picture files, to the clipboard or to the 
     <message>
         <source>Проект зашифрован. Для доступа включите шифрование проекта</source>
         <translation>The project is encrypted. To open it, turn project encryption on with its key</translation>
+    </message>
+    <message>
+        <source> (файл «%1»)</source>
+        <translation> (file &quot;%1&quot;)</translation>
     </message>
 </context>
 <context>
@@ -244,12 +252,6 @@ Without options it opens the editor; PROJECT.qlrdoc is opened at start.</transla
     <message>
         <source>укажите либо -o ФАЙЛ, либо --print-payload</source>
         <translation>give either -o FILE or --print-payload</translation>
-    </message>
-    <message>
-        <source>Не удалось записать «%1»: %2
-</source>
-        <translation>Could not write &quot;%1&quot;: %2
-</translation>
     </message>
     <message>
         <source>--qr ВИД [--set txNN=ЗНАЧЕНИЕ]... [--combo N] [--module N] [--margin N]
@@ -989,6 +991,17 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>на диске нет свободного места</source>
+        <translation>there is no free space on the disk</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1»: %2.</source>
+        <translation>Could not write the file &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>HelpPage</name>
     <message>
         <source>Справка не найдена.</source>
@@ -997,6 +1010,10 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
     <message>
         <source>Не удалось записать справку в %1: %2</source>
         <translation>Could not write the help page to %1: %2</translation>
+    </message>
+    <message>
+        <source>не удалось создать папку</source>
+        <translation>could not create the folder</translation>
     </message>
 </context>
 <context>
@@ -1190,10 +1207,6 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <translation>Could not open the file &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <source>Не удалось записать файл «%1»: %2.</source>
-        <translation>Could not write the file &quot;%1&quot;: %2.</translation>
-    </message>
-    <message>
         <source>первая запись не проект и не группа</source>
         <translation>the first record is neither a project nor a group</translation>
     </message>
@@ -1244,6 +1257,22 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
     <message>
         <source>двоичные данные</source>
         <translation>binary data</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>файл обрывается или испорчен (не сходится контрольная запись)</source>
+        <translation>the file is cut short or corrupted (its check record does not match)</translation>
+    </message>
+    <message>
+        <source>«%1» не является файлом проекта: это папка, канал или устройство.</source>
+        <translation>&quot;%1&quot; is not a project file: it is a folder, a pipe or a device.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» слишком велик для проекта: %2 МБ (допускается не более %3 МБ).</source>
+        <translation>The file &quot;%1&quot; is too large for a project: %2 MB (at most %3 MB allowed).</translation>
     </message>
 </context>
 <context>
@@ -1734,24 +1763,12 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
 <context>
     <name>SheetOutput</name>
     <message>
-        <source>Не удалось записать файл «%1»: %2</source>
-        <translation>Could not write the file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>Файлы web-страниц (*.htm)|*.htm</source>
         <translation>Web pages (*.htm)|*.htm</translation>
     </message>
     <message>
         <source>Не удалось прочитать проект «%1».</source>
         <translation>Could not read the project &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Ключ из переменной QUILLORA_KEY не подходит к проекту «%1».</source>
-        <translation>The key of the variable QUILLORA_KEY does not open the project &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Проект «%1» зашифрован ключом пользователя: задайте этот ключ в переменной окружения QUILLORA_KEY.</source>
-        <translation>The project &quot;%1&quot; is encrypted with a user&apos;s key: set that key in the environment variable QUILLORA_KEY.</translation>
     </message>
     <message>
         <source>Лист проекта «%1» не имеет площади (ширина или высота 0): выводить нечего.</source>
@@ -1784,6 +1801,14 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
     <message>
         <source>Не удалось записать файл «%1»: документ не построен.</source>
         <translation>Could not write the file &quot;%1&quot;: the document was not made.</translation>
+    </message>
+    <message>
+        <source>Ключ из переменной QUILLORA_KEY не подходит к проекту «%1», или файл повреждён.</source>
+        <translation>The key of the variable QUILLORA_KEY does not open the project &quot;%1&quot;, or the file is damaged.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не читается как проект: он зашифрован ключом пользователя (задайте этот ключ в переменной окружения QUILLORA_KEY), повреждён или не является файлом проекта.</source>
+        <translation>The file &quot;%1&quot; cannot be read as a project: it is encrypted with a user&apos;s key (set that key in the environment variable QUILLORA_KEY), damaged, or not a project file.</translation>
     </message>
 </context>
 <context>
@@ -2481,10 +2506,6 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
     <message>
         <source>Не удалось прочитать файл &quot;%1&quot;: %2</source>
         <translation>Could not read the file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>Не удалось записать файл &quot;%1&quot;: %2</source>
-        <translation>Could not write the file &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
