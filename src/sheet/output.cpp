@@ -51,13 +51,23 @@ QImage Output::RenderSheet() const {
     return renderSheet(sheetScene());
 }
 
+QImage Output::RenderSheetPreview(const QRect& source, const QSize& size) const {
+    return renderSheetPreview(sheetScene(), source, size);
+}
+
 QImage Output::OutputPicture() const {
     return x_.f1.Image0->picture().image();
 }
 
 // "Вывести" (after ServiceCommand 0): the picture is rendered once; every later output of the
-// panel uses it unchanged until the next "Вывести".
+// panel uses it unchanged until the next "Вывести". A sheet too large for a picture leaves no
+// output picture and says so.
 void Output::renderOutput() {
+    if (const QString problem = outputSizeProblem(x_.f1.sheetSize()); !problem.isEmpty()) {
+        x_.f1.Image0->setPicture(TPicture());
+        x_.ServiceCommand(21, problem);
+        return;
+    }
     const QImage picture = RenderSheet();
     x_.f1.Image0->setPicture(TPicture::fromImage(picture));
     x_.f1.Image0->resize(picture.size());
@@ -74,7 +84,10 @@ std::optional<QImage> Output::pictureToPutOut() {
     const QImage picture = OutputPicture();
     if (!picture.isNull())
         return picture;
-    x_.ServiceCommand(21, u"Лист не имеет площади (ширина или высота 0): выводить нечего."_s);
+    const QString tooLarge = outputSizeProblem(x_.f1.sheetSize());
+    x_.ServiceCommand(21, tooLarge.isEmpty()
+                              ? u"Лист не имеет площади (ширина или высота 0): выводить нечего."_s
+                              : tooLarge);
     return std::nullopt;
 }
 

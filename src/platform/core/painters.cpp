@@ -49,7 +49,7 @@ void paintLabel(QPainter& p, const LabelProps& label, const QRect& r) {
 }
 
 QRect imageTargetRect(const ImageProps& image, const QRect& r) {
-    const QSize src = image.Picture.image().size();
+    const QSize src = image.Picture.size();
     if (src.isEmpty())
         return {};
     QSize size = src;
@@ -59,6 +59,11 @@ QRect imageTargetRect(const ImageProps& image, const QRect& r) {
         size = src.scaled(r.size(), Qt::KeepAspectRatio);
     }
     return {r.topLeft(), size};
+}
+
+QSize shownPictureSize(const ImageProps& image, const QSize& bounds) {
+    const QSize box = bounds.expandedTo(QSize(0, 0));
+    return imageTargetRect(image, QRect(QPoint(0, 0), box)).size();
 }
 
 void paintImage(QPainter& p, const ImageProps& image, const QRect& r) {

@@ -51,7 +51,10 @@ QString exportProject(const QString& projectPath, const QString& outPath,
         storage::readProjectFile(projectPath, userKey.isEmpty() ? DefaultProjectKey() : userKey);
     if (read.status != storage::ReadStatus::Ok || !read.project)
         return readFailure(read, projectPath, !userKey.isEmpty());
-    const QImage picture = renderSheet(sceneFromProject(*read.project));
+    const SheetScene scene = sceneFromProject(*read.project);
+    if (const QString problem = outputSizeProblem(scene.Size); !problem.isEmpty())
+        return u"Проект «%1»: %2"_s.arg(native(projectPath), problem);
+    const QImage picture = renderSheet(scene);
     if (picture.isNull())
         return u"Лист проекта «%1» не имеет площади (ширина или высота 0): выводить нечего."_s.arg(
             native(projectPath));

@@ -1,6 +1,7 @@
 #include "sheet/core/sheetrender.h"
 
 #include "platform/core/painters.h"
+#include "platform/core/picturebudget.h"
 #include "qr/core/qrpaint.h"
 
 #include <type_traits>
@@ -50,4 +51,39 @@ QImage renderSheet(const SheetScene& scene) {
     QPainter p(&image);
     paintSheet(p, scene);
     return image;
+}
+
+QString outputSizeProblem(const QSize& size) {
+    const qint64 pixels = pixelCount(size);
+    if (pixels <= kOutputPixelBudget)
+        return {};
+    return QStringLiteral("Лист %1×%2 пикселей (%3 Мпикс) слишком велик для вывода рисунком: "
+                          "предел %4 Мпикс. Уменьшите лист.")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(pixels / 1'000'000)
+        .arg(kOutputPixelBudget / 1'000'000);
+}
+
+QImage renderSheetPreview(const SheetScene& scene, const QRect& source, const QSize& size) {
+    if (source.isEmpty() || size.isEmpty())
+        return {};
+    // Sheets up to this size are drawn whole at their own scale, as the output picture is.
+    constexpr qint64 kDrawnPixels = 4'000'000;
+    const QSize drawn = fitToPixels(source.size(), kDrawnPixels);
+    QImage canvas(drawn, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter p(&canvas);
+        p.scale(double(drawn.width()) / source.width(), double(drawn.height()) / source.height());
+        p.translate(-source.topLeft());
+        p.setClipRect(QRect(QPoint(0, 0), scene.Size)); // as on the sheet picture
+        paintSheet(p, scene);
+    }
+    QImage out(size, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(QPoint(0, 0), size), canvas);
+    return out;
 }

@@ -24,3 +24,10 @@ void paintControl(QPainter& p, const ControlRecord& control);
 void paintSheet(QPainter& p, const SheetScene& scene);
 // The sheet as a picture of its pixel size.
 QImage renderSheet(const SheetScene& scene);
+// Empty when a picture of `size` may be put out; otherwise the message for the user, naming the
+// size and the limit (kOutputPixelBudget).
+QString outputSizeProblem(const QSize& size);
+// The part `source` of the sheet drawn stretched into a picture of `size` (a thumbnail). A sheet
+// part above a few megapixels is first drawn at a reduced scale, so the cost follows the
+// thumbnail rather than the sheet.
+QImage renderSheetPreview(const SheetScene& scene, const QRect& source, const QSize& size);
