@@ -4,6 +4,7 @@
 #include "app/exsystem.h"
 #include "app/tform1.h"
 #include "document/tree.h"
+#include "platform/core/picturebudget.h"
 #include "platform/qtplatform.h"
 #include "storage/core/classcodec.h"
 #include "storage/core/projectfile.h"
@@ -104,6 +105,17 @@ void BM_DecodeJpegFull(benchmark::State& state, Editor& e) {
     }
 }
 
+// What opening decodes of it: the photo at the size the 800 x 600 sheet shows it.
+void BM_DecodeJpegShown(benchmark::State& state, Editor& e) {
+    Q_UNUSED(e);
+    const auto stored =
+        TPicture::fromStored(twelveMegapixelJpeg(), QStringLiteral("TJPEGImage"));
+    for (auto _ : state) {
+        auto shown = stored->decodedFor(QSize(800, 600), kPicturePixelBudget);
+        benchmark::DoNotOptimize(shown->image().bits());
+    }
+}
+
 void BM_CheckpointCommit(benchmark::State& state, Editor& e) {
     for (auto _ : state) {
         e.form.x().CheckpointCommand(0);
@@ -122,6 +134,7 @@ int main(int argc, char** argv) {
     for (auto [name, fn] : {std::pair{"BM_SaveProject", &BM_SaveProject},
                             std::pair{"BM_OpenProject", &BM_OpenProject},
                             std::pair{"BM_DecodeJpegFull", &BM_DecodeJpegFull},
+                            std::pair{"BM_DecodeJpegShown", &BM_DecodeJpegShown},
                             std::pair{"BM_CheckpointCommit", &BM_CheckpointCommit}})
         benchmark::RegisterBenchmark(name, fn, std::ref(editor))
             ->Unit(benchmark::kMillisecond)

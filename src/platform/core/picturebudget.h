@@ -16,6 +16,10 @@ inline constexpr qint64 kPictureMinimumPixels = 1'000'000;
 inline constexpr qint64 kOutputPixelBudget = 80'000'000;
 // Pictures whose own size is larger are refused before decoding (16384 x 16384).
 inline constexpr qint64 kPictureSizeLimit = 268'435'456;
+// Pixels of their own size that the pictures of one stream (a project, a checkpoint, the element
+// clipboard) may have together. A decoder goes through every pixel of a picture whatever size
+// it decodes it at, so this bounds the time reading takes: a few seconds at most.
+inline constexpr qint64 kPictureWorkPixels = 640'000'000;
 // Memory the picture one decoder allocates may take (a picture read at full size, or at the
 // size a JPEG decoder scales to); beyond it the picture is refused.
 inline constexpr int kDecodeAllocationMegabytes = 256;

@@ -28,6 +28,12 @@ struct FormatReader {
     }
 };
 
+// Whether the reader's decoder takes the bytes. Some decoders (ICO) read a picture they do not
+// claim beforehand, so a header that gives a size counts too.
+bool recognises(QImageReader& reader) {
+    return reader.canRead() || reader.size().isValid();
+}
+
 void setError(QString* error, const QString& text) {
     if (error)
         *error = text;
@@ -89,18 +95,12 @@ std::optional<QSize> readPictureSize(const QByteArray& bytes, const QByteArray& 
         return std::nullopt;
     }
     FormatReader in(bytes, format);
-    if (!in.reader->canRead()) {
+    if (!recognises(*in.reader)) {
         setError(error, QStringLiteral("данные не являются рисунком формата %1")
                             .arg(QString::fromLatin1(format).toUpper()));
         return std::nullopt;
     }
-    QSize size = in.reader->size();
-    if (!size.isValid() && !in.reader->supportsOption(QImageIOHandler::Size)) {
-        // A decoder that cannot tell its size from the header (XPM) reads the picture, within
-        // the memory limit, to learn it.
-        FormatReader whole(bytes, format);
-        size = whole.reader->read().size();
-    }
+    const QSize size = in.reader->size();
     if (!size.isValid() || size.isEmpty()) {
         setError(error,
                  QStringLiteral("размер рисунка не читается (%1)").arg(in.reader->errorString()));
@@ -149,7 +149,7 @@ std::optional<QByteArray> recognisePictureFormat(const QByteArray& bytes,
                                                  const QList<QByteArray>& formats) {
     for (const QByteArray& format : formats) {
         FormatReader in(bytes, format);
-        if (in.reader->canRead())
+        if (recognises(*in.reader))
             return format;
     }
     return std::nullopt;

@@ -39,6 +39,14 @@ void decodePictures(const std::vector<PictureOwner>& owners, qint64 budget) {
         pending.push_back({image, shown, &owner});
         wanted.push_back(decodeSize(image->Picture.size(), shown, budget));
     }
+    qint64 work = 0;
+    for (const Pending& p : pending)
+        work += pixelCount(p.image->Picture.size());
+    if (work > kPictureWorkPixels)
+        throw DecodeError{QStringLiteral("рисунки вместе имеют %1 Мпикс, больше допустимого "
+                                         "(%2 Мпикс)")
+                              .arg(work / 1'000'000)
+                              .arg(kPictureWorkPixels / 1'000'000)};
     const std::vector<QSize> shares = shareBudget(wanted, budget);
     for (size_t i = 0; i < pending.size(); ++i) {
         // Decoded for the size it is shown at, within its share: the picture then knows that a

@@ -15,7 +15,8 @@ struct PictureOwner {
 };
 
 // Decodes the pictures of `owners`. Throws DecodeError naming the element whose picture does not
-// decode; a picture fails when any part of its data is damaged.
+// decode (a picture fails when any part of its data is damaged), or when the pictures together
+// are larger than kPictureWorkPixels.
 void decodePictures(const std::vector<PictureOwner>& owners, qint64 budget);
 void decodePictures(ProjectStream& project, qint64 budget = kPicturePixelBudget);
 void decodePictures(ElementRecordSet& records, qint64 budget = kPicturePixelBudget);

@@ -112,6 +112,7 @@ TEST(TPicture, StoredPicturesDecodeOnlyInTheFormatTheirClassDeclares) {
         {"TPixmap", encode(red, "xpm"), true},
         {"TTiffImage", encode(red, "tiff"), true},
         {"TPortableAnyMapGraphic", encode(red, "ppm"), true},
+        {"TIcon", encode(red, "ico"), true},
         {"TPortableAnyMapGraphic", encode(red.convertToFormat(QImage::Format_Grayscale8), "pgm"),
          true},
         {"TJPEGImage", encode(red, "png"), false}, // bytes of another format

@@ -65,6 +65,13 @@ TEST(ProjectPictures, FourHugePicturesInATinyFileShareTheBudget) {
         }
     EXPECT_LE(decoded, kPicturePixelBudget);
     EXPECT_GT(decoded, kPicturePixelBudget / 2);
+
+    // Every pixel of a picture passes through its decoder: five of them are more than reading a
+    // project may go through, and are refused before any is decoded.
+    const std::vector<crafted::Picture> five(5, four.front());
+    const ProjectFileRead tooMany = readCrafted(QSize(800, 600), five);
+    EXPECT_EQ(tooMany.status, ReadStatus::Damaged);
+    EXPECT_TRUE(tooMany.error.contains(QStringLiteral("720 Мпикс"))) << tooMany.error.toStdString();
 }
 
 TEST(ProjectPictures, ABadPictureFailsTheReadAndIsNamed) {
