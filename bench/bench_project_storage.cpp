@@ -108,8 +108,7 @@ void BM_DecodeJpegFull(benchmark::State& state, Editor& e) {
 // What opening decodes of it: the photo at the size the 800 x 600 sheet shows it.
 void BM_DecodeJpegShown(benchmark::State& state, Editor& e) {
     Q_UNUSED(e);
-    const auto stored =
-        TPicture::fromStored(twelveMegapixelJpeg(), QStringLiteral("TJPEGImage"));
+    const auto stored = TPicture::fromStored(twelveMegapixelJpeg(), QStringLiteral("TJPEGImage"));
     for (auto _ : state) {
         auto shown = stored->decodedFor(QSize(800, 600), kPicturePixelBudget);
         benchmark::DoNotOptimize(shown->image().bits());
