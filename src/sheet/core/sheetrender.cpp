@@ -3,6 +3,7 @@
 #include "platform/core/painters.h"
 #include "platform/core/picturebudget.h"
 #include "qr/core/qrpaint.h"
+#include "sheet/core/sheetunits.h"
 
 #include <type_traits>
 
@@ -43,13 +44,29 @@ void paintSheet(QPainter& p, const SheetScene& scene) {
         paintControl(p, control);
 }
 
-QImage renderSheet(const SheetScene& scene) {
-    if (scene.Size.isEmpty())
-        return {};
-    QImage image(scene.Size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
+void drawSheet(QPainter& p, const SheetScene& scene, const QRectF& target) {
+    if (scene.Size.isEmpty() || target.isEmpty())
+        return;
+    p.save();
+    p.translate(target.topLeft());
+    p.scale(target.width() / scene.Size.width(), target.height() / scene.Size.height());
+    p.setClipRect(QRect(QPoint(0, 0), scene.Size), Qt::IntersectClip);
+    p.setRenderHint(QPainter::LosslessImageRendering);
     paintSheet(p, scene);
+    p.restore();
+}
+
+QImage renderSheet(const SheetScene& scene, double scale) {
+    const QSize size(qRound(scene.Size.width() * scale), qRound(scene.Size.height() * scale));
+    if (scene.Size.isEmpty() || size.isEmpty())
+        return {};
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int dotsPerMeter = qRound(SheetDpi * scale / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    QPainter p(&image);
+    drawSheet(p, scene, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }
 
@@ -75,10 +92,11 @@ QImage renderSheetPreview(const SheetScene& scene, const QRect& source, const QS
     canvas.fill(Qt::white);
     {
         QPainter p(&canvas);
-        p.scale(double(drawn.width()) / source.width(), double(drawn.height()) / source.height());
-        p.translate(-source.topLeft());
-        p.setClipRect(QRect(QPoint(0, 0), scene.Size)); // as on the sheet picture
-        paintSheet(p, scene);
+        const double sx = double(drawn.width()) / source.width();
+        const double sy = double(drawn.height()) / source.height();
+        drawSheet(p, scene,
+                  QRectF(-source.x() * sx, -source.y() * sy, scene.Size.width() * sx,
+                         scene.Size.height() * sy));
     }
     QImage out(size, QImage::Format_RGB32);
     out.fill(Qt::white);
