@@ -212,6 +212,9 @@ const CommandRow kCommands[] = {
     {"Action95", "SERVICE", "Дерево объектов", "", "", -1, [](Exsystem& x) { x.ServiceCommand(103); },
      cfCheckable | cfChecked},
     {"Action96", "SERVICE", "Шифрование проекта", "", "", 130, [](Exsystem& x) { x.CipherCommand(1); }},
+    {"Action97", "SERVICE", "Проверить читаемость QR кодов",
+     "Прочитать каждый QR код листа там, где он стоит, как при выводе и печати", "", 123,
+     [](Exsystem& x) { x.OutputCommand(9); }},
     {"Action92", "help", "Инструкция", "Справка о системе", "F1", 104,
      [](Exsystem& x) { x.ServiceCommand(50); }},
 };

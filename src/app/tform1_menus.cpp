@@ -101,6 +101,7 @@ void TForm1::buildMainMenu() {
     addActionItem(themes, "MenuItem240", "Action90");
     service->addSeparator();
     addActionItem(service, "MenuItem243", "Action91");
+    addActionItem(service, "MenuItem256", "Action97");
     addMenuItem(service, "MenuItem244", QStringLiteral("Параметры принтера"), 129);
     service->addSeparator();
     addActionItem(service, "MenuItem241", "Action88");
