@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -24,7 +25,11 @@ struct FormatReader {
         reader->setAutoTransform(false);
         // Qt counts every picture as 32-bit pixels against this (process-wide) limit; the real
         // memory a decode takes is checked against kDecodeAllocationMegabytes before reading.
-        QImageReader::setAllocationLimit(int(kPictureSizeLimit * 4 / (1 << 20)));
+        // Set once: readers run on worker threads too.
+        static std::once_flag limitSet;
+        std::call_once(limitSet, [] {
+            QImageReader::setAllocationLimit(int(kPictureSizeLimit * 4 / (1 << 20)));
+        });
     }
 };
 

@@ -17,11 +17,18 @@ struct FormatClass {
 // The picture classes of the project files. A stored picture is decoded only by the decoder of
 // the format its class names; content is recognised only among these formats.
 constexpr FormatClass kFormats[] = {
-    {"png", "TPortableNetworkGraphic"}, {"jpeg", "TJPEGImage"},   {"jpg", "TJPEGImage"},
-    {"bmp", "TBitmap"},                 {"xpm", "TPixmap"},       {"tiff", "TTiffImage"},
-    {"tif", "TTiffImage"},              {"pbm", "TPortableAnyMapGraphic"},
-    {"pgm", "TPortableAnyMapGraphic"},  {"ppm", "TPortableAnyMapGraphic"},
-    {"gif", "TGIFImage"},               {"ico", "TIcon"},
+    {"png", "TPortableNetworkGraphic"},
+    {"jpeg", "TJPEGImage"},
+    {"jpg", "TJPEGImage"},
+    {"bmp", "TBitmap"},
+    {"xpm", "TPixmap"},
+    {"tiff", "TTiffImage"},
+    {"tif", "TTiffImage"},
+    {"pbm", "TPortableAnyMapGraphic"},
+    {"pgm", "TPortableAnyMapGraphic"},
+    {"ppm", "TPortableAnyMapGraphic"},
+    {"gif", "TGIFImage"},
+    {"ico", "TIcon"},
 };
 
 const QImage& nullImage() {
@@ -124,7 +131,16 @@ TPicture TPicture::fromImage(const QImage& image, const QString& className) {
     return p;
 }
 
-const QImage& TPicture::image() const { return d_ ? d_->image : nullImage(); }
+const QImage& TPicture::image() const {
+    return d_ ? d_->image : nullImage();
+}
+
+std::pair<QByteArray, QString> TPicture::source() const {
+    if (!d_)
+        return {};
+    const std::lock_guard lock(d_->lazy);
+    return {d_->bytes, d_->className};
+}
 
 qint64 TPicture::decodedPixels() const {
     return pixelCount(image().size());
@@ -137,27 +153,25 @@ std::optional<TPicture> TPicture::decodedFor(const QSize& shown, qint64 budget,
         return std::nullopt;
     }
     const QSize size = decodeSize(d_->native, shown, budget);
-    if (d_->image.size() == size)
-        return *this;
-    if (d_->bytes.isEmpty() || d_->image.size() == d_->native)
-        return *this; // new pixels: nothing else to decode them from
-    const auto image =
-        decodePicture(d_->bytes, formatForClassName(d_->className), d_->native, size, error);
+    if (d_->image.size() == size || d_->image.size() == d_->native)
+        return *this; // as asked, or new pixels: nothing else to decode them from
+    auto [bytes, className] = source();
+    const auto image = decodePicture(bytes, formatForClassName(className), d_->native, size, error);
     if (!image)
         return std::nullopt;
     auto d = std::make_shared<Data>();
     d->native = d_->native;
     d->image = *image;
     d->shownFor = shown.isValid() ? shown : d_->native;
-    d->className = d_->className;
-    d->bytes = d_->bytes;
+    d->className = std::move(className);
+    d->bytes = std::move(bytes);
     TPicture p;
     p.d_ = std::move(d);
     return p;
 }
 
 bool TPicture::needsDecodeFor(const QSize& shown) const {
-    if (isEmpty() || d_->bytes.isEmpty() || !shown.isValid())
+    if (isEmpty() || !shown.isValid() || d_->image.size() == d_->native)
         return false;
     const QSize& have = d_->image.size();
     const bool moreDetail = (shown.width() > have.width() && have.width() < d_->native.width()) ||
@@ -172,13 +186,14 @@ QImage TPicture::imageForOutput(const QSize& deviceSize) const {
         return {};
     QSize size = decodeSize(d_->native, deviceSize, kOutputPixelBudget);
     const QSize& have = d_->image.size();
-    if (d_->bytes.isEmpty() || (size.width() <= have.width() && size.height() <= have.height()))
-        return d_->image;
+    if (size.width() <= have.width() && size.height() <= have.height())
+        return d_->image; // also new pixels, which are decoded at their own size
     // A decoder may refuse the memory a size needs; half the size is then tried, down to what
     // is decoded already.
-    const QByteArray format = formatForClassName(d_->className);
+    const auto [bytes, className] = source();
+    const QByteArray format = formatForClassName(className);
     while (size.width() > have.width() || size.height() > have.height()) {
-        if (auto image = decodePicture(d_->bytes, format, d_->native, size, nullptr))
+        if (auto image = decodePicture(bytes, format, d_->native, size, nullptr))
             return *image;
         size = (size / 2).expandedTo(QSize(1, 1));
     }
@@ -188,6 +203,7 @@ QImage TPicture::imageForOutput(const QSize& deviceSize) const {
 QByteArray TPicture::bytes() const {
     if (!d_)
         return {};
+    const std::lock_guard lock(d_->lazy);
     if (d_->bytes.isEmpty() && !d_->image.isNull()) {
         QBuffer buffer(&d_->bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -223,6 +239,7 @@ QImage withTransparentColour(const QImage& src) {
 const QImage& TPicture::transparentImage() const {
     if (!d_)
         return nullImage();
+    const std::lock_guard lock(d_->lazy);
     if (d_->transparent.isNull() && !d_->image.isNull())
         d_->transparent = withTransparentColour(d_->image);
     return d_->transparent;

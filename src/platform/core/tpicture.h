@@ -8,16 +8,18 @@
 // A loaded picture keeps two sizes apart: its own (native) size, which layout uses, and the
 // decoded pixels, which are only as large as the picture is shown (and within the picture
 // budget, picturebudget.h). Outputs that need more detail decode again from the bytes.
-// Copies share their data.
+// Copies share their data and may be used from several threads at once.
 #include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QString>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
 
 class TPicture {
-public:
+  public:
     TPicture() = default;
 
     // Stored bytes of a project file in the format `className` declares, decoded by that
@@ -41,7 +43,7 @@ public:
     bool isEmpty() const { return !d_ || d_->native.isEmpty(); }
     // The decoded pixels: at most the native size, smaller when the picture is shown smaller.
     const QImage& image() const;
-    QString className() const { return d_ ? d_->className : QString(); }
+    QString className() const { return source().second; }
     // Encoded bytes: as loaded, or encoded once from the pixels.
     QByteArray bytes() const;
     // The picture's own size in pixels, whatever size its pixels are decoded at.
@@ -76,14 +78,19 @@ public:
     static QList<QByteArray> knownFormats();
 
   private:
+    // Copies share one Data, and copies are read from worker threads (the scan check draws the
+    // sheet on several), so the parts filled on first use are written only under `lazy`.
     struct Data {
         QSize native;
         QImage image;
         QSize shownFor; // the size `image` was decoded for (budget may have made it smaller)
-        mutable QString className;
-        mutable QByteArray bytes;
-        mutable QImage transparent;
+        mutable std::mutex lazy;
+        mutable QString className;  // under `lazy`: encoding may change it to PNG
+        mutable QByteArray bytes;   // under `lazy`: encoded from `image` on first use
+        mutable QImage transparent; // under `lazy`: set once, never changed after
     };
+    // The bytes and class name as they are now, read under the lock.
+    std::pair<QByteArray, QString> source() const;
     std::shared_ptr<const Data> d_;
 };
 

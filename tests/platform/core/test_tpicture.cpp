@@ -5,7 +5,9 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <future>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -257,4 +259,30 @@ TEST(TPicture, DecodesAgainOnlyWhenShownLargerThanDecodedFor) {
     // At full size, or from pixels, there is nothing more to decode.
     EXPECT_FALSE(TPicture::fromBytes(bytes)->needsDecodeFor(QSize(5000, 5000)));
     EXPECT_FALSE(TPicture::fromImage(filled(QSize(4, 4), 0)).needsDecodeFor(QSize(99, 99)));
+}
+
+TEST(TPicture, CopiesMayBeUsedFromSeveralThreadsAtOnce) {
+    // The parts filled on first use (the encoded bytes of new pixels, the transparent picture)
+    // are asked for by every thread at the same moment; each must see them whole.
+    const QImage pixels = filled(QSize(300, 200), qRgb(30, 60, 90));
+    const QByteArray expectedPng = encode(pixels, "png");
+    const auto stored = TPicture::fromBytes(encode(filled(QSize(400, 300), qRgb(200, 0, 0)), "png"),
+                                            QSize(40, 30), kPicturePixelBudget, nullptr);
+    ASSERT_TRUE(stored);
+    for (int round = 0; round < 20; ++round) {
+        const TPicture fresh = TPicture::fromImage(pixels);
+        std::vector<std::future<bool>> workers;
+        for (int t = 0; t < 4; ++t)
+            workers.push_back(
+                std::async(std::launch::async, [&expectedPng, fresh, stored = *stored] {
+                    const TPicture copy = fresh;
+                    return copy.bytes() == expectedPng &&
+                           copy.className() == QLatin1String("TPortableNetworkGraphic") &&
+                           qAlpha(copy.transparentImage().pixel(5, 5)) == 0 &&
+                           stored.imageForOutput(QSize(400, 300)).size() == QSize(400, 300) &&
+                           stored.transparentImage().size() == QSize(40, 30);
+                }));
+        for (auto& w : workers)
+            EXPECT_TRUE(w.get()) << round;
+    }
 }
