@@ -1,10 +1,13 @@
 #include "platform/core/painters.h"
 
+#include "platform/core/picturebudget.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 QFont fontFromProps(const FontProps& font) {
     QFont f = QGuiApplication::font();
@@ -28,6 +31,17 @@ int alignmentFlags(TAlignment a) {
     case TAlignment::taRightJustify: return Qt::AlignRight | Qt::AlignTop;
     default: return Qt::AlignLeft | Qt::AlignTop;
     }
+}
+
+// Pictures drawn for an output are decoded again at the device's resolution, up to
+// kOutputPixelBudget pixels each, and the scan check draws on several threads at once. Drawing
+// a picture above this size holds largeOutputPicture(), so one such picture at a time is in
+// memory whatever the number of threads.
+constexpr qint64 kLargeOutputPixels = 4'000'000;
+
+std::mutex& largeOutputPicture() {
+    static std::mutex gate;
+    return gate;
 }
 
 } // namespace
@@ -89,6 +103,9 @@ void paintImage(QPainter& p, const ImageProps& image, const QRect& r) {
         // At the device's own resolution: decoded from the picture's bytes for the size it is
         // drawn at (never more than its own pixels), smoothed when enlarged.
         const QSize deviceSize = p.deviceTransform().mapRect(QRectF(target)).size().toSize();
+        std::unique_lock<std::mutex> gate;
+        if (pixelCount(deviceSize.boundedTo(image.Picture.size())) > kLargeOutputPixels)
+            gate = std::unique_lock(largeOutputPicture());
         QImage img = image.Picture.imageForOutput(deviceSize);
         if (image.Transparent)
             img = img.cacheKey() == image.Picture.image().cacheKey()
