@@ -7,11 +7,14 @@
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "sheet/core/outputfiles.h"
+#include "sheet/core/sheetdocuments.h"
 #include "sheet/core/sheetscan.h"
+#include "sheet/core/sheetunits.h"
 #include "sheet/previewimage.h"
 #include "sheet/scanreport.h"
 #include "sheet/sheet.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,6 +39,7 @@ void Output::OutputCommand(int code) {
     case 7: printerSetup(true); break;
     case 8: printAndReturn(); break;
     case 9: scan_->checkSheet(); break;
+    case 10: savePrintedPdf(); break;
     case 71: printerSetup(false); break;
     default: break;
     }
@@ -65,16 +69,17 @@ QImage Output::OutputPicture() const {
     return x_.f1.Image0->picture().image();
 }
 
-// "Вывести" (after ServiceCommand 0): the picture is rendered once; every later output of the
-// panel uses it unchanged until the next "Вывести". A sheet too large for a picture leaves no
-// output picture and says so.
+// "Вывести" (after ServiceCommand 0): the sheet is taken and its picture rendered once; every
+// later output of the panel uses them unchanged until the next "Вывести". A sheet too large for
+// a picture leaves no output picture and says so; it may still be put out as PDF or SVG.
 void Output::renderOutput() {
-    if (const QString problem = outputSizeProblem(x_.f1.sheetSize()); !problem.isEmpty()) {
+    outputScene_ = sheetScene();
+    if (const QString problem = outputSizeProblem(outputScene_.Size); !problem.isEmpty()) {
         x_.f1.Image0->setPicture(TPicture());
         x_.ServiceCommand(21, problem);
         return;
     }
-    const QImage picture = RenderSheet();
+    const QImage picture = renderSheet(outputScene_);
     x_.f1.Image0->setPicture(TPicture::fromImage(picture));
     x_.f1.Image0->resize(picture.size());
     showOutputPanel();
@@ -110,19 +115,25 @@ void Output::toClipboard() {
 }
 
 void Output::toPictureFile() {
-    const auto picture = pictureToPutOut();
-    if (!picture)
+    // A sheet too large for a picture still goes out as PDF or SVG: writeSheetOutput refuses
+    // the picture formats for it with the size.
+    const bool onlyTooLarge = !outputSizeProblem(outputScene_.Size).isEmpty();
+    if (!onlyTooLarge && !pictureToPutOut())
         return;
     const FileDialogSpec spec{
-        u"Сохранить рисунок"_s, pictureSaveFilter(), {}, {}, pictureFilterIndex_};
+        u"Сохранить рисунок"_s, outputSaveFilter(), {}, {}, pictureFilterIndex_};
     const auto answer = x_.platform.saveFileDialog(&x_.f2, spec);
     if (!answer || answer->fileNames.isEmpty())
         return;
     pictureFilterIndex_ = answer->filterIndex;
     const PictureTarget target = resolvePictureTarget(
-        answer->fileNames.first(), filterExtension(pictureSaveFilter(), answer->filterIndex));
+        answer->fileNames.first(), filterExtension(outputSaveFilter(), answer->filterIndex));
+    const double dpi = namedDpi(panel.PictureResolution->currentData().toInt());
+    // PDF and SVG draw the sheet as vectors, read as print reads them.
+    if (target.Format == "pdf" || target.Format == "svg")
+        scan_->beforePrint();
     QString error;
-    if (!writePictureFile(*picture, target.Path, target.Format, &error))
+    if (!writeSheetOutput(outputScene_, target, dpi, &error))
         x_.ServiceCommand(21, error);
 }
 

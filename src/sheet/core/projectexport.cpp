@@ -1,7 +1,5 @@
 #include "sheet/core/projectexport.h"
 
-#include "sheet/core/outputfiles.h"
-#include "sheet/core/sheetunits.h"
 #include "storage/core/projectfile.h"
 #include "storage/core/projectkey.h"
 
@@ -41,26 +39,24 @@ SheetScene sceneFromProject(const storage::ProjectStream& project) {
     return scene;
 }
 
-QString exportProject(const QString& projectPath, const QString& outPath,
-                      const QByteArray& userKey) {
+QString exportProject(const ExportRequest& request) {
+    const QString& outPath = request.OutPath;
     const std::optional<PictureTarget> target = exportTarget(outPath);
     if (!target)
-        return u"Формат файла «%1» не поддерживается: укажите расширение jpg, jpeg, bmp, xpm, "
-               "png, pbm, pgm, ppm, tif, tiff, htm или html."_s.arg(native(outPath));
+        return u"Формат файла «%1» не поддерживается: укажите расширение pdf, svg, jpg, jpeg, bmp, "
+               "xpm, png, pbm, pgm, ppm, tif, tiff, htm или html."_s.arg(native(outPath));
+    const QString& projectPath = request.ProjectPath;
+    const QByteArray& userKey = request.UserKey;
     const storage::ProjectFileRead read =
         storage::readProjectFile(projectPath, userKey.isEmpty() ? DefaultProjectKey() : userKey);
     if (read.status != storage::ReadStatus::Ok || !read.project)
         return readFailure(read, projectPath, !userKey.isEmpty());
     const SheetScene scene = sceneFromProject(*read.project);
-    if (const QString problem = outputSizeProblem(scene.Size); !problem.isEmpty())
-        return u"Проект «%1»: %2"_s.arg(native(projectPath), problem);
-    const QImage picture = renderSheet(scene);
-    if (picture.isNull())
+    if (scene.Size.isEmpty())
         return u"Лист проекта «%1» не имеет площади (ширина или высота 0): выводить нечего."_s.arg(
             native(projectPath));
     QString error;
-    const bool ok = target->Format == "html"
-                        ? writeHtmlPage(picture, target->Path, &error)
-                        : writePictureFile(picture, target->Path, target->Format, &error);
+    const bool ok = request.Layout ? writeImposedPdf(scene, *request.Layout, outPath, &error)
+                                   : writeSheetOutput(scene, *target, request.Dpi, &error);
     return ok ? QString() : error;
 }

@@ -1,11 +1,14 @@
 #pragma once
-// Turning a saved project into a picture file or an HTML page without opening a window: the
-// project file is decoded completely, its sheet rendered exactly as "Вывести" renders it, and the
-// output written through a temporary file, so a failure never leaves a partial file.
-#include "sheet/core/sheetrender.h"
+// Turning a saved project into a picture file, a PDF or SVG document, an HTML page or a PDF page
+// of imposed copies without opening a window: the project file is decoded completely, its sheet
+// drawn as the output panel draws it, and the output written through a temporary file, so a
+// failure never leaves a partial file.
+#include "sheet/core/sheetdocuments.h"
+#include "sheet/core/sheetunits.h"
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace storage {
 struct ProjectStream;
@@ -17,8 +20,16 @@ constexpr int SheetOrigin = 25;
 
 SheetScene sceneFromProject(const storage::ProjectStream& project);
 
-// Reads `projectPath` with `userKey` (empty: the default key), renders the sheet and writes
-// `outPath` in the format its extension names (htm/html: the page and its folder). Returns an
-// empty string on success, else a message for the user naming the file and the problem.
-QString exportProject(const QString& projectPath, const QString& outPath,
-                      const QByteArray& userKey);
+struct ExportRequest {
+    QString ProjectPath;
+    QString OutPath;
+    QByteArray UserKey;    // empty: the default key
+    double Dpi = SheetDpi; // resolution of a picture file
+    // When set, OutPath (a PDF) gets the page with the sheet's copies placed as printing would.
+    std::optional<PageImposition> Layout;
+};
+
+// Reads the project with the key, draws the sheet and writes OutPath in the format its
+// extension names (htm/html: the page and its folder). Returns an empty string on success, else
+// a message for the user naming the file and the problem.
+QString exportProject(const ExportRequest& request);

@@ -5,6 +5,7 @@
 #include "qr/core/qrpaint.h"
 #include "sheet/core/sheetunits.h"
 
+#include <cmath>
 #include <type_traits>
 
 void paintControl(QPainter& p, const ControlRecord& control) {
@@ -47,18 +48,28 @@ void paintSheet(QPainter& p, const SheetScene& scene) {
 void drawSheet(QPainter& p, const SheetScene& scene, const QRectF& target) {
     if (scene.Size.isEmpty() || target.isEmpty())
         return;
+    double sx = target.width() / scene.Size.width();
+    double sy = target.height() / scene.Size.height();
+    // Scales that differ only by the rounding of the target to whole pixels are made one: Qt
+    // strokes thin lines many times slower under a transform that scales the axes unequally.
+    if (std::abs(sx / sy - 1) < 1e-3)
+        sx = sy = (sx + sy) / 2;
     p.save();
     p.translate(target.topLeft());
-    p.scale(target.width() / scene.Size.width(), target.height() / scene.Size.height());
+    p.scale(sx, sy);
     p.setClipRect(QRect(QPoint(0, 0), scene.Size), Qt::IntersectClip);
     p.setRenderHint(QPainter::LosslessImageRendering);
     paintSheet(p, scene);
     p.restore();
 }
 
+QSize renderedSheetSize(const SheetScene& scene, double scale) {
+    return {qRound(scene.Size.width() * scale), qRound(scene.Size.height() * scale)};
+}
+
 QImage renderSheet(const SheetScene& scene, double scale) {
-    const QSize size(qRound(scene.Size.width() * scale), qRound(scene.Size.height() * scale));
-    if (scene.Size.isEmpty() || size.isEmpty())
+    const QSize size = renderedSheetSize(scene, scale);
+    if (scene.Size.isEmpty() || size.isEmpty() || pixelCount(size) > kOutputPixelBudget)
         return {};
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -75,7 +86,8 @@ QString outputSizeProblem(const QSize& size) {
     if (pixels <= kOutputPixelBudget)
         return {};
     return QStringLiteral("Лист %1×%2 пикселей (%3 Мпикс) слишком велик для вывода рисунком: "
-                          "предел %4 Мпикс. Уменьшите лист.")
+                          "предел %4 Мпикс. Выведите его в PDF или SVG либо уменьшите лист "
+                          "или разрешение.")
         .arg(size.width())
         .arg(size.height())
         .arg(pixels / 1'000'000)
