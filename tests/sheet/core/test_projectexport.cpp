@@ -27,6 +27,7 @@ TEST(ProjectExport, HostileProjectsAreRefusedWithoutAnOutputFile) {
         const char* what;
         QSize sheet;
         std::vector<crafted::Picture> pictures;
+        double dpi;
         const char* mentions;
     };
     const crafted::Picture badRow{"TPortableNetworkGraphic",
@@ -36,18 +37,29 @@ TEST(ProjectExport, HostileProjectsAreRefusedWithoutAnOutputFile) {
     const Case cases[] = {
         // 100 000 pixels a side is read as the largest sheet, 30 000 x 30 000: 3.6 GB as a
         // picture, above the output budget.
-        {"huge sheet", QSize(100000, 100000), {}, "30000×30000"},
-        {"picture damaged on row 3", QSize(100, 100), {badRow}, "Изображение_1"},
-        {"MNG stored as PNG", QSize(100, 100), {mng}, "PNG"},
+        {"huge sheet", QSize(100000, 100000), {}, SheetDpi, "30000×30000"},
+        // An ordinary sheet as a 1200 dpi picture: 3.9 GB.
+        {"picture file at 1200 dpi", QSize(2000, 2000), {}, 1200, "31496×31496"},
+        {"picture damaged on row 3", QSize(100, 100), {badRow}, SheetDpi, "Изображение_1"},
+        {"MNG stored as PNG", QSize(100, 100), {mng}, SheetDpi, "PNG"},
     };
     for (const Case& c : cases) {
         const QString project = writeProject(dir, QStringLiteral("p.qlrdoc"), c.sheet, c.pictures);
         const QString out = dir.filePath(QStringLiteral("out.png"));
-        const QString error = exportProject(project, out, {});
+        ExportRequest request{project, out};
+        request.Dpi = c.dpi;
+        const QString error = exportProject(request);
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.mentions)))
             << c.what << ": " << error.toStdString();
         EXPECT_FALSE(QFile::exists(out)) << c.what;
     }
+    // The sheet too large for a picture still goes out as a document.
+    const QString project =
+        writeProject(dir, QStringLiteral("p.qlrdoc"), QSize(100000, 100000), {});
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    const QString error = exportProject({project, pdf});
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
 }
 
 TEST(ProjectExport, ALargePictureIsPutOutAtTheSheetSize) {
@@ -57,7 +69,7 @@ TEST(ProjectExport, ALargePictureIsPutOutAtTheSheetSize) {
     const QString project =
         writeProject(dir, QStringLiteral("big.qlrdoc"), QSize(300, 150), {huge, huge});
     const QString out = dir.filePath(QStringLiteral("big.png"));
-    const QString error = exportProject(project, out, {});
+    const QString error = exportProject({project, out});
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     const QImage picture = QImageReader(out).read();
     ASSERT_EQ(picture.size(), QSize(300, 150));
