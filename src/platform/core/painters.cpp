@@ -40,8 +40,8 @@ int alignmentFlags(TAlignment a) {
 // memory whatever the number of threads.
 constexpr qint64 kLargeOutputPixels = 4'000'000;
 
-// A picture drawn into a document that may be enlarged later (PDF, SVG) keeps its own pixels up
-// to this many; a larger one is stored at this many, which still gives a full page of detail.
+// The pixels a picture drawn into a document (PDF, SVG) is stored with at most: a full page of
+// detail at 300 dpi and more, without a huge placement filling the file with 80 megapixels.
 constexpr qint64 kDocumentPicturePixels = 16'000'000;
 
 std::mutex& largeOutputPicture() {
@@ -112,12 +112,12 @@ void paintImage(QPainter& p, const ImageProps& image, const QRect& r) {
     } else {
         // At the device's own resolution: decoded from the picture's bytes for the size it is
         // drawn at (never more than its own pixels), smoothed when enlarged. A document that
-        // can be enlarged after the fact (PDF, SVG) keeps the picture's own pixels, up to
+        // can be enlarged after the fact (PDF, SVG) keeps the picture's own pixels, within
         // kDocumentPicturePixels.
         QSize deviceSize = p.deviceTransform().mapRect(QRectF(target)).size().toSize();
         if (drawsDocument(p))
             deviceSize =
-                deviceSize.expandedTo(fitToPixels(image.Picture.size(), kDocumentPicturePixels));
+                fitToPixels(deviceSize.expandedTo(image.Picture.size()), kDocumentPicturePixels);
         std::unique_lock<std::mutex> gate;
         if (pixelCount(deviceSize.boundedTo(image.Picture.size())) > kLargeOutputPixels)
             gate = std::unique_lock(largeOutputPicture());
