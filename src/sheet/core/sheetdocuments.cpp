@@ -115,7 +115,7 @@ bool writeSheetSvg(const SheetScene& scene, const QString& path, QString* error)
 }
 
 bool writeSheetOutput(const SheetScene& scene, const PictureTarget& target, double dpi,
-                      QString* error) {
+                      QString* error, const FileWriter& writer) {
     if (target.Format == "pdf")
         return writeSheetPdf(scene, target.Path, error);
     if (target.Format == "svg")
@@ -128,6 +128,6 @@ bool writeSheetOutput(const SheetScene& scene, const PictureTarget& target, doub
         return false;
     }
     if (target.Format == "html")
-        return writeHtmlPage(renderSheet(scene), target.Path, error);
-    return writePictureFile(renderSheet(scene, scale), target.Path, target.Format, error);
+        return writeHtmlPage(renderSheet(scene), target.Path, error, writer);
+    return writePictureFile(renderSheet(scene, scale), target.Path, target.Format, error, writer);
 }
