@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QTreeWidget>
 
 void PictureKind::PictureCommand(int code) {
@@ -37,9 +36,12 @@ TImage* PictureKind::current() const {
     return qobject_cast<TImage*>(x_.tree().CurrentElement.data());
 }
 
-bool PictureKind::loadPicture(const QString& fileName, TPicture* picture) {
+bool PictureKind::loadPicture(const QString& fileName, const TImage* replaced, TPicture* picture) {
+    // The element takes the picture's own size, so it is decoded at that size, within what the
+    // other pictures of the sheet leave of the budget.
     QString error;
-    auto loaded = TPicture::fromFile(fileName, &error);
+    auto loaded =
+        TPicture::fromFile(fileName, QSize(), pictureBudgetLeft(x_.f1.Panel1, replaced), &error);
     if (!loaded) {
         x_.ServiceCommand(21, QStringLiteral("Не удалось загрузить рисунок из файла \"%1\": %2")
                                   .arg(fileName, error));
@@ -51,13 +53,13 @@ bool PictureKind::loadPicture(const QString& fileName, TPicture* picture) {
 
 bool PictureKind::choosePicture(TPicture* picture) {
     FileDialogSpec spec{QStringLiteral("Открыть рисунок"),
-                        openPictureFilter(QImageReader::supportedImageFormats()), QString(),
+                        openPictureFilter(TPicture::knownFormats()), QString(),
                         OpenPictureDialog1FileName, 1};
     const auto answer = x_.platform.openFileDialog(&x_.f1, spec, true);
     if (!answer || answer->fileNames.isEmpty())
         return false;
     OpenPictureDialog1FileName = answer->fileNames.first();
-    return loadPicture(OpenPictureDialog1FileName, picture);
+    return loadPicture(OpenPictureDialog1FileName, nullptr, picture);
 }
 
 void PictureKind::create() {
@@ -109,7 +111,8 @@ void PictureKind::showPreview(const TImage* image) {
 void PictureKind::replaceFromFile() {
     TImage* image = current();
     TPicture picture;
-    if (!image || !loadPicture(x_.files().state(QStringLiteral("FileOpen3")).fileName(), &picture))
+    if (!image ||
+        !loadPicture(x_.files().state(QStringLiteral("FileOpen3")).fileName(), image, &picture))
         return;
     x_.CheckpointCommand(0);
     image->setPicture(picture);
@@ -132,7 +135,7 @@ void PictureKind::save() {
 
 void PictureKind::copyToClipboard() {
     if (const TImage* image = current(); image && !image->picture().isEmpty())
-        x_.platform.clipboardSetImage(image->picture().image());
+        x_.platform.clipboardSetImage(image->picture().imageForOutput(image->picture().size()));
 }
 
 void PictureKind::pasteFromClipboard() {

@@ -1,5 +1,7 @@
 #include "storage/core/projectstream.h"
 
+#include "storage/core/picturedecoding.h"
+
 namespace storage {
 
 namespace {
@@ -46,7 +48,9 @@ QByteArray encodeProjectStream(const ProjectStream& project) {
 ProjectStreamResult decodeProjectStream(const QByteArray& bytes) {
     try {
         ByteReader in(bytes);
-        return {readProjectStream(in), QString()};
+        ProjectStream project = readProjectStream(in);
+        decodePictures(project);
+        return {std::move(project), QString()};
     } catch (const DecodeError& e) {
         return {std::nullopt, e.message};
     }
