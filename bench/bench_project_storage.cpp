@@ -1,8 +1,10 @@
 // Save, open and checkpoint commit of a project with 50 elements and one 12-megapixel JPEG
-// (the sheet background), through the real commands of the editor.
+// (the sheet background), through the real commands of the editor; and a full decode of that
+// JPEG, which opening is compared with.
 #include "app/exsystem.h"
 #include "app/tform1.h"
 #include "document/tree.h"
+#include "platform/core/picturebudget.h"
 #include "platform/qtplatform.h"
 #include "storage/core/classcodec.h"
 #include "storage/core/projectfile.h"
@@ -58,7 +60,7 @@ storage::ProjectStream fiftyElements() {
     p.rightEdge = 25 + 800;
     p.bottomEdge = 25 + 600;
     ImageProps bg;
-    bg.Picture = *TPicture::fromBytes(twelveMegapixelJpeg());
+    bg.Picture = *TPicture::fromStored(twelveMegapixelJpeg(), QStringLiteral("TJPEGImage"));
     bg.Stretch = true;
     p.background = {QStringLiteral("TImage"), QStringLiteral("Image1"), {0, 0, 800, 600, true}, bg};
     p.backgroundShown = true;
@@ -93,6 +95,26 @@ void BM_OpenProject(benchmark::State& state, Editor& e) {
         e.form.x().StorageCommand(12, e.file);
 }
 
+// The yardstick of opening: the background photo decoded whole, as a picture viewer would.
+void BM_DecodeJpegFull(benchmark::State& state, Editor& e) {
+    Q_UNUSED(e);
+    const QByteArray jpeg = twelveMegapixelJpeg();
+    for (auto _ : state) {
+        QImage image = QImage::fromData(jpeg, "jpeg");
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+
+// What opening decodes of it: the photo at the size the 800 x 600 sheet shows it.
+void BM_DecodeJpegShown(benchmark::State& state, Editor& e) {
+    Q_UNUSED(e);
+    const auto stored = TPicture::fromStored(twelveMegapixelJpeg(), QStringLiteral("TJPEGImage"));
+    for (auto _ : state) {
+        auto shown = stored->decodedFor(QSize(800, 600), kPicturePixelBudget);
+        benchmark::DoNotOptimize(shown->image().bits());
+    }
+}
+
 void BM_CheckpointCommit(benchmark::State& state, Editor& e) {
     for (auto _ : state) {
         e.form.x().CheckpointCommand(0);
@@ -110,6 +132,8 @@ int main(int argc, char** argv) {
     Editor editor;
     for (auto [name, fn] : {std::pair{"BM_SaveProject", &BM_SaveProject},
                             std::pair{"BM_OpenProject", &BM_OpenProject},
+                            std::pair{"BM_DecodeJpegFull", &BM_DecodeJpegFull},
+                            std::pair{"BM_DecodeJpegShown", &BM_DecodeJpegShown},
                             std::pair{"BM_CheckpointCommit", &BM_CheckpointCommit}})
         benchmark::RegisterBenchmark(name, fn, std::ref(editor))
             ->Unit(benchmark::kMillisecond)

@@ -22,13 +22,17 @@ void Service::showUnsavedPanel(int code) {
     if (!closing)
         p.PendingAfterSave = code;
     x_.FrameCommand(0);
-    x_.f1.Image0->setPicture(TPicture::fromImage(x_.output().RenderSheet()));
+    // The sheet goes into Image0 as the output picture when it fits one; the panel's thumbnail is
+    // drawn at its own size, so a large sheet costs no more than a small one.
+    const QSize sheet = x_.f1.sheetSize();
+    if (outputSizeProblem(sheet).isEmpty())
+        x_.f1.Image0->setPicture(TPicture::fromImage(x_.output().RenderSheet()));
     QLabel* picture = closing ? x_.f2.Image5 : x_.f2.Image6;
-    const QImage& sheet = x_.f1.Image0->picture().image();
-    picture->setPixmap(sheet.isNull() ? QPixmap()
-                                      : QPixmap::fromImage(sheet.scaled(picture->minimumSize(),
-                                                                        Qt::KeepAspectRatio,
-                                                                        Qt::SmoothTransformation)));
+    const QSize thumb = sheet.scaled(picture->minimumSize(), Qt::KeepAspectRatio);
+    picture->setPixmap(sheet.isEmpty() || thumb.isEmpty()
+                           ? QPixmap()
+                           : QPixmap::fromImage(x_.output().RenderSheetPreview(
+                                 QRect(QPoint(0, 0), sheet), thumb)));
     (closing ? x_.f2.ToolButton9 : x_.f2.ToolButton13)->setVisible(!p.CurrentFileName.isEmpty());
     x_.f2.showPanel(closing ? x_.f2.GroupBox5 : x_.f2.GroupBox7);
     showForm2();

@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QTreeWidget>
 
 void PictureKind::PictureCommand(int code) {
@@ -38,9 +37,12 @@ TImage* PictureKind::current() const {
     return qobject_cast<TImage*>(x_.tree().CurrentElement.data());
 }
 
-bool PictureKind::loadPicture(const QString& fileName, TPicture* picture) {
+bool PictureKind::loadPicture(const QString& fileName, const TImage* replaced, TPicture* picture) {
+    // The element takes the picture's own size, so it is decoded at that size, within what the
+    // other pictures of the sheet leave of the budget.
     QString error;
-    auto loaded = TPicture::fromFile(fileName, &error);
+    auto loaded =
+        TPicture::fromFile(fileName, QSize(), pictureBudgetLeft(x_.f1.Panel1, replaced), &error);
     if (!loaded) {
         x_.ServiceCommand(21, QCoreApplication::translate(
                                   "PictureKind", "Не удалось загрузить рисунок из файла \"%1\": %2")
@@ -53,13 +55,13 @@ bool PictureKind::loadPicture(const QString& fileName, TPicture* picture) {
 
 bool PictureKind::choosePicture(TPicture* picture) {
     FileDialogSpec spec{QCoreApplication::translate("PictureKind", "Открыть рисунок"),
-                        openPictureFilter(QImageReader::supportedImageFormats()), QString(),
+                        openPictureFilter(TPicture::knownFormats()), QString(),
                         OpenPictureDialog1FileName, 1};
     const auto answer = x_.platform.openFileDialog(&x_.f1, spec, true);
     if (!answer || answer->fileNames.isEmpty())
         return false;
     OpenPictureDialog1FileName = answer->fileNames.first();
-    return loadPicture(OpenPictureDialog1FileName, picture);
+    return loadPicture(OpenPictureDialog1FileName, nullptr, picture);
 }
 
 void PictureKind::create() {
@@ -80,7 +82,9 @@ void PictureKind::create() {
     x_.TreeCommand(7);
 }
 
-void PictureKind::restore() { x_.tree().restoreControl<TImage>(); }
+void PictureKind::restore() {
+    x_.tree().restoreControl<TImage>();
+}
 
 void PictureKind::select() {
     TForm1& f = x_.f1;
@@ -111,7 +115,8 @@ void PictureKind::showPreview(const TImage* image) {
 void PictureKind::replaceFromFile() {
     TImage* image = current();
     TPicture picture;
-    if (!image || !loadPicture(x_.files().state(QStringLiteral("FileOpen3")).fileName(), &picture))
+    if (!image ||
+        !loadPicture(x_.files().state(QStringLiteral("FileOpen3")).fileName(), image, &picture))
         return;
     x_.CheckpointCommand(0);
     image->setPicture(picture);
@@ -135,7 +140,7 @@ void PictureKind::save() {
 
 void PictureKind::copyToClipboard() {
     if (const TImage* image = current(); image && !image->picture().isEmpty())
-        x_.platform.clipboardSetImage(image->picture().image());
+        x_.platform.clipboardSetImage(image->picture().imageForOutput(image->picture().size()));
 }
 
 void PictureKind::pasteFromClipboard() {

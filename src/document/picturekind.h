@@ -30,7 +30,8 @@ class PictureKind {
     // Runs OpenPictureDialog1 and decodes the first chosen file; nothing when cancelled or when
     // the file does not decode (then the message panel says why).
     bool choosePicture(TPicture* picture);
-    bool loadPicture(const QString& fileName, TPicture* picture);
+    // `replaced`: the element whose picture the file replaces, if any.
+    bool loadPicture(const QString& fileName, const TImage* replaced, TPicture* picture);
     void showPreview(const TImage* image);
     Exsystem& x_;
 };

@@ -15,7 +15,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <memory>
@@ -307,29 +306,16 @@ void Tree::showGroupPanel() {
     x_.CheckpointCommand(10);
 }
 
-namespace {
-
-// Draws `source` of the sheet picture stretched into a picture of `size` for Image7.
-QImage previewOf(const QImage& sheet, const QRect& source, const QSize& size) {
-    QImage out(size, QImage::Format_RGB32);
-    out.fill(Qt::white);
-    QPainter p(&out);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRect(QPoint(0, 0), size), sheet, source);
-    return out;
-}
-
-} // namespace
-
 void Tree::showThumbnail() {
     TImage* img = x_.f1.Image7;
-    const QImage sheet = x_.output().RenderSheet();
+    const QSize sheet = x_.f1.sheetSize();
     const int ws = sheet.width(), hs = sheet.height();
     if (ws <= 0 || hs <= 0)
         return;
     const double f = hs >= ws ? double(hs) / img->height() : double(ws) / img->width();
     const QSize size(roundHalfEven(ws / f), roundHalfEven(hs / f));
-    img->setPicture(TPicture::fromImage(previewOf(sheet, sheet.rect(), size)));
+    img->setPicture(
+        TPicture::fromImage(x_.output().RenderSheetPreview(QRect(QPoint(0, 0), sheet), size)));
 }
 
 void Tree::showGroupPreview() {
@@ -337,10 +323,9 @@ void Tree::showGroupPreview() {
     const int w = GroupBounds.width(), h = GroupBounds.height();
     if (w <= 0 || h <= 0)
         return;
-    const QImage sheet = x_.output().RenderSheet();
     const double f = h < w ? double(w) / img->width() : double(h) / img->height();
     const QSize size(roundHalfEven(w / f), roundHalfEven(h / f));
-    img->setPicture(TPicture::fromImage(previewOf(sheet, GroupBounds, size)));
+    img->setPicture(TPicture::fromImage(x_.output().RenderSheetPreview(GroupBounds, size)));
 }
 
 void Tree::fillMemo1(const QString& text) {

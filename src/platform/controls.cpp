@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/core/painters.h"
+#include "platform/core/picturebudget.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -103,12 +104,38 @@ TImage::TImage(QWidget* parent) : TGraphicControl(parent) {}
 
 void TImage::setProps(const ImageProps& p) {
     props_ = p;
+    fitPictureToSize();
     update();
 }
 
 void TImage::setPicture(const TPicture& p) {
     props_.Picture = p;
+    fitPictureToSize();
     update();
+}
+
+void TImage::resizeEvent(QResizeEvent*) {
+    fitPictureToSize();
+}
+
+void TImage::fitPictureToSize() {
+    const QSize shown = shownPictureSize(props_, size());
+    if (!props_.Picture.needsDecodeFor(shown))
+        return;
+    // Decoded a quarter larger than shown, so a size dragged larger decodes a few times rather
+    // than at every step. A picture that cannot be decoded larger keeps its pixels.
+    const QSize ahead(shown.width() + shown.width() / 4, shown.height() + shown.height() / 4);
+    if (auto larger = props_.Picture.decodedFor(ahead, pictureBudgetLeft(parentWidget(), this)))
+        props_.Picture = std::move(*larger);
+}
+
+qint64 pictureBudgetLeft(const QWidget* sheet, const TImage* except) {
+    qint64 used = 0;
+    if (sheet)
+        for (const TImage* image : sheet->findChildren<TImage*>(Qt::FindDirectChildrenOnly))
+            if (image != except)
+                used += image->picture().decodedPixels();
+    return std::max(kPicturePixelBudget - used, kPictureMinimumPixels);
 }
 
 ControlRecord TImage::record() const {

@@ -72,8 +72,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
     ImageProps props_;
+
+  private:
+    // A picture shown larger than its pixels were decoded for is decoded again from its bytes,
+    // within what the other pictures on the sheet leave of the picture budget.
+    void fitPictureToSize();
 };
+
+// What one more picture on `sheet` may decode: the picture budget less the pixels that the
+// picture controls on it (`except` left out) hold, but never less than a minimum that shows it.
+qint64 pictureBudgetLeft(const QWidget* sheet, const TImage* except = nullptr);
 
 class TShape : public TGraphicControl {
     Q_OBJECT

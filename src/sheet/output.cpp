@@ -62,14 +62,24 @@ QImage Output::RenderSheet() const {
     return renderSheet(sheetScene());
 }
 
+QImage Output::RenderSheetPreview(const QRect& source, const QSize& size) const {
+    return renderSheetPreview(sheetScene(), source, size);
+}
+
 QImage Output::OutputPicture() const {
     return x_.f1.Image0->picture().image();
 }
 
 // "Вывести" (after ServiceCommand 0): the sheet is taken and its picture rendered once; every
-// later output of the panel uses them unchanged until the next "Вывести".
+// later output of the panel uses them unchanged until the next "Вывести". A sheet too large for
+// a picture leaves no output picture and says so; it may still be put out as PDF or SVG.
 void Output::renderOutput() {
     outputScene_ = sheetScene();
+    if (const QString problem = outputSizeProblem(outputScene_.Size); !problem.isEmpty()) {
+        x_.f1.Image0->setPicture(TPicture());
+        x_.ServiceCommand(21, problem);
+        return;
+    }
     const QImage picture = renderSheet(outputScene_);
     x_.f1.Image0->setPicture(TPicture::fromImage(picture));
     x_.f1.Image0->resize(picture.size());
@@ -87,9 +97,12 @@ std::optional<QImage> Output::pictureToPutOut() {
     const QImage picture = OutputPicture();
     if (!picture.isNull())
         return picture;
+    const QString tooLarge = outputSizeProblem(x_.f1.sheetSize());
     x_.ServiceCommand(
-        21, QCoreApplication::translate(
-                "Output", "Лист не имеет площади (ширина или высота 0): выводить нечего."));
+        21, tooLarge.isEmpty()
+                ? QCoreApplication::translate(
+                      "Output", "Лист не имеет площади (ширина или высота 0): выводить нечего.")
+                : tooLarge);
     return std::nullopt;
 }
 
@@ -105,8 +118,10 @@ void Output::toClipboard() {
 }
 
 void Output::toPictureFile() {
-    const auto picture = pictureToPutOut();
-    if (!picture)
+    // A sheet too large for a picture still goes out as PDF or SVG: writeSheetOutput refuses
+    // the picture formats for it with the size.
+    const bool onlyTooLarge = !outputSizeProblem(outputScene_.Size).isEmpty();
+    if (!onlyTooLarge && !pictureToPutOut())
         return;
     const FileDialogSpec spec{QCoreApplication::translate("Output", "Сохранить рисунок"),
                               outputSaveFilter(),

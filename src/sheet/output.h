@@ -22,8 +22,11 @@ class Output {
 
     // The sheet as the controls show it now: size, colour, background, element records.
     SheetScene sheetScene() const;
-    // The sheet painted into a picture of its pixel size, with every visible element.
+    // The sheet painted into a picture of its pixel size, with every visible element. Callers
+    // check the size against the output budget first (outputSizeProblem).
     QImage RenderSheet() const;
+    // The part `source` of the sheet as a thumbnail of `size`, at a cost that follows `size`.
+    QImage RenderSheetPreview(const QRect& source, const QSize& size) const;
     // The picture rendered by the last "Вывести" (kept in the hidden Image0).
     QImage OutputPicture() const;
     // The sheet as it was at the last "Вывести".

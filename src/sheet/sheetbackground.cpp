@@ -46,8 +46,10 @@ void Sheet::backgroundFromFile() {
     if (!answer || answer->fileNames.isEmpty())
         return;
     const QString path = answer->fileNames.first();
+    // Decoded at the sheet's size, which the background is stretched over.
     QString error;
-    const std::optional<TPicture> picture = TPicture::fromFile(path, &error);
+    const std::optional<TPicture> picture = TPicture::fromFile(
+        path, x_.f1.sheetSize(), pictureBudgetLeft(x_.f1.Panel1, x_.f1.Image1), &error);
     if (!picture) {
         x_.ServiceCommand(
             21, QCoreApplication::translate("Sheet", "Не удалось загрузить рисунок «%1»: %2")

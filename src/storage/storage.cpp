@@ -287,7 +287,9 @@ void Storage::cutOrCopy(bool cut) {
 void Storage::paste() {
     if (ElementClipboard.isEmpty())
         return;
-    const RecordSetResult r = decodeElementRecordSet(ElementClipboard);
+    // Pasted pictures share what the pictures on the sheet leave of the budget.
+    const RecordSetResult r =
+        decodeElementRecordSet(ElementClipboard, pictureBudgetLeft(x_.f1.Panel1));
     if (!r.records) {
         x_.ServiceCommand(21, r.error);
         return;

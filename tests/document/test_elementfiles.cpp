@@ -122,8 +122,12 @@ TEST_F(ElementFilesTest, PicturesShapesAndDecorationsSurviveSaveAndOpen) {
             EXPECT_EQ(pa->Proportional, pb.Proportional) << i;
             EXPECT_EQ(pa->Transparent, pb.Transparent) << i;
             EXPECT_EQ(pa->Picture.bytes(), pb.Picture.bytes()) << i;
-            EXPECT_EQ(pa->Picture.image().convertToFormat(QImage::Format_ARGB32),
-                      pb.Picture.image().convertToFormat(QImage::Format_ARGB32))
+            // Opened, a picture is decoded at the size it is shown; at full size it is the same.
+            EXPECT_EQ(pa->Picture.size(), pb.Picture.size()) << i;
+            EXPECT_EQ(
+                pa->Picture.imageForOutput(pa->Picture.size())
+                    .convertToFormat(QImage::Format_ARGB32),
+                pb.Picture.imageForOutput(pb.Picture.size()).convertToFormat(QImage::Format_ARGB32))
                 << i;
         }
     }

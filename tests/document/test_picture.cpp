@@ -3,9 +3,11 @@
 #include "platform/controls.h"
 #include "sheet/core/sheetunits.h"
 #include "storage/history.h"
+#include "support/craftedfiles.h"
 #include "support/editorfixture.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QFile>
 #include <QGroupBox>
 #include <QImageReader>
@@ -183,4 +185,36 @@ TEST_F(PictureTest, CopyAndProportionalFollowTheButtons) {
     EXPECT_TRUE(f().ToolButton62->isChecked());
     f().ToolButton62->click();
     EXPECT_FALSE(image->props().Proportional);
+}
+
+TEST_F(PictureTest, APictureShownSmallIsDecodedAgainWhenMadeLarger) {
+    // A project whose 400 x 300 picture is shown 40 x 30 large.
+    QImage img(400, 300, QImage::Format_RGB32);
+    img.fill(qRgb(200, 30, 60));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QImageWriter(&buffer, "png").write(img));
+    const QString project = platform->tempPath(QStringLiteral("small.qlrdoc"));
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        crafted::projectFile(QSize(500, 400), {{"TPortableNetworkGraphic", png, QSize(40, 30)}}));
+    file.close();
+    x().StorageCommand(12, project);
+    auto* image = qobject_cast<TImage*>(nodeControl(node(QStringLiteral("Изображение_1"))));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->picture().size(), QSize(400, 300));
+    EXPECT_EQ(image->picture().image().size(), QSize(40, 30));
+
+    // Larger: decoded again, a little ahead of the new size, never above its own.
+    image->resize(200, 150);
+    EXPECT_EQ(image->picture().image().size(), QSize(250, 187));
+    image->resize(390, 290);
+    EXPECT_EQ(image->picture().image().size(), QSize(400, 300));
+    EXPECT_EQ(QColor(image->picture().image().pixel(399, 299)), QColor(200, 30, 60));
+    // Smaller again: the pixels stay; the stored bytes never change.
+    image->resize(10, 10);
+    EXPECT_EQ(image->picture().image().size(), QSize(400, 300));
+    EXPECT_EQ(image->picture().bytes(), png);
 }

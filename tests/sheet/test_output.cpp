@@ -161,3 +161,21 @@ TEST_F(OutputTest, EmptySheetIsNotPutOut) {
     EXPECT_FALSE(QFile::exists(platform->tempPath(u"none.png"_s)));
     EXPECT_EQ(f().form2().currentPanel(), f().form2().GroupBox11);
 }
+
+TEST_F(OutputTest, TheLargestSheetIsRefusedAsAPictureButStillHasThumbnails) {
+    run("Action39");
+    ASSERT_FALSE(output().isNull());
+    f().setSheetSize(30000, 30000); // 1000 x 1000 cm: 3.6 GB as one picture
+    run("Action39");
+    EXPECT_TRUE(output().isNull()); // the earlier picture does not stand in for this sheet
+    EXPECT_TRUE(f().form2().Label2->text().contains(u"30000×30000"_s))
+        << f().form2().Label2->text().toStdString();
+    run("Action47");
+    EXPECT_TRUE(platform->clipboard.isNull());
+
+    // The thumbnails of the project panel and of the closing panel are drawn at their size.
+    x().tree().showThumbnail();
+    EXPECT_EQ(f().Image7->picture().image().size(), QSize(70, 70));
+    x().ServiceCommand(3);
+    EXPECT_FALSE(f().form2().Image5->pixmap().isNull());
+}

@@ -35,8 +35,9 @@ bool encode(const TPicture& picture, const QByteArray& format, QByteArray* out, 
     }
     QBuffer buffer(out);
     buffer.open(QIODevice::WriteOnly);
+    // Written at the picture's own resolution, not at the size it is shown on the sheet.
     QImageWriter writer(&buffer, format);
-    if (writer.write(picture.image()))
+    if (writer.write(picture.imageForOutput(picture.size())))
         return true;
     if (error)
         *error = writer.errorString();

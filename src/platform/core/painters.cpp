@@ -1,11 +1,14 @@
 #include "platform/core/painters.h"
 
+#include "platform/core/picturebudget.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 QFont fontFromProps(const FontProps& font) {
     QFont f = QGuiApplication::font();
@@ -31,6 +34,21 @@ int alignmentFlags(TAlignment a) {
     }
 }
 
+// Pictures drawn for an output are decoded again at the device's resolution, up to
+// kOutputPixelBudget pixels each, and the scan check draws on several threads at once. Drawing
+// a picture above this size holds largeOutputPicture(), so one such picture at a time is in
+// memory whatever the number of threads.
+constexpr qint64 kLargeOutputPixels = 4'000'000;
+
+// The pixels a picture drawn into a document (PDF, SVG) is stored with at most: a full page of
+// detail at 300 dpi and more, without a huge placement filling the file with 80 megapixels.
+constexpr qint64 kDocumentPicturePixels = 16'000'000;
+
+std::mutex& largeOutputPicture() {
+    static std::mutex gate;
+    return gate;
+}
+
 } // namespace
 
 QSize labelTextSize(const LabelProps& label) {
@@ -52,7 +70,7 @@ void paintLabel(QPainter& p, const LabelProps& label, const QRect& r) {
 }
 
 QRect imageTargetRect(const ImageProps& image, const QRect& r) {
-    const QSize src = image.Picture.image().size();
+    const QSize src = image.Picture.size();
     if (src.isEmpty())
         return {};
     QSize size = src;
@@ -62,6 +80,11 @@ QRect imageTargetRect(const ImageProps& image, const QRect& r) {
         size = src.scaled(r.size(), Qt::KeepAspectRatio);
     }
     return {r.topLeft(), size};
+}
+
+QSize shownPictureSize(const ImageProps& image, const QSize& bounds) {
+    const QSize box = bounds.expandedTo(QSize(0, 0));
+    return imageTargetRect(image, QRect(QPoint(0, 0), box)).size();
 }
 
 bool drawsDocument(const QPainter& p) {
@@ -89,12 +112,20 @@ void paintImage(QPainter& p, const ImageProps& image, const QRect& r) {
     } else {
         // At the device's own resolution: decoded from the picture's bytes for the size it is
         // drawn at (never more than its own pixels), smoothed when enlarged. A document that
-        // can be enlarged after the fact (PDF, SVG) keeps all of the picture's own pixels.
+        // can be enlarged after the fact (PDF, SVG) keeps the picture's own pixels, within
+        // kDocumentPicturePixels.
         QSize deviceSize = p.deviceTransform().mapRect(QRectF(target)).size().toSize();
         if (drawsDocument(p))
-            deviceSize = deviceSize.expandedTo(image.Picture.image().size());
-        const QImage img = image.Transparent ? image.Picture.transparentImage()
-                                             : image.Picture.imageForOutput(deviceSize);
+            deviceSize =
+                fitToPixels(deviceSize.expandedTo(image.Picture.size()), kDocumentPicturePixels);
+        std::unique_lock<std::mutex> gate;
+        if (pixelCount(deviceSize.boundedTo(image.Picture.size())) > kLargeOutputPixels)
+            gate = std::unique_lock(largeOutputPicture());
+        QImage img = image.Picture.imageForOutput(deviceSize);
+        if (image.Transparent)
+            img = img.cacheKey() == image.Picture.image().cacheKey()
+                      ? image.Picture.transparentImage()
+                      : withTransparentColour(img);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
         p.drawImage(QRectF(target), img);
     }

@@ -24,8 +24,11 @@ QFont fontFromProps(const FontProps& font);
 QSize labelTextSize(const LabelProps& label);
 
 void paintLabel(QPainter& p, const LabelProps& label, const QRect& r);
-// Where a picture lands inside `r` given stretch and proportional.
+// Where a picture lands inside `r` given stretch and proportional; laid out from the picture's
+// own size, whatever size its pixels are decoded at.
 QRect imageTargetRect(const ImageProps& image, const QRect& r);
+// The size a picture is shown at in a control of `bounds`: what its pixels are decoded for.
+QSize shownPictureSize(const ImageProps& image, const QSize& bounds);
 void paintImage(QPainter& p, const ImageProps& image, const QRect& r);
 void paintShape(QPainter& p, const ShapeProps& shape, const QRect& r);
 void paintBevel(QPainter& p, const BevelProps& bevel, const QRect& r);

@@ -1274,6 +1274,14 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <source>Файл «%1» слишком велик для проекта: %2 МБ (допускается не более %3 МБ).</source>
         <translation>The file &quot;%1&quot; is too large for a project: %2 MB (at most %3 MB allowed).</translation>
     </message>
+    <message>
+        <source>рисунки вместе имеют %1 Мпикс, больше допустимого (%2 Мпикс)</source>
+        <translation>the pictures together have %1 Mpx, more than allowed (%2 Mpx)</translation>
+    </message>
+    <message>
+        <source>элемент «%1», свойство «Picture.Data»: %2</source>
+        <translation>element &quot;%1&quot;, property &quot;Picture.Data&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectVerify</name>
@@ -1809,6 +1817,10 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
     <message>
         <source>Файл «%1» не читается как проект: он зашифрован ключом пользователя (задайте этот ключ в переменной окружения QUILLORA_KEY), повреждён или не является файлом проекта.</source>
         <translation>The file &quot;%1&quot; cannot be read as a project: it is encrypted with a user&apos;s key (set that key in the environment variable QUILLORA_KEY), damaged, or not a project file.</translation>
+    </message>
+    <message>
+        <source>Лист %1×%2 пикселей (%3 Мпикс) слишком велик для вывода рисунком: предел %4 Мпикс. Выведите его в PDF или SVG либо уменьшите лист или разрешение.</source>
+        <translation>The sheet of %1×%2 pixels (%3 Mpx) is too large to output as a picture: the limit is %4 Mpx. Output it as PDF or SVG, or make the sheet or the resolution smaller.</translation>
     </message>
 </context>
 <context>
@@ -2489,8 +2501,36 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <translation>empty picture data</translation>
     </message>
     <message>
-        <source>рисунок не распознан (%1)</source>
-        <translation>picture not recognised (%1)</translation>
+        <source>данные не являются рисунком формата %1</source>
+        <translation>the data are not a picture in the %1 format</translation>
+    </message>
+    <message>
+        <source>размер рисунка не читается (%1)</source>
+        <translation>the size of the picture cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>рисунок %1×%2 пикселей больше допустимого (%3 Мпикс)</source>
+        <translation>the picture of %1×%2 pixels is larger than allowed (%3 Mpx)</translation>
+    </message>
+    <message>
+        <source>рисунок %1×%2 пикселей слишком велик, чтобы прочитать его в этом формате (предел %3 МБ)</source>
+        <translation>the picture of %1×%2 pixels is too large to read in this format (the limit is %3 MB)</translation>
+    </message>
+    <message>
+        <source>рисунок повреждён или не читается (%1)</source>
+        <translation>the picture is damaged or cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>класс рисунка «%1» не поддерживается</source>
+        <translation>the picture class &quot;%1&quot; is not supported</translation>
+    </message>
+    <message>
+        <source>формат рисунка не распознан: поддерживаются JPEG, BMP, XPM, PNG, PBM/PGM/PPM, TIFF, GIF и ICO</source>
+        <translation>the picture format is not recognised: JPEG, BMP, XPM, PNG, PBM/PGM/PPM, TIFF, GIF and ICO are supported</translation>
+    </message>
+    <message>
+        <source>нет рисунка</source>
+        <translation>no picture</translation>
     </message>
 </context>
 <context>

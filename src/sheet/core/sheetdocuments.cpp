@@ -122,8 +122,14 @@ bool writeSheetOutput(const SheetScene& scene, const PictureTarget& target, doub
         return writeSheetPdf(scene, target.Path, error);
     if (target.Format == "svg")
         return writeSheetSvg(scene, target.Path, error);
+    const double scale = target.Format == "html" ? 1.0 : dpi / SheetDpi;
+    if (const QString problem = outputSizeProblem(renderedSheetSize(scene, scale));
+        !problem.isEmpty()) {
+        if (error)
+            *error = u"«%1»: %2"_s.arg(QDir::toNativeSeparators(target.Path), problem);
+        return false;
+    }
     if (target.Format == "html")
         return writeHtmlPage(renderSheet(scene), target.Path, error, writer);
-    return writePictureFile(renderSheet(scene, dpi / SheetDpi), target.Path, target.Format, error,
-                            writer);
+    return writePictureFile(renderSheet(scene, scale), target.Path, target.Format, error, writer);
 }

@@ -1,9 +1,11 @@
 #include "sheet/core/sheetrender.h"
 
 #include "platform/core/painters.h"
+#include "platform/core/picturebudget.h"
 #include "qr/core/qrpaint.h"
 #include "sheet/core/sheetunits.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <type_traits>
 
@@ -62,9 +64,13 @@ void drawSheet(QPainter& p, const SheetScene& scene, const QRectF& target) {
     p.restore();
 }
 
+QSize renderedSheetSize(const SheetScene& scene, double scale) {
+    return {qRound(scene.Size.width() * scale), qRound(scene.Size.height() * scale)};
+}
+
 QImage renderSheet(const SheetScene& scene, double scale) {
-    const QSize size(qRound(scene.Size.width() * scale), qRound(scene.Size.height() * scale));
-    if (scene.Size.isEmpty() || size.isEmpty())
+    const QSize size = renderedSheetSize(scene, scale);
+    if (scene.Size.isEmpty() || size.isEmpty() || pixelCount(size) > kOutputPixelBudget)
         return {};
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -74,4 +80,42 @@ QImage renderSheet(const SheetScene& scene, double scale) {
     QPainter p(&image);
     drawSheet(p, scene, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
+}
+
+QString outputSizeProblem(const QSize& size) {
+    const qint64 pixels = pixelCount(size);
+    if (pixels <= kOutputPixelBudget)
+        return {};
+    return QCoreApplication::translate(
+               "SheetOutput", "Лист %1×%2 пикселей (%3 Мпикс) слишком велик для вывода рисунком: "
+                              "предел %4 Мпикс. Выведите его в PDF или SVG либо уменьшите лист "
+                              "или разрешение.")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(pixels / 1'000'000)
+        .arg(kOutputPixelBudget / 1'000'000);
+}
+
+QImage renderSheetPreview(const SheetScene& scene, const QRect& source, const QSize& size) {
+    if (source.isEmpty() || size.isEmpty())
+        return {};
+    // Sheets up to this size are drawn whole at their own scale, as the output picture is.
+    constexpr qint64 kDrawnPixels = 4'000'000;
+    const QSize drawn = fitToPixels(source.size(), kDrawnPixels);
+    QImage canvas(drawn, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter p(&canvas);
+        const double sx = double(drawn.width()) / source.width();
+        const double sy = double(drawn.height()) / source.height();
+        drawSheet(p, scene,
+                  QRectF(-source.x() * sx, -source.y() * sy, scene.Size.width() * sx,
+                         scene.Size.height() * sy));
+    }
+    QImage out(size, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(QPoint(0, 0), size), canvas);
+    return out;
 }

@@ -31,5 +31,15 @@ void paintSheet(QPainter& p, const SheetScene& scene);
 void drawSheet(QPainter& p, const SheetScene& scene, const QRectF& target);
 // The sheet as a picture, `scale` picture pixels per sheet pixel (1: its own 30 pixels per
 // centimetre, about 76.2 dpi): the sheet's size times `scale`, rounded; the picture's dots per
-// metre say its true resolution. Null for a sheet without area.
+// metre say its true resolution. Null for a sheet without area or above the output budget
+// (outputSizeProblem).
 QImage renderSheet(const SheetScene& scene, double scale = 1.0);
+// The size of that picture: the sheet's size times `scale`, rounded.
+QSize renderedSheetSize(const SheetScene& scene, double scale = 1.0);
+// Empty when a picture of `size` may be put out; otherwise the message for the user, naming the
+// size and the limit (kOutputPixelBudget).
+QString outputSizeProblem(const QSize& size);
+// The part `source` of the sheet drawn stretched into a picture of `size` (a thumbnail). A sheet
+// part above a few megapixels is first drawn at a reduced scale, so the cost follows the
+// thumbnail rather than the sheet.
+QImage renderSheetPreview(const SheetScene& scene, const QRect& source, const QSize& size);

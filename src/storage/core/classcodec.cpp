@@ -1,5 +1,6 @@
 #include "storage/core/classcodec.h"
 
+#include "storage/core/picturedecoding.h"
 #include "storage/core/propertydefs.h"
 
 #include <memory>
@@ -218,7 +219,8 @@ QByteArray writeControl(const ControlRecord& control) {
     return writeComponentStream(stream);
 }
 
-ControlRecord readControl(const QByteArray& bytes, const QString& className) {
+ControlRecord readControl(const QByteArray& bytes, const QString& className,
+                          PictureDecode pictures) {
     const ClassCodec* codec = codecFor(className);
     if (!codec)
         throw DecodeError{
@@ -235,6 +237,8 @@ ControlRecord readControl(const QByteArray& bytes, const QString& className) {
                 QCoreApplication::translate("ProjectFile", "неизвестное свойство «%1» у класса %2")
                     .arg(QString::fromLatin1(p.name), className)};
     }
+    if (pictures == PictureDecode::Now)
+        decodePictures({{&control, control.Name}}, kPicturePixelBudget);
     return control;
 }
 

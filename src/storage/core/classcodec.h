@@ -22,9 +22,16 @@ std::optional<ControlRecord> defaultControl(const QString& className);
 // of its class that differs from its default.
 QByteArray writeControl(const ControlRecord& control);
 
+enum class PictureDecode {
+    Now,  // the control's picture is decoded at the size the control shows it
+    Later // left holding its checked bytes; the reader of the whole stream decodes it
+};
+
 // Reads a component stream into a control of `className`, starting from the class's defaults;
 // the class named inside the stream is not consulted, the control's name is the stream's.
-// Throws DecodeError naming a property the class does not have or a value of the wrong type.
-ControlRecord readControl(const QByteArray& stream, const QString& className);
+// Throws DecodeError naming a property the class does not have or a value of the wrong type,
+// or a picture that does not decode in the format its class declares.
+ControlRecord readControl(const QByteArray& stream, const QString& className,
+                          PictureDecode pictures = PictureDecode::Now);
 
 } // namespace storage

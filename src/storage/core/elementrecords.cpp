@@ -1,6 +1,7 @@
 #include "storage/core/elementrecords.h"
 
 #include "storage/core/classcodec.h"
+#include "storage/core/picturedecoding.h"
 
 #include <QCoreApplication>
 
@@ -21,7 +22,8 @@ ControlRecord readComponentRecord(ByteReader& in, const QString& className) {
     const qsizetype start = in.pos();
     const char* bytes = in.take(size);
     try {
-        return readControl(QByteArray::fromRawData(bytes, qsizetype(size)), className);
+        return readControl(QByteArray::fromRawData(bytes, qsizetype(size)), className,
+                           PictureDecode::Later);
     } catch (const DecodeError& e) {
         throw DecodeError{QCoreApplication::translate("ProjectFile", "компонент в позиции %1: %2")
                               .arg(start)
@@ -92,10 +94,12 @@ QByteArray encodeElementRecordSet(const ElementRecordSet& records) {
     return bytes;
 }
 
-RecordSetResult decodeElementRecordSet(const QByteArray& bytes) {
+RecordSetResult decodeElementRecordSet(const QByteArray& bytes, qint64 pictureBudget) {
     try {
         ByteReader in(bytes);
-        return {readElementRecordSet(in), QString()};
+        ElementRecordSet records = readElementRecordSet(in);
+        decodePictures(records, pictureBudget);
+        return {std::move(records), QString()};
     } catch (const DecodeError& e) {
         return {std::nullopt, e.message};
     }

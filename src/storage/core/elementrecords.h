@@ -3,6 +3,7 @@
 // checkpoints, the element clipboard and duplication. One record per node in depth-first
 // pre-order with its level, kind and text; element nodes carry their control.
 #include "platform/core/controlprops.h"
+#include "platform/core/picturebudget.h"
 #include "storage/core/bytestream.h"
 
 #include <QUuid>
@@ -37,12 +38,14 @@ QString TemporaryName(const QUuid& guid);
 
 // Int64 byte count, then the control's component stream.
 void writeComponentRecord(ByteWriter& out, const ControlRecord& control);
-// Reads one component record into a control of `className`. Throws DecodeError.
+// Reads one component record into a control of `className`; its picture is left undecoded
+// (decodePictures, picturedecoding.h, decodes the pictures of a whole stream). Throws DecodeError.
 ControlRecord readComponentRecord(ByteReader& in, const QString& className);
 
 // Int32 count, then the records.
 void writeElementRecordSet(ByteWriter& out, const ElementRecordSet& records);
-// Throws DecodeError for a damaged set, an unknown element kind or a bad control.
+// Throws DecodeError for a damaged set, an unknown element kind or a bad control. Pictures are
+// left undecoded, as by readComponentRecord.
 ElementRecordSet readElementRecordSet(ByteReader& in);
 
 // Buffer entry points (the element clipboard keeps a bare record set).
@@ -51,6 +54,8 @@ struct RecordSetResult {
     std::optional<ElementRecordSet> records;
     QString error;
 };
-RecordSetResult decodeElementRecordSet(const QByteArray& bytes);
+// Decodes the set with its pictures, which take at most `pictureBudget` pixels together.
+RecordSetResult decodeElementRecordSet(const QByteArray& bytes,
+                                       qint64 pictureBudget = kPicturePixelBudget);
 
 } // namespace storage

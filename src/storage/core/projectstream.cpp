@@ -1,6 +1,6 @@
 #include "storage/core/projectstream.h"
 
-#include <QCoreApplication>
+#include "storage/core/picturedecoding.h"
 
 namespace storage {
 
@@ -49,7 +49,9 @@ QByteArray encodeProjectStream(const ProjectStream& project) {
 ProjectStreamResult decodeProjectStream(const QByteArray& bytes) {
     try {
         ByteReader in(bytes);
-        return {readProjectStream(in), QString()};
+        ProjectStream project = readProjectStream(in);
+        decodePictures(project);
+        return {std::move(project), QString()};
     } catch (const DecodeError& e) {
         return {std::nullopt, e.message};
     }

@@ -44,25 +44,27 @@ TValue colorToValue(TColor c) {
 QByteArray pictureToData(const TPicture& picture) {
     QByteArray data;
     ByteWriter out(data);
-    out.shortBytes(picture.className().toLatin1().left(255));
+    // The bytes first: encoding new pixels may settle the class name they are stored under.
     const QByteArray bytes = picture.bytes();
+    out.shortBytes(picture.className().toLatin1().left(255));
     out.i32(std::int32_t(bytes.size()));
     out.bytes(bytes);
     return data;
 }
 
 TPicture pictureFromData(const QByteArray& property, const QByteArray& data) {
+    QString className;
     QByteArray bytes;
     try {
         ByteReader in(data);
-        in.shortBytes(); // the class name: the format is told by the bytes themselves
+        className = QString::fromLatin1(in.shortBytes());
         bytes = in.bytes(in.i32());
     } catch (const DecodeError& e) {
         throw DecodeError{QCoreApplication::translate("ProjectFile", "свойство «%1»: %2")
                               .arg(QString::fromLatin1(property), e.message)};
     }
     QString error;
-    auto picture = TPicture::fromBytes(bytes, &error);
+    auto picture = TPicture::fromStored(bytes, className, &error);
     if (!picture)
         throw DecodeError{QCoreApplication::translate("ProjectFile", "свойство «%1»: %2")
                               .arg(QString::fromLatin1(property), error)};

@@ -29,6 +29,8 @@ TColor colorValue(const QByteArray& property, const TValue& v);
 TValue colorToValue(TColor c);
 // Picture.Data: class name (length byte + ASCII), Int32 byte count, the picture file's bytes.
 QByteArray pictureToData(const TPicture& picture);
+// The stored picture, its header checked in the format its class declares; its pixels are
+// decoded later, once the size its control shows it at is known (picturedecoding.h).
 TPicture pictureFromData(const QByteArray& property, const QByteArray& data);
 
 // `get` is a generic lambda returning a reference to the value inside a props struct.

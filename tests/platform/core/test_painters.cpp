@@ -1,5 +1,7 @@
 #include "platform/core/painters.h"
+#include "platform/core/picturebudget.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -238,5 +240,36 @@ TEST(PaintBevel, LoweredIsDarkAboveAndLeftRaisedTheOtherWay) {
             EXPECT_EQ(raised.pixel(pr.at), swapped)
                 << c.what << " raised at " << pr.at.x() << "," << pr.at.y();
         }
+    }
+}
+
+TEST(PaintImage, APictureDrawnLargerThanShownIsDecodedForTheDevice) {
+    // 200 x 100: the left half white (the transparent colour, bottom-left), the right half red.
+    QImage src(200, 100, QImage::Format_RGB32);
+    src.fill(Qt::white);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 100; x < 200; ++x)
+            src.setPixel(x, y, kRed);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(src.save(&buffer, "png"));
+    // Shown 20 x 10 on the sheet, so decoded at that size.
+    ImageProps props;
+    props.Picture = *TPicture::fromBytes(png, QSize(20, 10), kPicturePixelBudget, nullptr);
+    ASSERT_EQ(props.Picture.image().size(), QSize(20, 10));
+    props.Stretch = true;
+    for (bool transparent : {false, true}) {
+        props.Transparent = transparent;
+        // Drawn ten times larger (a printer, a high-resolution picture): the edge between the
+        // halves stays sharp, as the picture's own pixels have it.
+        QImage out(200, 100, QImage::Format_RGB32);
+        out.fill(Qt::green);
+        QPainter p(&out);
+        p.scale(10, 10);
+        paintImage(p, props, QRect(0, 0, 20, 10));
+        p.end();
+        EXPECT_EQ(out.pixel(97, 50), transparent ? qRgb(0, 255, 0) : kWhite) << transparent;
+        EXPECT_EQ(out.pixel(103, 50), kRed) << transparent;
     }
 }

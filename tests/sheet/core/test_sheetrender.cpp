@@ -1,5 +1,6 @@
 #include "sheet/core/sheetrender.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,4 +44,44 @@ TEST(SheetRender, EmptySheetGivesNoPicture) {
     SheetScene scene;
     scene.Size = QSize(0, 40);
     EXPECT_TRUE(renderSheet(scene).isNull());
+}
+
+TEST(SheetRender, OutputPicturesAboveTheBudgetAreRefusedByName) {
+    EXPECT_TRUE(outputSizeProblem(QSize(630, 891)).isEmpty());
+    EXPECT_TRUE(outputSizeProblem(QSize(10000, 8000)).isEmpty()); // the budget itself
+    EXPECT_TRUE(outputSizeProblem(QSize(0, 5)).isEmpty());        // nothing to allocate
+    const QString problem = outputSizeProblem(QSize(30000, 30000));
+    EXPECT_TRUE(problem.contains(QStringLiteral("30000×30000"))) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(QStringLiteral("900 Мпикс"))) << problem.toStdString();
+    EXPECT_FALSE(outputSizeProblem(QSize(10001, 8000)).isEmpty());
+}
+
+TEST(SheetRender, PreviewOfASmallSheetIsItsPictureScaledAndOfAHugeOneStaysCheap) {
+    SheetScene scene;
+    scene.Size = QSize(300, 200);
+    scene.Color = clYellow;
+    scene.Elements = {shape(10, 10, 100, 60, clBlue), shape(250, 150, 100, 100, clRed)};
+    // A small sheet: exactly its output picture drawn smoothly into the thumbnail, and a part of
+    // it likewise.
+    for (const QRect source : {QRect(0, 0, 300, 200), QRect(100, 50, 150, 100)}) {
+        QImage expected(QSize(60, 40), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(expected.rect(), renderSheet(scene), source);
+        p.end();
+        EXPECT_EQ(renderSheetPreview(scene, source, QSize(60, 40)), expected);
+    }
+    // A part reaching beyond the sheet: what lies outside it is not drawn.
+    const QImage part = renderSheetPreview(scene, QRect(200, 100, 150, 100), QSize(60, 40));
+    EXPECT_EQ(part.pixel(20, 35), qRgb(255, 0, 0));
+    EXPECT_EQ(part.pixel(50, 35), qRgb(255, 255, 255));
+
+    // The largest sheet (30000 x 30000 pixels): drawn at a reduced scale, its far corner shows.
+    scene.Size = QSize(30000, 30000);
+    scene.Elements = {shape(27000, 27000, 3000, 3000, clBlue)};
+    const QImage thumb = renderSheetPreview(scene, QRect(0, 0, 30000, 30000), QSize(70, 70));
+    ASSERT_EQ(thumb.size(), QSize(70, 70));
+    EXPECT_EQ(thumb.pixel(68, 68), qRgb(0, 0, 255));
+    EXPECT_EQ(thumb.pixel(5, 5), qRgb(255, 255, 0));
 }
