@@ -2,7 +2,7 @@
 QLR_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config ccache qt6-base-dev qt6-image-formats-plugins
                     libqrencode-dev libgl-dev fonts-dejavu-core)
 QLR_TEST_PACKAGES=(libgtest-dev libgmock-dev libzxing-dev libbenchmark-dev clang libclang-rt-14-dev
-                   desktop-file-utils shared-mime-info)
+                   desktop-file-utils shared-mime-info poppler-utils)
 
 # Installs every package of the given list that is not installed yet (through sudo when not root).
 qlr_install_missing() {

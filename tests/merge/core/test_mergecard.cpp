@@ -1,29 +1,17 @@
 // One card of a merge: values go into captions and QR editor fields, through the payload builder
 // and its escaping, and the symbol drawn for the row decodes to the row's payload. Rows whose
 // payload cannot be drawn say why; elements without fields stay exactly as designed.
-#include "merge/core/mergecard.h"
-#include "platform/core/painters.h"
-#include "qr/core/payloadbuilder.h"
-#include "qr/core/qrkinds.h"
+#include "mergekit.h"
 #include "qr/core/zxingdecode.h"
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-// Text measurement needs the font database of a GUI application.
 class MergeCard : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "test_merge_core";
-            static char* argv[] = {name, nullptr};
-            static QGuiApplication app(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { ensureGuiApplication(); }
 
     void addLabel(const QString& caption) {
         LabelProps label;

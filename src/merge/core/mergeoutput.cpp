@@ -1,0 +1,276 @@
+#include "merge/core/mergeoutput.h"
+
+#include "merge/core/mergenames.h"
+#include "merge/core/stagedfiles.h"
+#include "sheet/core/outputfiles.h"
+#include "sheet/core/sheetunits.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QThread>
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// Workers read the design's pictures at the same time: fill their lazily made caches first.
+void prepareForThreads(const SheetScene& scene) {
+    if (scene.BackgroundShown)
+        scene.Background.transparentImage();
+    for (const ControlRecord& control : scene.Elements)
+        if (const auto* image = std::get_if<ImageProps>(&control.Props);
+            image && image->Transparent)
+            image->Picture.transparentImage();
+}
+
+struct RunPool {
+    RunPool() { pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount())); }
+    QThreadPool pool;
+};
+
+// A card for one file: written to its staged path by a worker.
+struct RowFile {
+    qint64 row = 0;
+    QString staged;
+    QString rowError; // the row gives no card: reported, the run goes on
+    QString fatal;    // the file could not be written: the run fails
+};
+
+QPageSize sheetPageSize(const SheetScene& scene) {
+    return QPageSize(
+        QSizeF(pixelsToCm(scene.Size.width()) * 10, pixelsToCm(scene.Size.height()) * 10),
+        QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+}
+
+// A PDF of one page the size of the card.
+bool writeCardPdf(const SheetScene& card, const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = u"Не удалось записать файл «%1»: %2."_s.arg(shown(path), file.errorString());
+        return false;
+    }
+    QPdfWriter writer(&file);
+    writer.setCreator(u"Quillora QR"_s);
+    writer.setPageLayout(QPageLayout(sheetPageSize(card), QPageLayout::Portrait, QMarginsF()));
+    QPainter p;
+    if (!p.begin(&writer)) {
+        *error = u"Не удалось записать файл «%1»."_s.arg(shown(path));
+        return false;
+    }
+    drawCard(p, card, QRectF(0, 0, writer.width(), writer.height()));
+    p.end();
+    if (file.error() != QFileDevice::NoError) {
+        *error = u"Не удалось записать файл «%1»: %2."_s.arg(shown(path), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool writeRowFile(const SheetScene& card, const RowFileFormat& format, const QString& path,
+                  QString* error) {
+    switch (format.kind) {
+    case RowFileFormat::Picture:
+        return writePictureFile(renderSheet(card), path, format.picture, error);
+    case RowFileFormat::Pdf: return writeCardPdf(card, path, error);
+    case RowFileFormat::Svg: break;
+    }
+    *error = u"Формат SVG пока не поддерживается."_s;
+    return false;
+}
+
+// The copies of a page in row order: top to bottom, each row of copies left to right.
+std::vector<QRect> cardSlots(const QPagedPaintDevice& device, const PrintMarginsCm& margins,
+                             QSize sheet, FillMode mode) {
+    const PrinterPage page{device.width(), device.height(), device.logicalDpiX(),
+                           device.logicalDpiY(), true};
+    std::vector<QRect> places = printSheetRects(page, margins, sheet, mode);
+    std::sort(places.begin(), places.end(), [](const QRect& a, const QRect& b) {
+        return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
+    });
+    return places;
+}
+
+RowStreamEnd settle(RowStreamEnd end, MergeRunResult& result, const CsvRowSource& source) {
+    if (end == RowStreamEnd::Failed && result.error.isEmpty())
+        result.error = source.error();
+    return end;
+}
+
+} // namespace
+
+std::optional<RowFileFormat> rowFileFormat(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == u"pdf")
+        return RowFileFormat{RowFileFormat::Pdf, {}};
+    if (const auto picture = pictureFormatForSuffix(suffix))
+        return RowFileFormat{RowFileFormat::Picture, *picture};
+    return std::nullopt;
+}
+
+QString rowFileExtensions() {
+    return u"png, jpg, jpeg, bmp, xpm, pbm, pgm, ppm, tif, tiff, pdf"_s;
+}
+
+bool isRowFilePattern(const QString& out) {
+    return hasFieldSyntax(out);
+}
+
+void drawCard(QPainter& p, const SheetScene& card, const QRectF& target) {
+    if (card.Size.isEmpty())
+        return;
+    p.save();
+    p.translate(target.topLeft());
+    p.scale(target.width() / card.Size.width(), target.height() / card.Size.height());
+    p.setClipRect(QRect(QPoint(0, 0), card.Size), Qt::IntersectClip);
+    paintSheet(p, card);
+    p.restore();
+}
+
+MergeRunResult mergeToRowFiles(const MergeDesign& design, CsvRowSource& source,
+                               const QString& pattern, MergeMonitor& monitor) {
+    MergeRunResult result;
+    const std::optional<RowFileFormat> format = rowFileFormat(pattern);
+    if (!format) {
+        result.end = RowStreamEnd::Failed;
+        result.error = u"Формат файлов «%1» не поддерживается: укажите расширение %2."_s.arg(
+            shown(pattern), rowFileExtensions());
+        return result;
+    }
+    const NamePattern names = splitNamePattern(pattern);
+    StagedFiles staged; // discards everything unless committed below
+    if (!staged.begin(names.root, &result.error)) {
+        result.end = RowStreamEnd::Failed;
+        return result;
+    }
+    prepareForThreads(design.scene);
+    const FieldColumns columns(source.columns());
+    auto makeTask = [&](MergeRow&& row) -> std::optional<std::function<RowFile()>> {
+        const auto path = staged.reserve(rowFileName(names.relative, columns, row), &result.error);
+        if (!path)
+            return std::nullopt;
+        return [&design, &columns, &format, row = std::move(row), path = *path] {
+            RowFile out{row.number, path, {}, {}};
+            const MergedCard card = mergeCard(design, columns, row);
+            if (!card.error.isEmpty())
+                out.rowError = card.error;
+            else
+                writeRowFile(card.scene, *format, path, &out.fatal);
+            return out;
+        };
+    };
+    auto consume = [&](RowFile&& file) {
+        if (!file.fatal.isEmpty()) {
+            result.error = file.fatal;
+            return false;
+        }
+        if (!file.rowError.isEmpty()) {
+            QFile::remove(file.staged); // the reserved name stays empty
+            ++result.rowsFailed;
+            monitor.rowFailed(file.row, file.rowError);
+        } else {
+            ++result.rowsWritten;
+        }
+        return true;
+    };
+    RunPool run;
+    result.end =
+        settle(streamRows<RowFile>(source, run.pool, makeTask, consume, monitor), result, source);
+    if (result.end == RowStreamEnd::Finished && result.rowsWritten + result.rowsFailed == 0) {
+        result.end = RowStreamEnd::Failed;
+        result.error = u"В файле данных нет строк: файлы не записаны."_s;
+    }
+    if (result.end == RowStreamEnd::Finished && !staged.commit(&result.error))
+        result.end = RowStreamEnd::Failed;
+    return result;
+}
+
+MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPainter& painter,
+                            QPagedPaintDevice& device, const PrintMarginsCm& margins, FillMode mode,
+                            MergeMonitor& monitor) {
+    MergeRunResult result;
+    const std::vector<QRect> places = cardSlots(device, margins, design.scene.Size, mode);
+    if (places.empty()) {
+        result.end = RowStreamEnd::Failed;
+        result.error = u"На странице не помещается ни одной карточки: уменьшите поля или выберите "
+                       "другой размер страницы."_s;
+        return result;
+    }
+    prepareForThreads(design.scene);
+    const FieldColumns columns(source.columns());
+    struct RowCard {
+        qint64 row;
+        MergedCard card;
+    };
+    auto makeTask = [&](MergeRow&& row) -> std::optional<std::function<RowCard()>> {
+        return [&design, &columns, row = std::move(row)] {
+            return RowCard{row.number, mergeCard(design, columns, row)};
+        };
+    };
+    size_t next = 0;
+    auto consume = [&](RowCard&& c) {
+        if (!c.card.error.isEmpty()) {
+            ++result.rowsFailed;
+            monitor.rowFailed(c.row, c.card.error);
+            return true;
+        }
+        if (next == places.size()) {
+            if (!device.newPage()) {
+                result.error = u"Не удалось начать новую страницу."_s;
+                return false;
+            }
+            next = 0;
+        }
+        drawCard(painter, c.card.scene, places[next++]);
+        ++result.rowsWritten;
+        return true;
+    };
+    RunPool run;
+    result.end =
+        settle(streamRows<RowCard>(source, run.pool, makeTask, consume, monitor), result, source);
+    return result;
+}
+
+MergeRunResult mergeToPdf(const MergeDesign& design, CsvRowSource& source, const QString& path,
+                          const ImposedPage& page, MergeMonitor& monitor) {
+    MergeRunResult result;
+    result.end = RowStreamEnd::Failed;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = u"Не удалось записать файл «%1»: %2."_s.arg(shown(path), file.errorString());
+        return result;
+    }
+    QPdfWriter writer(&file);
+    writer.setCreator(u"Quillora QR"_s);
+    writer.setPageLayout(QPageLayout(page.size, page.orientation, QMarginsF()));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        result.error = u"Не удалось записать файл «%1»."_s.arg(shown(path));
+        return result;
+    }
+    result = mergeToPages(design, source, painter, writer, page.margins, page.mode, monitor);
+    painter.end();
+    if (result.end != RowStreamEnd::Finished)
+        return result; // the unfinished file is dropped with `file`
+    if (result.rowsWritten == 0) {
+        result.end = RowStreamEnd::Failed;
+        result.error = result.rowsFailed
+                           ? u"Ни одна строка данных не дала карточку: файл «%1» не записан."_s.arg(
+                                 shown(path))
+                           : u"В файле данных нет строк: файл «%1» не записан."_s.arg(shown(path));
+        return result;
+    }
+    if (!file.commit()) {
+        result.end = RowStreamEnd::Failed;
+        result.error = u"Не удалось записать файл «%1»: %2."_s.arg(shown(path), file.errorString());
+    }
+    return result;
+}
