@@ -1,5 +1,6 @@
 // quillora-qr: the editor, and the command-line tools that need no window.
 #include "app/tform1.h"
+#include "merge/mergecommand.h"
 #include "platform/qtplatform.h"
 #include "prefs/core/artwork.h"
 #include "qr/core/qrcommandline.h"
@@ -24,7 +25,12 @@ const char* const kUsage =
     "  --version       показать версию\n"
     "  --export ФАЙЛ ПРОЕКТ.qlrdoc\n"
     "                  вывести лист проекта в файл без окна (формат по расширению: jpg, png,\n"
-    "                  bmp, xpm, pbm, pgm, ppm, tif, htm...); ключ шифра берётся из QUILLORA_KEY\n";
+    "                  bmp, xpm, pbm, pgm, ppm, tif, htm...); ключ шифра берётся из QUILLORA_KEY\n"
+    "  --merge ДАННЫЕ.csv --export ВЫХОД ПРОЕКТ.qlrdoc [--layout N] [--page A4|A5|A3|Letter|Legal]\n"
+    "        [--landscape] [--margins T,L,R,B] [--delimiter ,|;|tab] [--encoding utf-8|windows-1251]\n"
+    "                  карточка на каждую строку таблицы: ВЫХОД с полями (cards/{Фамилия}_{#}.png)\n"
+    "                  - файл на строку; ВЫХОД.pdf - все строки на страницах (по умолчанию A4,\n"
+    "                  поля 0,5 см); код 3, если часть строк пропущена\n";
 
 bool hasFlag(int argc, char** argv, const char* flag) {
     return argc > 1 && std::strcmp(argv[1], flag) == 0;
@@ -41,6 +47,8 @@ int main(int argc, char** argv) {
         std::printf("quillora-qr %s\n", QLR_VERSION);
         return 0;
     }
+    if (isMergeCommand(argc, argv))
+        return runMergeCommandLine(argc, argv);
     if (isExportCommand(argc, argv))
         return runExportCommand(argc, argv);
     QStringList args;

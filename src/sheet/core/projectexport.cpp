@@ -41,21 +41,32 @@ SheetScene sceneFromProject(const storage::ProjectStream& project) {
     return scene;
 }
 
+std::optional<storage::ProjectStream> readProjectForOutput(const QString& projectPath,
+                                                           const QByteArray& userKey,
+                                                           QString* error) {
+    storage::ProjectFileRead read =
+        storage::readProjectFile(projectPath, userKey.isEmpty() ? DefaultProjectKey() : userKey);
+    if (read.status == storage::ReadStatus::Ok && read.project)
+        return std::move(read.project);
+    *error = readFailure(read, projectPath, !userKey.isEmpty());
+    return std::nullopt;
+}
+
 QString exportProject(const QString& projectPath, const QString& outPath,
                       const QByteArray& userKey) {
     const std::optional<PictureTarget> target = exportTarget(outPath);
     if (!target)
         return u"Формат файла «%1» не поддерживается: укажите расширение jpg, jpeg, bmp, xpm, "
                "png, pbm, pgm, ppm, tif, tiff, htm или html."_s.arg(native(outPath));
-    const storage::ProjectFileRead read =
-        storage::readProjectFile(projectPath, userKey.isEmpty() ? DefaultProjectKey() : userKey);
-    if (read.status != storage::ReadStatus::Ok || !read.project)
-        return readFailure(read, projectPath, !userKey.isEmpty());
-    const QImage picture = renderSheet(sceneFromProject(*read.project));
+    QString error;
+    const std::optional<storage::ProjectStream> project =
+        readProjectForOutput(projectPath, userKey, &error);
+    if (!project)
+        return error;
+    const QImage picture = renderSheet(sceneFromProject(*project));
     if (picture.isNull())
         return u"Лист проекта «%1» не имеет площади (ширина или высота 0): выводить нечего."_s.arg(
             native(projectPath));
-    QString error;
     const bool ok = target->Format == "html"
                         ? writeHtmlPage(picture, target->Path, &error)
                         : writePictureFile(picture, target->Path, target->Format, &error);

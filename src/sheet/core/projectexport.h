@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace storage {
 struct ProjectStream;
@@ -16,6 +17,13 @@ struct ProjectStream;
 constexpr int SheetOrigin = 25;
 
 SheetScene sceneFromProject(const storage::ProjectStream& project);
+
+// Reads `projectPath` with `userKey` (empty: the default key) for an output made without a
+// window. Nothing when it cannot be read; `error` then names the file and the problem (and which
+// key is wanted).
+std::optional<storage::ProjectStream> readProjectForOutput(const QString& projectPath,
+                                                           const QByteArray& userKey,
+                                                           QString* error);
 
 // Reads `projectPath` with `userKey` (empty: the default key), renders the sheet and writes
 // `outPath` in the format its extension names (htm/html: the page and its folder). Returns an

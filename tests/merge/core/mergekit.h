@@ -5,6 +5,8 @@
 #include "platform/core/painters.h"
 #include "qr/core/payloadbuilder.h"
 #include "qr/core/qrkinds.h"
+#include "storage/core/projectfile.h"
+#include "storage/core/projectkey.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -58,4 +60,40 @@ inline MergeDesign guestCard() {
     design.scene.Elements.push_back({"Tqrimage", "ID1", {150, 15, 110, 110}, qr});
     design.elements.push_back({qrkind::Link, QStringLiteral("QR: Ссылка (адрес в Internet)_2")});
     return design;
+}
+
+// The guest card saved as a project file with the default key.
+inline bool writeGuestProject(const QString& path) {
+    const MergeDesign design = guestCard();
+    QImage white(4, 4, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    ImageProps picture;
+    picture.Picture = TPicture::fromImage(white);
+    storage::ProjectStream p;
+    p.title = QStringLiteral("Quillora_QR");
+    p.startText = QStringLiteral("Проект");
+    p.thumbnail = {"TImage", "Image7", {0, 0, 4, 4}, picture};
+    p.background = {"TImage", "Image1", {0, 0, 4, 4}, picture};
+    p.elements.push_back({0, 0, QStringLiteral("Проект"), std::nullopt});
+    for (size_t i = 0; i < design.elements.size(); ++i)
+        p.elements.push_back(
+            {1, design.elements[i].kind, design.elements[i].title, design.scene.Elements[i]});
+    p.rightEdge = 25 + design.scene.Size.width();
+    p.bottomEdge = 25 + design.scene.Size.height();
+    const QByteArray file =
+        storage::encodeProjectFile(storage::encodeProjectStream(p), DefaultProjectKey(), 42);
+    return storage::writeProjectFile(path, file).isEmpty();
+}
+
+// Pages of a PDF file as Qt writes them: one "/Type /Page" object each.
+inline int pdfPageCount(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    int pages = 0;
+    for (qsizetype at = bytes.indexOf("/Type /Page"); at >= 0;
+         at = bytes.indexOf("/Type /Page", at + 1))
+        pages += bytes.mid(at + 11, 1) != "s";
+    return pages;
 }
