@@ -211,6 +211,8 @@ const CommandRow kCommands[] = {
     {"Action95", "SERVICE", "Дерево объектов", "", "", -1, [](Exsystem& x) { x.ServiceCommand(103); },
      cfCheckable | cfChecked},
     {"Action96", "SERVICE", "Шифрование проекта", "", "", 130, [](Exsystem& x) { x.CipherCommand(1); }},
+    {"Action97", "SERVICE", "Слияние с таблицей…", "Карточка на каждую строку таблицы (панель «Данные»)",
+     "", 177, [](Exsystem& x) { x.MergeCommand(1); }},
     {"Action92", "help", "Инструкция", "Справка о системе", "F1", 104,
      [](Exsystem& x) { x.ServiceCommand(50); }},
 };

@@ -34,6 +34,7 @@ constexpr ThemeIcon kThemeIcons[] = {
     {122, "configure", "⚙"},       {123, "dialog-ok", "✓"},       {124, "", "▭"},
     {125, "", "▬"},                {126, "", "▮"},                {127, "transform-crop", "⌗"},
     {128, "text-html", "<>"},      {129, "document-print", "⎙"},  {130, "", "⚿"},
+    {177, "x-office-spreadsheet", "▦"},
 };
 
 QPixmap canvas() {

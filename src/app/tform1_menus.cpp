@@ -109,6 +109,8 @@ void TForm1::buildMainMenu() {
     addActionItem(service, "MenuItem250", "Action95");
     service->addSeparator();
     addActionItem(service, "MenuItem253", "Action96");
+    service->addSeparator();
+    addActionItem(service, "MenuItem256", "Action97");
 
     QMenu* help = bar->addMenu(QStringLiteral("Справка"));
     addActionItem(help, "MenuItem199", "Action92");
