@@ -25,7 +25,8 @@ QString writeTable(const QTemporaryDir& dir, int rows) {
     file.open(QIODevice::WriteOnly);
     file.write("Имя;Ссылка\n");
     for (int i = 1; i <= rows; ++i)
-        file.write("Гость номер " + QByteArray::number(i) + ";guests/" + QByteArray::number(i) + "\n");
+        file.write("Гость номер " + QByteArray::number(i) + ";guests/" + QByteArray::number(i) +
+                   "\n");
     return path;
 }
 
@@ -37,13 +38,14 @@ void BM_MergeImposedPdf(benchmark::State& state) {
     for (auto _ : state) {
         QString error;
         auto source = CsvRowSource::open(table, {}, &error);
-        const MergeRunResult r =
-            mergeToPdf(design, *source, dir.filePath(QStringLiteral("all.pdf")), ImposedPage{}, quiet);
+        const MergeRunResult r = mergeToPdf(
+            design, *source, dir.filePath(QStringLiteral("all.pdf")), ImposedPage{}, quiet);
         if (r.end != RowStreamEnd::Finished || r.rowsWritten != state.range(0))
             state.SkipWithError("merge failed");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["pdf_MB"] = double(QFileInfo(dir.filePath(QStringLiteral("all.pdf"))).size()) / 1e6;
+    state.counters["pdf_MB"] =
+        double(QFileInfo(dir.filePath(QStringLiteral("all.pdf"))).size()) / 1e6;
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_MergeImposedPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kSecond)->UseRealTime();
@@ -61,7 +63,8 @@ void BM_SameCardsDrawnUnmerged(benchmark::State& state) {
     const SheetScene card = mergeCard(design, FieldColumns(source->columns()), row).scene;
     for (auto _ : state) {
         QPdfWriter writer(dir.filePath(QStringLiteral("same.pdf")));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         QPainter p(&writer);
         const std::vector<QRect> places = printSheetRects(
             {writer.width(), writer.height(), writer.logicalDpiX(), writer.logicalDpiY(), true},
@@ -69,7 +72,7 @@ void BM_SameCardsDrawnUnmerged(benchmark::State& state) {
         for (int64_t i = 0; i < state.range(0); ++i) {
             if (i > 0 && i % int64_t(places.size()) == 0)
                 writer.newPage();
-            drawCard(p, card, places[size_t(i % int64_t(places.size()))]);
+            drawSheet(p, card, places[size_t(i % int64_t(places.size()))]);
         }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

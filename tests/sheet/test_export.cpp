@@ -21,9 +21,9 @@ struct ProgramRun {
     QString errors;
 };
 
-// Runs the real program's command-line export.
-ProgramRun exportWithProgram(const QString& out, const QString& project,
-                             const QByteArray& key = {}) {
+// Runs the real program with `args`, without a display and without a key in the environment
+// unless `key` is given.
+ProgramRun runProgram(const QStringList& args, const QByteArray& key = {}) {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(u"QUILLORA_KEY"_s);
@@ -32,11 +32,17 @@ ProgramRun exportWithProgram(const QString& out, const QString& project,
     if (!key.isEmpty())
         env.insert(u"QUILLORA_KEY"_s, QString::fromUtf8(key));
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(QLR_APP_PATH), {u"--export"_s, out, project});
+    program.start(QStringLiteral(QLR_APP_PATH), args);
     if (!program.waitForFinished(120000))
         return {};
     return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
             QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+// Runs the real program's command-line export.
+ProgramRun exportWithProgram(const QString& out, const QString& project,
+                             const QByteArray& key = {}) {
+    return runProgram({u"--export"_s, out, project}, key);
 }
 
 QImage filled(int w, int h, QRgb colour) {
@@ -150,10 +156,31 @@ TEST_F(ExportTest, BadInputFailsClearlyAndLeavesTheOutputAlone) {
     EXPECT_NE(after.readAll(), QByteArray("previous"));
     EXPECT_EQ(exportWithProgram(out, u"a"_s).exitCode, 1);
     EXPECT_EQ(QImage(out).size(), f().sheetSize()); // still the good picture
-    QProcess usage;
-    usage.start(QStringLiteral(QLR_APP_PATH), {u"--export"_s, out});
-    usage.waitForFinished(60000);
-    EXPECT_EQ(usage.exitCode(), 2);
+    EXPECT_EQ(runProgram({u"--export"_s, out}).exitCode, 2);
+}
+
+// A wrong command line never starts the editor (there is no display here to start it on): the
+// program names the problem and exits with 2, whatever the order of the options.
+TEST_F(ExportTest, WrongCommandLinesExitWithTwo) {
+    const QString project = save(u"plain.qlrdoc"_s);
+    const QString out = platform->tempPath(u"never.png"_s);
+    const struct {
+        QStringList args;
+        const char* mentions;
+    } cases[] = {
+        {{u"--frobnicate"_s, project}, "«--frobnicate»"},
+        {{project, u"--export"_s, out, u"--qr"_s, u"text"_s}, "«--qr»"},
+        {{u"--export"_s, out, project, u"extra.qlrdoc"_s}, "«extra.qlrdoc»"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = runProgram(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args.join(u' ').toStdString();
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.mentions))) << run.errors.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out));
+    // Options in another order than the usage line shows.
+    EXPECT_EQ(runProgram({project, u"--export"_s, out}).exitCode, 0);
+    EXPECT_TRUE(QFile::exists(out));
 }
 
 TEST_F(ExportTest, ProjectWithAUserKeyNeedsItInTheEnvironment) {

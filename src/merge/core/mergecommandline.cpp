@@ -14,75 +14,6 @@ QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-std::optional<QPageSize> pageFromName(const QString& name) {
-    const struct {
-        const char* name;
-        QPageSize::PageSizeId id;
-    } pages[] = {{"A3", QPageSize::A3},
-                 {"A4", QPageSize::A4},
-                 {"A5", QPageSize::A5},
-                 {"Letter", QPageSize::Letter},
-                 {"Legal", QPageSize::Legal}};
-    for (const auto& page : pages)
-        if (name.compare(QLatin1String(page.name), Qt::CaseInsensitive) == 0)
-            return QPageSize(page.id);
-    return std::nullopt;
-}
-
-// "T,L,R,B" in centimetres, as the print panel's margins.
-std::optional<PrintMarginsCm> marginsFromText(const QString& text) {
-    const QStringList parts = text.split(u',');
-    if (parts.size() != 4)
-        return std::nullopt;
-    double v[4];
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        v[i] = parts[i].trimmed().toDouble(&ok);
-        if (!ok || v[i] < 0 || v[i] > 1000)
-            return std::nullopt;
-    }
-    return PrintMarginsCm{v[0], v[1], v[2], v[3]};
-}
-
-// Applies one option with its value to `c`; an empty result means it was understood.
-QString applyOption(MergeCommand& c, const QString& option, const QString& value) {
-    bool ok = false;
-    if (option == u"--merge")
-        c.data = value;
-    else if (option == u"--export")
-        c.out = value;
-    else if (option == u"--layout") {
-        const int mode = value.toInt(&ok);
-        if (!ok || mode < 0 || mode > 3)
-            return u"--layout: ожидается 0, 1, 2 или 3, а не «%1»"_s.arg(value);
-        c.page.mode = FillMode(mode);
-    } else if (option == u"--page") {
-        const auto page = pageFromName(value);
-        if (!page)
-            return u"--page: ожидается A3, A4, A5, Letter или Legal, а не «%1»"_s.arg(value);
-        c.page.size = *page;
-    } else if (option == u"--margins") {
-        const auto margins = marginsFromText(value);
-        if (!margins)
-            return u"--margins: ожидаются четыре поля в см через запятую (верх,лево,право,низ), а "
-                   "не «%1»"_s.arg(value);
-        c.page.margins = *margins;
-    } else if (option == u"--delimiter") {
-        const auto d = csvDelimiterFromName(value);
-        if (!d)
-            return u"--delimiter: ожидается «,», «;» или tab, а не «%1»"_s.arg(value);
-        c.dialect.delimiter = *d;
-    } else if (option == u"--encoding") {
-        const auto e = csvEncodingFromName(value);
-        if (!e)
-            return u"--encoding: ожидается utf-8 или windows-1251, а не «%1»"_s.arg(value);
-        c.dialect.encoding = *e;
-    } else {
-        return u"неизвестный параметр «%1»"_s.arg(option);
-    }
-    return {};
-}
-
 class StderrMonitor : public MergeMonitor {
   public:
     explicit StderrMonitor(QTextStream& err) : err_(err) {}
@@ -104,29 +35,27 @@ void warnUnknownFields(const MergeDesign& design, const CsvRowSource& source, QT
 
 } // namespace
 
-bool isMergeCommandLine(const QStringList& args) {
-    return args.contains(u"--merge"_s);
-}
-
-std::variant<MergeCommand, QString> parseMergeCommandLine(const QStringList& args) {
+MergeCommand mergeCommandOf(const CommandLine& line) {
     MergeCommand c;
-    QStringList positional;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == u"--landscape") {
-            c.page.orientation = QPageLayout::Landscape;
-        } else if (arg.startsWith(u"--")) {
-            if (i + 1 >= args.size())
-                return u"%1: нет значения"_s.arg(arg);
-            if (const QString problem = applyOption(c, arg, args[++i]); !problem.isEmpty())
-                return problem;
-        } else {
-            positional << arg;
-        }
+    c.data = line.value(u"--merge"_s);
+    c.out = line.value(u"--export"_s);
+    c.project = line.positional.value(0);
+    c.key = qgetenv("QUILLORA_KEY");
+    if (line.has(u"--delimiter"_s)) {
+        const auto d = csvDelimiterFromName(line.value(u"--delimiter"_s));
+        if (!d)
+            throw CommandLineError{u"--delimiter: ожидается «,», «;» или tab, получено «%1»"_s.arg(
+                line.value(u"--delimiter"_s))};
+        c.dialect.delimiter = *d;
     }
-    if (c.data.isEmpty() || c.out.isEmpty() || positional.size() != 1)
-        return u"ожидается: --merge ДАННЫЕ.csv --export ВЫХОД ПРОЕКТ.qlrdoc"_s;
-    c.project = positional.front();
+    if (line.has(u"--encoding"_s)) {
+        const auto e = csvEncodingFromName(line.value(u"--encoding"_s));
+        if (!e)
+            throw CommandLineError{
+                u"--encoding: ожидается utf-8 или windows-1251, получено «%1»"_s.arg(
+                    line.value(u"--encoding"_s))};
+        c.dialect.encoding = *e;
+    }
     return c;
 }
 
@@ -163,4 +92,8 @@ int runMergeCommand(const MergeCommand& c, QTextStream& out, QTextStream& err) {
         out << u", строк пропущено: %1"_s.arg(result.rowsFailed);
     out << Qt::endl;
     return result.rowsFailed ? MergeRowsFailed : MergeDone;
+}
+
+int runMergeCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err) {
+    return runMergeCommand(mergeCommandOf(line), out, err);
 }

@@ -1,19 +1,18 @@
 #pragma once
-// The merge without a window:
+// The merge without a window, a form of the export on the program's command line:
 //
-//   quillora-qr --merge DATA.csv --export OUT PROJECT [--layout N] [--page A4|A5|A3|Letter|Legal]
-//               [--landscape] [--margins T,L,R,B] [--delimiter ,|;|tab] [--encoding
-//               utf-8|windows-1251]
+//   quillora-qr --export OUT PROJECT --merge DATA.csv [--delimiter ,|;|tab]
+//               [--encoding utf-8|windows-1251]
 //
 // An OUT with fields ("cards/{Фамилия}_{#}.png") writes one file per row; a plain ".pdf" gets
-// every row imposed on its pages. Rows whose card cannot be drawn are reported on standard error
-// with their number and reason and left out; the run goes on.
+// every row imposed on its pages (A4, 0.5 cm margins, as many copies as fit). Rows whose card
+// cannot be drawn are reported on standard error with their number and reason and left out; the
+// run goes on.
 #include "merge/core/mergeoutput.h"
+#include "platform/core/commandline.h"
 
 #include <QByteArray>
-#include <QStringList>
 #include <QTextStream>
-#include <variant>
 
 struct MergeCommand {
     QString data;
@@ -32,10 +31,12 @@ enum MergeExit {
     MergeRowsFailed = 3,   // done, but some rows gave no card
 };
 
-// Whether the program's arguments ask for a merge.
-bool isMergeCommandLine(const QStringList& args);
-// The merge asked for by the program's arguments (without the program name), or a message.
-std::variant<MergeCommand, QString> parseMergeCommandLine(const QStringList& args);
+// The merge a parsed command line asks for (the key from QUILLORA_KEY). Throws
+// CommandLineError for values it cannot use.
+MergeCommand mergeCommandOf(const CommandLine& line);
 
 // Runs the merge; a summary goes to `out`, warnings and errors to `err`. Returns a MergeExit.
 int runMergeCommand(const MergeCommand& command, QTextStream& out, QTextStream& err);
+
+// The two together, as the command line's runner (needs a QGuiApplication for fonts).
+int runMergeCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err);

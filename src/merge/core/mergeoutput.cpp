@@ -66,7 +66,7 @@ bool writeCardPdf(const SheetScene& card, const QString& path, QString* error) {
         *error = u"Не удалось записать файл «%1»."_s.arg(shown(path));
         return false;
     }
-    drawCard(p, card, QRectF(0, 0, writer.width(), writer.height()));
+    drawSheet(p, card, QRectF(0, 0, writer.width(), writer.height()));
     p.end();
     if (file.error() != QFileDevice::NoError) {
         *error = u"Не удалось записать файл «%1»: %2."_s.arg(shown(path), file.errorString());
@@ -122,17 +122,6 @@ QString rowFileExtensions() {
 
 bool isRowFilePattern(const QString& out) {
     return hasFieldSyntax(out);
-}
-
-void drawCard(QPainter& p, const SheetScene& card, const QRectF& target) {
-    if (card.Size.isEmpty())
-        return;
-    p.save();
-    p.translate(target.topLeft());
-    p.scale(target.width() / card.Size.width(), target.height() / card.Size.height());
-    p.setClipRect(QRect(QPoint(0, 0), card.Size), Qt::IntersectClip);
-    paintSheet(p, card);
-    p.restore();
 }
 
 MergeRunResult mergeToRowFiles(const MergeDesign& design, CsvRowSource& source,
@@ -229,7 +218,7 @@ MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPa
             }
             next = 0;
         }
-        drawCard(painter, c.card.scene, places[next++]);
+        drawSheet(painter, c.card.scene, places[next++]);
         ++result.rowsWritten;
         return true;
     };

@@ -34,9 +34,6 @@ QString rowFileExtensions();
 // Whether an output name asks for one file per row (it has fields).
 bool isRowFilePattern(const QString& out);
 
-// Draws one card into `target` (device coordinates of `p`), scaled from the sheet's pixels.
-void drawCard(QPainter& p, const SheetScene& card, const QRectF& target);
-
 // (a) One file per row, named by `pattern` (see mergenames.h); files land when all are written.
 MergeRunResult mergeToRowFiles(const MergeDesign& design, CsvRowSource& source,
                                const QString& pattern, MergeMonitor& monitor);

@@ -2,12 +2,20 @@
 // Free painters of the element controls. Each draws one control's stored properties into
 // `r` (the control's rectangle in the painter's coordinates), so the same code paints the
 // widget on screen, the sheet picture, the printed page and the headless export.
+//
+// On the sheet's own pixels (see paintsSheetPixels) they draw exactly the pixels the editor
+// shows. At any other scale they draw the same geometry for the device: text as glyphs,
+// figures and hatches as paths, pictures from their bytes at the resolution they are drawn at.
 #include "platform/core/controlprops.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QRect>
 #include <QSize>
+
+// Whether `p` draws one device pixel per sheet pixel: its device transform is a translation by
+// whole pixels (the editor's controls, the 76-dpi sheet picture).
+bool paintsSheetPixels(const QPainter& p);
 
 QFont fontFromProps(const FontProps& font);
 // Size a label takes when it sizes itself to its text.

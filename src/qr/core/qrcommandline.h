@@ -4,13 +4,11 @@
 //
 //   quillora-qr --qr KIND [--set txNN=VALUE]... [--combo N] [--module N] [--margin N]
 //               [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB] (-o OUT.png | --print-payload)
-#include <QStringList>
+#include "platform/core/commandline.h"
+
 #include <QTextStream>
 
-// Whether the program's arguments ask for the command-line QR writer.
-bool isQrCommandLine(const QStringList& args);
-
-// Runs the QR writer with the program's arguments (without the program name). Writes the PNG
-// file, or the composed payload to `out`; messages go to `err`. Returns the process exit code:
-// 0 on success, 2 for bad arguments, 1 when the symbol cannot be made or written.
-int runQrCommandLine(const QStringList& args, QTextStream& out, QTextStream& err);
+// Runs the QR writer with the options of the parsed command line. Writes the PNG file, or the
+// composed payload to `out`; messages go to `err`. Returns the process exit code: 0 on success,
+// 1 when the symbol cannot be made or written. A bad option value throws CommandLineError.
+int runQrCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err);

@@ -1,6 +1,12 @@
 #include "qr/core/qrpaint.h"
 
 #include "platform/core/painters.h"
+#include "qr/core/qrsymbol.h"
+
+#include <QPainterPath>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 QImage qrTransparentImage(const QImage& image, TColor background) {
     const QRgb key = rgbColor(background).rgb() & RGB_MASK;
@@ -24,7 +30,82 @@ QImage qrTransparentImage(const QImage& image, TColor background) {
     return out;
 }
 
+namespace {
+
+// Whether `cells` (one pixel per module) drawn `module` pixels per cell is the stored picture:
+// same size, and the centre pixel of every module has the cell's colour.
+bool sameSymbol(const QImage& cells, int module, const QImage& stored) {
+    if (stored.size() != cells.size() * module)
+        return false;
+    for (int y = 0; y < cells.height(); ++y)
+        for (int x = 0; x < cells.width(); ++x)
+            if ((stored.pixel(x * module + module / 2, y * module + module / 2) ^
+                 cells.pixel(x, y)) &
+                RGB_MASK)
+                return false;
+    return true;
+}
+
+} // namespace
+
+QImage qrCells(const QrImageProps& qr) {
+    const QImage& stored = qr.Image.Picture.image();
+    const QrFields& f = qr.Qr;
+    if (const auto modules = encodeQrModules(f.tx1.toUtf8(), qrLevelIndex(f.tb3))) {
+        const QImage cells =
+            drawQrModules(*modules, std::clamp(f.tb1, kQrMarginMin, kQrMarginMax), 1, f.fcl, f.bcl);
+        if (sameSymbol(cells, std::clamp(f.tb2, kQrModuleMin, kQrModuleMax), stored))
+            return cells;
+    }
+    return stored;
+}
+
+void paintCellsSnapped(QPainter& p, const QImage& cells, const QRectF& target,
+                       std::optional<QRgb> leaveOut) {
+    const QImage rgb = cells.convertToFormat(QImage::Format_RGB32);
+    const QRectF device = p.deviceTransform().mapRect(target);
+    const int columns = rgb.width(), rows = rgb.height();
+    if (columns == 0 || rows == 0 || device.isEmpty())
+        return;
+    std::vector<int> xs(size_t(columns) + 1), ys(size_t(rows) + 1);
+    for (int i = 0; i <= columns; ++i)
+        xs[size_t(i)] = qRound(device.left() + i * device.width() / columns);
+    for (int i = 0; i <= rows; ++i)
+        ys[size_t(i)] = qRound(device.top() + i * device.height() / rows);
+    // One path per colour, of the runs of equal cells in each row: one fill per colour leaves
+    // no seams between neighbouring cells on renderers that smooth edges.
+    std::map<QRgb, QPainterPath> paths;
+    for (int y = 0; y < rows; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < columns;) {
+            const QRgb colour = line[x] & RGB_MASK;
+            int end = x + 1;
+            while (end < columns && (line[end] & RGB_MASK) == colour)
+                ++end;
+            if (!leaveOut || colour != (*leaveOut & RGB_MASK))
+                paths[colour].addRect(xs[size_t(x)], ys[size_t(y)], xs[size_t(end)] - xs[size_t(x)],
+                                      ys[size_t(y) + 1] - ys[size_t(y)]);
+            x = end;
+        }
+    }
+    p.save();
+    p.resetTransform();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const auto& [colour, path] : paths)
+        p.fillPath(path, QColor::fromRgb(colour));
+    p.restore();
+}
+
 void paintQrImage(QPainter& p, const QrImageProps& qr, const QRect& r) {
+    if (!qr.Image.Picture.isEmpty() && !paintsSheetPixels(p)) {
+        const std::optional<QRgb> leaveOut =
+            qr.Image.Transparent ? std::optional<QRgb>(rgbColor(qr.Qr.bcl).rgb()) : std::nullopt;
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+        paintCellsSnapped(p, qrCells(qr), QRectF(imageTargetRect(qr.Image, r)), leaveOut);
+        p.restore();
+        return;
+    }
     if (!qr.Image.Transparent || qr.Image.Picture.isEmpty()) {
         paintImage(p, qr.Image, r);
         return;

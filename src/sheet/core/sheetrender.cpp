@@ -2,6 +2,7 @@
 
 #include "platform/core/painters.h"
 #include "qr/core/qrpaint.h"
+#include "sheet/core/sheetunits.h"
 
 #include <type_traits>
 
@@ -42,12 +43,28 @@ void paintSheet(QPainter& p, const SheetScene& scene) {
         paintControl(p, control);
 }
 
-QImage renderSheet(const SheetScene& scene) {
-    if (scene.Size.isEmpty())
-        return {};
-    QImage image(scene.Size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
+void drawSheet(QPainter& p, const SheetScene& scene, const QRectF& target) {
+    if (scene.Size.isEmpty() || target.isEmpty())
+        return;
+    p.save();
+    p.translate(target.topLeft());
+    p.scale(target.width() / scene.Size.width(), target.height() / scene.Size.height());
+    p.setClipRect(QRect(QPoint(0, 0), scene.Size), Qt::IntersectClip);
+    p.setRenderHint(QPainter::LosslessImageRendering);
     paintSheet(p, scene);
+    p.restore();
+}
+
+QImage renderSheet(const SheetScene& scene, double scale) {
+    const QSize size(qRound(scene.Size.width() * scale), qRound(scene.Size.height() * scale));
+    if (scene.Size.isEmpty() || size.isEmpty())
+        return {};
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int dotsPerMeter = qRound(SheetDpi * scale / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    QPainter p(&image);
+    drawSheet(p, scene, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }

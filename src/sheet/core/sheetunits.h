@@ -5,6 +5,8 @@
 #include <QString>
 
 constexpr double PixelsPerCm = 30.0;
+// The sheet's own resolution in dots per inch: 30 pixels per centimetre.
+constexpr double SheetDpi = PixelsPerCm * 2.54;
 // Largest sheet side in pixels: 1000 cm, the maximum of the size fields.
 constexpr int MaxSheetPixels = 30000;
 

@@ -1,5 +1,6 @@
 // The merge from the command line: its options, the two kinds of output, the exit codes (0 done,
 // 1 unreadable input, 2 wrong arguments, 3 rows left out) and what goes to standard error.
+#include "app/core/programcommandline.h"
 #include "merge/core/mergecommandline.h"
 #include "mergekit.h"
 
@@ -23,13 +24,13 @@ class MergeCommandLine : public ::testing::Test {
     int run(const QStringList& args) {
         out.clear();
         err.clear();
-        const auto parsed = parseMergeCommandLine(args);
-        if (const auto* problem = std::get_if<QString>(&parsed)) {
-            err = *problem;
+        QTextStream o(&out), e(&err);
+        try {
+            return runMergeCommandLine(parseCommandLine(args, programCommandLine()), o, e);
+        } catch (const CommandLineError& error) {
+            err = error.message;
             return MergeBadArguments;
         }
-        QTextStream o(&out), e(&err);
-        return runMergeCommand(std::get<MergeCommand>(parsed), o, e);
     }
     QTemporaryDir dir;
     QString out, err;
@@ -37,46 +38,39 @@ class MergeCommandLine : public ::testing::Test {
 
 } // namespace
 
-TEST(MergeCommandLineOptions, ParsesInAnyOrderAndNamesWhatIsWrong) {
-    const auto ok = parseMergeCommandLine(
-        words("card.qlrdoc --layout 0 --export out.pdf --page a5 --landscape --margins 1,2,3.5,0 "
-              "--merge d.csv --delimiter tab --encoding windows-1251"));
-    ASSERT_TRUE(std::holds_alternative<MergeCommand>(ok));
-    const MergeCommand& c = std::get<MergeCommand>(ok);
+TEST(MergeCommandLineOptions, ReadFromTheProgramsTableInAnyOrder) {
+    const MergeCommand c = mergeCommandOf(parseCommandLine(
+        words("card.qlrdoc --encoding windows-1251 --export out.pdf --merge d.csv --delimiter tab"),
+        programCommandLine()));
     EXPECT_EQ(c.project, QStringLiteral("card.qlrdoc"));
     EXPECT_EQ(c.data, QStringLiteral("d.csv"));
     EXPECT_EQ(c.out, QStringLiteral("out.pdf"));
-    EXPECT_EQ(c.page.mode, FillMode::None);
-    EXPECT_EQ(c.page.size.id(), QPageSize::A5);
-    EXPECT_EQ(c.page.orientation, QPageLayout::Landscape);
-    EXPECT_EQ(c.page.margins.Right, 3.5);
     EXPECT_EQ(c.dialect, (CsvDialect{'\t', CsvEncoding::Windows1251}));
-
-    const auto defaults = parseMergeCommandLine(words("--merge d.csv --export o.pdf p.qlrdoc"));
-    ASSERT_TRUE(std::holds_alternative<MergeCommand>(defaults));
-    const ImposedPage page = std::get<MergeCommand>(defaults).page;
-    EXPECT_EQ(page.size.id(), QPageSize::A4);
-    EXPECT_EQ(page.mode, FillMode::Maximal);
-    EXPECT_EQ(page.margins.Top, 0.5);
+    // By default: as many copies as fit on A4 portrait inside 0.5 cm margins.
+    EXPECT_EQ(c.page.size.id(), QPageSize::A4);
+    EXPECT_EQ(c.page.orientation, QPageLayout::Portrait);
+    EXPECT_EQ(c.page.mode, FillMode::Maximal);
+    EXPECT_EQ(c.page.margins.Top, 0.5);
+    EXPECT_EQ(c.page.margins.Right, 0.5);
 
     const struct {
         const char* line;
         const char* problem;
     } bad[] = {
-        {"--merge d.csv --export o.pdf", "ожидается: --merge"},
-        {"--merge d.csv --export o.pdf a b", "ожидается: --merge"},
-        {"--merge d.csv --export o.pdf p --layout 4", "--layout"},
-        {"--merge d.csv --export o.pdf p --page B5", "--page"},
-        {"--merge d.csv --export o.pdf p --margins 1,2,3", "--margins"},
-        {"--merge d.csv --export o.pdf p --delimiter |", "--delimiter"},
-        {"--merge d.csv --export o.pdf p --dpi 300", "неизвестный параметр «--dpi»"},
-        {"--merge d.csv --export o.pdf p --layout", "--layout: нет значения"},
+        {"--merge d.csv p.qlrdoc", "«--merge» действует только вместе с «--export»"},
+        {"--merge d.csv --export o.pdf", "не хватает аргументов"},
+        {"--merge d.csv --export o.pdf p --delimiter |", "--delimiter: ожидается"},
+        {"--merge d.csv --export o.pdf p --encoding koi8-r", "--encoding: ожидается"},
+        {"--merge d.csv --export o.pdf p --merge e.csv", "указан дважды"},
     };
     for (const auto& b : bad) {
-        const auto parsed = parseMergeCommandLine(words(b.line));
-        ASSERT_TRUE(std::holds_alternative<QString>(parsed)) << b.line;
-        EXPECT_TRUE(std::get<QString>(parsed).contains(QString::fromUtf8(b.problem)))
-            << b.line << ": " << std::get<QString>(parsed).toStdString();
+        try {
+            mergeCommandOf(parseCommandLine(words(b.line), programCommandLine()));
+            ADD_FAILURE() << b.line;
+        } catch (const CommandLineError& e) {
+            EXPECT_TRUE(e.message.contains(QString::fromUtf8(b.problem)))
+                << b.line << ": " << e.message.toStdString();
+        }
     }
 }
 
@@ -88,16 +82,6 @@ TEST_F(MergeCommandLine, ImposedPdfAndPerRowFiles) {
         << err.toStdString();
     EXPECT_EQ(out, QStringLiteral("Карточек записано: 12\n"));
     EXPECT_EQ(pdfPageCount(path("all.pdf")), 2);
-    // Landscape A4: 3 x 3 cards a page.
-    EXPECT_EQ(run({"--merge", path("guests.csv"), "--export", path("wide.pdf"), "--landscape",
-                   path("card.qlrdoc")}),
-              MergeDone);
-    EXPECT_EQ(pdfPageCount(path("wide.pdf")), 2);
-    // Fill mode 0: one card a page.
-    EXPECT_EQ(run({"--merge", path("guests.csv"), "--export", path("one.pdf"), "--layout", "0",
-                   path("card.qlrdoc")}),
-              MergeDone);
-    EXPECT_EQ(pdfPageCount(path("one.pdf")), 12);
 
     EXPECT_EQ(run({"--merge", path("guests.csv"), "--export", path("cards/{Ссылка}.png"),
                    path("card.qlrdoc")}),

@@ -1,4 +1,4 @@
-#include "qr/core/qrcommandline.h"
+#include "app/core/programcommandline.h"
 #include "zxingdecode.h"
 
 #include <QDir>
@@ -14,10 +14,17 @@ struct CliRun {
     QString err;
 };
 
+// Runs the program's command line as main does (the QR mode needs no application object).
 CliRun run(const QStringList& args) {
     QString out, err;
     QTextStream o(&out), e(&err);
-    const int code = runQrCommandLine(args, o, e);
+    int code = 2;
+    if (const auto line = readProgramCommandLine(args, e)) {
+        int argc = 1;
+        char name[] = "quillora-qr";
+        char* argv[] = {name, nullptr};
+        code = runHeadlessMode(argc, argv, *line, o, e);
+    }
     o.flush();
     e.flush();
     return {code, out, err};
@@ -101,7 +108,7 @@ TEST_F(QrCommandLine, BadArgumentsFailWithAMessageAndWriteNothing) {
         {{"--qr", "text", "--level", "X", "-o", path}, 2, "--level"},
         {{"--qr", "text", "--fg", "12345", "-o", path}, 2, "--fg"},
         {{"--qr", "text", "--set", "tx21=a", "-o", path}, 2, "tx21"},
-        {{"--qr", "text", "--set", "-o", path}, 2, "--set"},
+        {{"--qr", "text", "--set", "-o", path}, 2, "out.png"}, // "-o" taken as the value of --set
         {{"--qr", "text", "--bogus", "1", "-o", path}, 2, "--bogus"},
         {{"--qr", "text", "-o"}, 2, "-o"},
         {{"--qr", "text", "--set", "tx01=", "-o", path}, 1, "нет данных"},

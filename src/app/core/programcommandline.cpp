@@ -1,0 +1,137 @@
+#include "app/core/programcommandline.h"
+
+#include "merge/core/mergecommandline.h"
+#include "qr/core/qrcommandline.h"
+#include "sheet/core/exportcommand.h"
+
+#include <QGuiApplication>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+int runHelp(const CommandLine&, QTextStream& out, QTextStream&);
+int runVersion(const CommandLine&, QTextStream& out, QTextStream&);
+int runExportOrMerge(const CommandLine& line, QTextStream& out, QTextStream& err);
+
+const CliMode kModes[] = {
+    {nullptr, nullptr, "[ПРОЕКТ.qlrdoc]", 0, 1, CliNeeds::Windows, nullptr},
+    {"--help", "Общие параметры", "--help | --version", 0, 0, CliNeeds::Nothing, runHelp},
+    {"--version", nullptr, nullptr, 0, 0, CliNeeds::Nothing, runVersion},
+    {"--qr", "QR код в файл PNG без окна (--qr)",
+     "--qr ВИД [--set txNN=ЗНАЧЕНИЕ]... [--combo N] [--module N] [--margin N]\n"
+     "  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB] (-o ФАЙЛ.png | --print-payload)",
+     0, 0, CliNeeds::Nothing, runQrCommandLine},
+    {"--export", "Вывод листа проекта в файл без окна (--export)",
+     "--export ФАЙЛ ПРОЕКТ.qlrdoc\n"
+     "  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]",
+     1, 1, CliNeeds::Fonts, runExportOrMerge},
+};
+
+const CliOption kOptions[] = {
+    {"--help", "-h", nullptr, "показать эту справку", "--help"},
+    {"--version", "-v", nullptr, "показать версию", "--version"},
+    {"--qr", nullptr, "ВИД",
+     "код вида (128…176) или имя: text, link, phone, email, mail, sms, wifi,\n"
+     "vcard, event, vk, facebook, twitter, livejournal, ok, googleplus, icq,\n"
+     "skype, youtube, myspace, linkedin, instagram, foursquare",
+     "--qr"},
+    {"--set", nullptr, "txNN=ЗНАЧЕНИЕ",
+     "поле редактора tx01…tx20 (можно несколько раз); даты также ГГГГ-ММ-ДД", "--qr", true},
+    {"--combo", nullptr, "N", "тип сети Wi-Fi: 0 WEP, 1 WPA/WPA2, 2 без пароля (0)", "--qr"},
+    {"--module", nullptr, "N", "размер модуля: 1…30 пикселей (3)", "--qr"},
+    {"--margin", nullptr, "N", "внешнее поле: 0…15 модулей (4)", "--qr"},
+    {"--level", nullptr, "L|M|Q|H", "качество кода (L)", "--qr"},
+    {"--fg", nullptr, "RRGGBB", "цвет рисунка (000000)", "--qr"},
+    {"--bg", nullptr, "RRGGBB", "цвет фона (FFFFFF)", "--qr"},
+    {"-o", nullptr, "ФАЙЛ.png", "записать символ в файл PNG", "--qr"},
+    {"--print-payload", nullptr, nullptr, "вывести текст данных вместо рисунка", "--qr"},
+    {"--export", nullptr, "ФАЙЛ",
+     "файл вывода; формат по расширению: jpg, jpeg, bmp, xpm, png, pbm,\n"
+     "pgm, ppm, tif, tiff, htm, html. Ключ шифра проекта, заданный\n"
+     "пользователем, берётся из переменной окружения QUILLORA_KEY",
+     "--export"},
+    {"--merge", nullptr, "ДАННЫЕ.csv",
+     "карточка на каждую строку таблицы: ВЫХОД с полями ({Фамилия}_{#}.png)\n"
+     "- файл на строку, ВЫХОД.pdf - все строки на страницах A4 с полями\n"
+     "0,5 см; код 3, если часть строк пропущена",
+     "--export"},
+    {"--delimiter", nullptr, ",|;|tab", "разделитель полей таблицы (определяется сам)", "--export"},
+    {"--encoding", nullptr, "utf-8|windows-1251", "кодировка таблицы (определяется сама)",
+     "--export"},
+};
+
+const CliTable kTable{kOptions, kModes};
+
+const char* const kAbout =
+    "Редактор печатных документов с QR кодами: визитки, бейджи, карточки, конверты, обложки.\n"
+    "Без параметров открывает редактор; ПРОЕКТ.qlrdoc открывается при запуске.";
+
+int runHelp(const CommandLine&, QTextStream& out, QTextStream&) {
+    out << commandLineHelp(u"quillora-qr"_s, QString::fromUtf8(kAbout), kTable);
+    return 0;
+}
+
+int runVersion(const CommandLine&, QTextStream& out, QTextStream&) {
+    out << "quillora-qr " << QLR_VERSION << '\n';
+    return 0;
+}
+
+// --export writes the sheet; with --merge, a card for every row of the table.
+int runExportOrMerge(const CommandLine& line, QTextStream& out, QTextStream& err) {
+    if (line.has(u"--merge"_s))
+        return runMergeCommandLine(line, out, err);
+    for (const char* tableOption : {"--delimiter", "--encoding"})
+        if (line.has(QLatin1String(tableOption)))
+            throw CommandLineError{
+                u"«%1» действует только вместе с «--merge»"_s.arg(QLatin1String(tableOption))};
+    return runExportCommandLine(line, out, err);
+}
+
+void reportWrongLine(const CommandLineError& e, QTextStream& err) {
+    err << "quillora-qr: " << e.message << '\n' << "Справка: quillora-qr --help\n";
+    err.flush();
+}
+
+} // namespace
+
+const CliTable& programCommandLine() {
+    return kTable;
+}
+
+QStringList programArguments(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
+std::optional<CommandLine> readProgramCommandLine(const QStringList& args, QTextStream& err) {
+    try {
+        return parseCommandLine(args, kTable);
+    } catch (const CommandLineError& e) {
+        reportWrongLine(e, err);
+        return std::nullopt;
+    }
+}
+
+int runHeadlessMode(int& argc, char** argv, const CommandLine& line, QTextStream& out,
+                    QTextStream& err) {
+    std::optional<QGuiApplication> app;
+    if (line.mode->needs == CliNeeds::Fonts) {
+        // Fonts without a display: the offscreen platform never shows anything.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app.emplace(argc, argv);
+    }
+    int code = 2;
+    try {
+        code = line.mode->run(line, out, err);
+    } catch (const CommandLineError& e) {
+        reportWrongLine(e, err);
+        code = 2;
+    }
+    out.flush();
+    err.flush();
+    return code;
+}

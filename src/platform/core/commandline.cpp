@@ -1,0 +1,179 @@
+#include "platform/core/commandline.h"
+
+#include <cstring>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool sameName(const char* a, const char* b) {
+    return a && b && std::strcmp(a, b) == 0;
+}
+
+const CliOption* findOption(const CliTable& table, const QString& name) {
+    for (const CliOption& o : table.options)
+        if (name == QLatin1String(o.name) || (o.alias && name == QLatin1String(o.alias)))
+            return &o;
+    return nullptr;
+}
+
+const CliOption& optionNamed(const CliTable& table, const QString& name) {
+    return *findOption(table, name); // only called with names the parser accepted
+}
+
+// Splits "--name=value"; the value is taken only from options of the long form.
+std::pair<QString, std::optional<QString>> splitInlineValue(const QString& arg) {
+    const qsizetype eq = arg.startsWith(u"--"_s) ? arg.indexOf(u'=') : -1;
+    if (eq < 0)
+        return {arg, std::nullopt};
+    return {arg.left(eq), arg.mid(eq + 1)};
+}
+
+// Adds the option at args[i] (and its value) to `line`; returns the index of the last
+// argument it used.
+qsizetype takeOption(const QStringList& args, qsizetype i, const CliTable& table,
+                     CommandLine& line) {
+    const auto [name, inlineValue] = splitInlineValue(args[i]);
+    const CliOption* o = findOption(table, name);
+    if (!o)
+        throw CommandLineError{u"неизвестный параметр «%1»"_s.arg(name)};
+    QString value;
+    if (o->argument) {
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            throw CommandLineError{
+                u"«%1»: не хватает значения %2"_s.arg(name, QString::fromUtf8(o->argument))};
+        }
+    } else if (inlineValue) {
+        throw CommandLineError{u"«%1» не принимает значения"_s.arg(name)};
+    }
+    const QString canonical = QLatin1String(o->name);
+    if (!o->repeatable && line.has(canonical))
+        throw CommandLineError{u"«%1» указан дважды"_s.arg(canonical)};
+    line.options.emplace_back(canonical, value);
+    return i;
+}
+
+const CliMode* selectMode(const CommandLine& line, const CliTable& table) {
+    const CliMode* chosen = nullptr;
+    for (const CliMode& m : table.modes) {
+        if (!m.option || !line.has(QLatin1String(m.option)))
+            continue;
+        if (chosen)
+            throw CommandLineError{u"«%1» и «%2» нельзя указывать вместе"_s.arg(
+                QLatin1String(chosen->option), QLatin1String(m.option))};
+        chosen = &m;
+    }
+    return chosen ? chosen : &table.modes.front();
+}
+
+void checkFitsMode(const CommandLine& line, const CliTable& table) {
+    for (const auto& [name, value] : line.options) {
+        const CliOption& o = optionNamed(table, name);
+        if (!o.mode || sameName(o.mode, line.mode->option))
+            continue;
+        throw CommandLineError{
+            u"«%1» действует только вместе с «%2»"_s.arg(name, QLatin1String(o.mode))};
+    }
+    const qsizetype count = line.positional.size();
+    if (count > line.mode->maxPositional)
+        throw CommandLineError{
+            u"лишний аргумент «%1»"_s.arg(line.positional.at(line.mode->maxPositional))};
+    if (count < line.mode->minPositional)
+        throw CommandLineError{
+            u"не хватает аргументов: quillora-qr %1"_s.arg(QString::fromUtf8(line.mode->synopsis))};
+}
+
+QString optionLabel(const CliOption& o) {
+    QString label = o.alias ? u"%1, %2"_s.arg(QLatin1String(o.alias), QLatin1String(o.name))
+                            : QLatin1String(o.name);
+    if (o.argument)
+        label += u' ' + QString::fromUtf8(o.argument);
+    return label;
+}
+
+// "  LABEL   help" with the help lines in one column; a long label gets its help below.
+QString helpRow(const QString& label, const QString& help) {
+    constexpr int kColumn = 26;
+    QString row = u"  "_s + label;
+    const QStringList lines = help.split(u'\n');
+    if (row.size() + 2 > kColumn)
+        row += u'\n' + QString(kColumn, u' ');
+    else
+        row = row.leftJustified(kColumn);
+    return row + lines.join(u'\n' + QString(kColumn, u' ')) + u'\n';
+}
+
+} // namespace
+
+bool CommandLine::has(const QString& name) const {
+    for (const auto& option : options)
+        if (option.first == name)
+            return true;
+    return false;
+}
+
+QString CommandLine::value(const QString& name, const QString& fallback) const {
+    for (const auto& option : options)
+        if (option.first == name)
+            return option.second;
+    return fallback;
+}
+
+CommandLine parseCommandLine(const QStringList& args, const CliTable& table) {
+    CommandLine line;
+    bool onlyFree = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (onlyFree || arg.size() < 2 || !arg.startsWith(u'-')) {
+            line.positional << arg;
+        } else if (arg == u"--"_s) {
+            onlyFree = true;
+        } else {
+            i = takeOption(args, i, table, line);
+        }
+    }
+    line.mode = selectMode(line, table);
+    checkFitsMode(line, table);
+    return line;
+}
+
+QString commandLineHelp(const QString& program, const QString& about, const CliTable& table) {
+    QString text;
+    const QString first = u"Использование: "_s;
+    const QString indent(first.size() + program.size() + 1, u' ');
+    for (const CliMode& m : table.modes) {
+        if (!m.synopsis)
+            continue;
+        const QString synopsis = QString::fromUtf8(m.synopsis).replace(u'\n', u'\n' + indent);
+        text += (text.isEmpty() ? first : QString(first.size(), u' ')) + program + u' ' + synopsis +
+                u'\n';
+    }
+    text += about + u'\n';
+    // A mode without a title adds its options to the section before it.
+    for (const CliMode& m : table.modes) {
+        if (m.title)
+            text += u"\n"_s + QString::fromUtf8(m.title) + u":\n"_s;
+        for (const CliOption& o : table.options) {
+            const bool belongs = m.option ? sameName(o.mode, m.option) : o.mode == nullptr;
+            if (belongs)
+                text += helpRow(optionLabel(o), QString::fromUtf8(o.help));
+        }
+    }
+    return text;
+}
+
+int cliNumber(const QString& option, const QString& text, int first, int last) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < first || value > last)
+        throw CommandLineError{u"%1: ожидается число от %2 до %3, получено «%4»"_s.arg(option)
+                                   .arg(first)
+                                   .arg(last)
+                                   .arg(text)};
+    return value;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// "quillora-qr --export OUT PROJECT": the project's sheet written to a file without any window.
+#include "platform/core/commandline.h"
+
+#include <QTextStream>
+
+// Runs the export of the parsed command line (the project is its free argument, the key of a
+// project enciphered by its user comes from QUILLORA_KEY). Returns the process exit code:
+// 0 done, 1 failed (the reason, naming the file, on `err`). Needs a QGuiApplication for fonts.
+int runExportCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err);
