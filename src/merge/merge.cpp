@@ -178,11 +178,9 @@ void Merge::refreshPanel() {
     panel.RowSpin->setValue(int(currentRow_));
     const bool rows = loaded && rowCount() > 0;
     for (QWidget* w :
-         {static_cast<QWidget*>(panel.FirstButton), static_cast<QWidget*>(panel.PreviousButton),
-          static_cast<QWidget*>(panel.RowSpin), static_cast<QWidget*>(panel.NextButton),
-          static_cast<QWidget*>(panel.LastButton), static_cast<QWidget*>(panel.RecordCheck),
-          static_cast<QWidget*>(panel.FilesButton), static_cast<QWidget*>(panel.PdfButton),
-          static_cast<QWidget*>(panel.PrintButton)})
+         std::initializer_list<QWidget*>{panel.FirstButton, panel.PreviousButton, panel.RowSpin,
+                                         panel.NextButton, panel.LastButton, panel.RecordCheck,
+                                         panel.FilesButton, panel.PdfButton, panel.PrintButton})
         w->setEnabled(rows);
     if (!rows)
         panel.RecordCheck->setChecked(false);

@@ -26,7 +26,7 @@ using namespace Qt::Literals::StringLiterals;
 class ProgressMonitor : public MergeMonitor {
   public:
     ProgressMonitor(QWidget* parent, const QString& what, qint64 rows)
-        : dialog_(what, u"Отмена"_s, 0, int(std::min<qint64>(rows, INT_MAX)), parent) {
+        : dialog_(what, u"Отмена"_s, 0, int(std::min<qint64>(rows, INT_MAX)), parent), what_(what) {
         dialog_.setObjectName(u"MergeProgress"_s);
         dialog_.setWindowTitle(u"Слияние с таблицей"_s);
         dialog_.setWindowModality(Qt::WindowModal);
@@ -36,6 +36,7 @@ class ProgressMonitor : public MergeMonitor {
         dialog_.setValue(0);
     }
     bool keepGoing(qint64 rowsDone, qint64, qint64) override {
+        dialog_.setLabelText(u"%1 %2 из %3"_s.arg(what_).arg(rowsDone).arg(dialog_.maximum()));
         dialog_.setValue(int(std::min<qint64>(rowsDone, dialog_.maximum())));
         return !dialog_.wasCanceled();
     }
@@ -48,6 +49,7 @@ class ProgressMonitor : public MergeMonitor {
 
   private:
     QProgressDialog dialog_;
+    QString what_;
 };
 
 namespace {
@@ -125,7 +127,7 @@ void Merge::putOutRowFiles() {
     auto source = openRunSource();
     if (!source)
         return;
-    ProgressMonitor monitor(&x_.f1, u"Файлы карточек…"_s, rowCount());
+    ProgressMonitor monitor(&x_.f1, u"Файл карточки"_s, rowCount());
     const MergeRunResult result = mergeToRowFiles(designFromEditor(), *source, pattern, monitor);
     reportRun(result, u"файлы в «%1»"_s.arg(shown(splitNamePattern(pattern).root)), monitor);
 }
@@ -142,7 +144,7 @@ void Merge::putOutPdf() {
     Output& out = x_.output();
     const ImposedPage page{printerPage.pageSize(), printerPage.orientation(),
                            printPanelMargins(out), printPanelMode(out)};
-    ProgressMonitor monitor(&x_.f1, u"PDF со всеми карточками…"_s, rowCount());
+    ProgressMonitor monitor(&x_.f1, u"PDF, карточка"_s, rowCount());
     const QString path = answer->fileNames.front();
     const MergeRunResult result = mergeToPdf(designFromEditor(), *source, path, page, monitor);
     reportRun(result, u"файл «%1»"_s.arg(shown(path)), monitor);
@@ -159,7 +161,7 @@ void Merge::printAllRows() {
         return;
     }
     Output& out = x_.output();
-    ProgressMonitor monitor(&x_.f1, u"Печать карточек…"_s, rowCount());
+    ProgressMonitor monitor(&x_.f1, u"Печать, карточка"_s, rowCount());
     const MergeRunResult result =
         mergeToPages(designFromEditor(), *source, painter, printer, printPanelMargins(out),
                      printPanelMode(out), monitor);
