@@ -72,9 +72,10 @@ void paintCellsSnapped(QPainter& p, const QImage& cells, const QRectF& target,
         xs[size_t(i)] = qRound(device.left() + i * device.width() / columns);
     for (int i = 0; i <= rows; ++i)
         ys[size_t(i)] = qRound(device.top() + i * device.height() / rows);
-    // One path per colour, of the runs of equal cells in each row: one fill per colour leaves
-    // no seams between neighbouring cells on renderers that smooth edges.
-    std::map<QRgb, QPainterPath> paths;
+    // The runs of equal cells in each row, gathered per colour and filled with one drawRects
+    // call each: one fill per colour leaves no seams between neighbouring cells on renderers that
+    // smooth edges, and a PDF stores each run as one short "re" instead of a five-point path.
+    std::map<QRgb, std::vector<QRect>> runs;
     for (int y = 0; y < rows; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < columns;) {
@@ -83,16 +84,20 @@ void paintCellsSnapped(QPainter& p, const QImage& cells, const QRectF& target,
             while (end < columns && (line[end] & RGB_MASK) == colour)
                 ++end;
             if (!leaveOut || colour != (*leaveOut & RGB_MASK))
-                paths[colour].addRect(xs[size_t(x)], ys[size_t(y)], xs[size_t(end)] - xs[size_t(x)],
-                                      ys[size_t(y) + 1] - ys[size_t(y)]);
+                runs[colour].emplace_back(xs[size_t(x)], ys[size_t(y)],
+                                          xs[size_t(end)] - xs[size_t(x)],
+                                          ys[size_t(y) + 1] - ys[size_t(y)]);
             x = end;
         }
     }
     p.save();
     p.resetTransform();
     p.setRenderHint(QPainter::Antialiasing, false);
-    for (const auto& [colour, path] : paths)
-        p.fillPath(path, QColor::fromRgb(colour));
+    p.setPen(Qt::NoPen);
+    for (const auto& [colour, rects] : runs) {
+        p.setBrush(QColor::fromRgb(colour));
+        p.drawRects(rects.data(), int(rects.size()));
+    }
     p.restore();
 }
 
