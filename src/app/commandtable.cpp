@@ -2,6 +2,7 @@
 
 #include "app/editactions.h"
 #include "app/exsystem.h"
+#include "app/keycommands.h"
 #include "app/project.h"
 #include "app/tform1.h"
 #include "document/frame.h"
@@ -52,9 +53,9 @@ const CommandRow kCommands[] = {
     {"EditSelectAll1", "Edit", "Вы&делить все...", "Выделить все", "Ctrl+A", 5,
      [](Exsystem&) { editFocusedText(EditOp::SelectAll); }},
     {"EditUndo1", "Edit", "Отменит&ь", "Отменить", "Ctrl+Z", 25,
-     [](Exsystem&) { editFocusedText(EditOp::Undo); }},
+     [](Exsystem& x) { undoKey(x); }},
     {"EditDelete1", "Edit", "&Удалить", "Удалить", "Del", 13,
-     [](Exsystem&) { editFocusedText(EditOp::Delete); }},
+     [](Exsystem& x) { deleteKey(x); }},
 
     // Objects and Tree
     {"Action00", "Objects", "Action00", "Завершить изменение выделенного объекта ", "", 163,
@@ -80,7 +81,7 @@ const CommandRow kCommands[] = {
      [](Exsystem& x) { x.StorageCommand(22); }},
     {"Action67", "up_tree", "Вставить", "Вставить эдемент", "", 31,
      [](Exsystem& x) { x.StorageCommand(23); }, cfDisabled},
-    {"Action68", "up_tree", "Дублировать", "Дублировать элемент", "", 114,
+    {"Action68", "up_tree", "Дублировать", "Дублировать элемент", "Ctrl+D", 114,
      [](Exsystem& x) { x.StorageCommand(24); }},
     {"Action69", "up_tree", "Удалить элемент", "Удалить выбранный элемент", "", 111,
      [](Exsystem& x) { x.TreeCommand(10); }},
@@ -217,6 +218,13 @@ const CommandRow kCommands[] = {
      [](Exsystem& x) { x.ServiceCommand(50); }},
 };
 
+// The picture dialogs of picture elements; the same entries as the output's picture dialog.
+constexpr char kPictureFilter[] =
+    "Joint Picture Expert Group (*.jpg;*.jpeg;*.jpe;*.jfif)|*.jpg;*.jpeg;*.jpe;*.jfif|"
+    "Bitmaps (*.bmp)|*.bmp|Pixmap (*.xpm)|*.xpm|Portable Network Graphic (*.png)|*.png|"
+    "Portable PixMap (*.pbm;*.pgm;*.ppm)|*.pbm;*.pgm;*.ppm|"
+    "Tagged Image File Format (*.tif;*.tiff)|*.tif;*.tiff|Все файлы (*.*)|*.*";
+
 const FileActionRow kFileActions[] = {
     {"FileOpen1", false, "О&ткрыть  проект", "Файлы Quillora (*.qlrdoc)|*.QlrDoc|Все файлы |*.*",
      "QlrDoc", [](Exsystem& x) { x.ProjectCommand(2); }},
@@ -230,25 +238,23 @@ const FileActionRow kFileActions[] = {
      [](Exsystem& x) { x.ProjectCommand(31); }},
     {"FileOpen2", false, "О&ткрыть ...", "Текстовые файлы (*.txt)|*.txt|Все файлы |*.*", "txt",
      [](Exsystem& x) { x.TextCommand(11); }},
-    {"FileSaveAs2", true, "Сохранить &как ...", "Текстовые файлы (*.txt)|*.txt|Все файлы |*.*", "txt",
-     [](Exsystem& x) { x.TextCommand(12); }},
-    {"FileOpen3", false, "О&ткрыть ...",
-     "Файлы JPEG (*.jpg;*.jpeg;*.jpe;*.jfif)|*.jpg;*.jpeg;*.jpe;*.jfif|Файлы BMP (*.bmp)|*.bmp|"
-     "Файлы XPM (*.xpm)|*.xpm|Файлы PNG (*.png)|*.png|Файлы PBM/PGM/PPM (*.pbm;*.pgm;*.ppm)|"
-     "*.pbm;*.pgm;*.ppm|Файлы TIFF (*.tif;*.tiff)|*.tif;*.tiff|Все файлы (*.*)|*.*",
-     "", [](Exsystem& x) { x.PictureCommand(11); }, true},
-    {"FileSaveAs5", true, "Сохранить &как ...",
-     "Файлы JPEG (*.jpg;*.jpeg;*.jpe;*.jfif)|*.jpg;*.jpeg;*.jpe;*.jfif|Файлы BMP (*.bmp)|*.bmp|"
-     "Файлы XPM (*.xpm)|*.xpm|Файлы PNG (*.png)|*.png|Файлы PBM/PGM/PPM (*.pbm;*.pgm;*.ppm)|"
-     "*.pbm;*.pgm;*.ppm|Файлы TIFF (*.tif;*.tiff)|*.tif;*.tiff|Все файлы (*.*)|*.*",
-     "", [](Exsystem& x) { x.PictureCommand(12); }},
+    {"FileSaveAs2", true, "Сохранить &как ...", "Текстовые файлы (*.txt)|*.txt|Все файлы |*.*",
+     "txt", [](Exsystem& x) { x.TextCommand(12); }},
+    {"FileOpen3", false, "О&ткрыть ...", kPictureFilter, "",
+     [](Exsystem& x) { x.PictureCommand(11); }, true},
+    {"FileSaveAs5", true, "Сохранить &как ...", kPictureFilter, "",
+     [](Exsystem& x) { x.PictureCommand(12); }},
 };
 
 } // namespace
 
-std::span<const CommandRow> commandTable() { return kCommands; }
+std::span<const CommandRow> commandTable() {
+    return kCommands;
+}
 
-std::span<const FileActionRow> fileActionTable() { return kFileActions; }
+std::span<const FileActionRow> fileActionTable() {
+    return kFileActions;
+}
 
 const FileActionRow* findFileAction(const char* name) {
     for (const FileActionRow& row : kFileActions)

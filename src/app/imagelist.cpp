@@ -1,10 +1,11 @@
 #include "app/imagelist.h"
 
+#include "document/core/shapestyles.h"
 #include "platform/core/painters.h"
 
 #include <QPainter>
 #include <QPixmap>
-#include <map>
+#include <algorithm>
 
 namespace {
 
@@ -18,22 +19,52 @@ struct ThemeIcon {
 
 // Standard actions: theme name and the glyph drawn when the theme has none.
 constexpr ThemeIcon kThemeIcons[] = {
-    {5, "edit-select-all", "▣"},   {13, "edit-delete", "✕"},      {22, "format-fill-color", "▇"},
-    {23, "edit-copy", "⧉"},        {24, "edit-cut", "✂"},         {25, "edit-undo", "↶"},
-    {29, "preferences-desktop-font", "A"}, {30, "document-open", "▤"}, {31, "edit-paste", "▦"},
-    {33, "document-save-as", "⬇"}, {42, "format-text-color", "A"}, {50, "", "◌"},
-    {39, "format-justify-left", "≡"}, {40, "format-justify-center", "≡"},
-    {41, "format-justify-right", "≡"}, {163, "dialog-ok-apply", "✔"},
-    {101, "document-new", "✚"},   {102, "document-save", "⬇"},  {103, "document-print", "⎙"},
-    {104, "help-contents", "?"},   {105, "edit-undo", "↶"},       {106, "edit-redo", "↷"},
-    {107, "document-open", "▤"},  {108, "go-up", "⇡"},           {109, "go-down", "⇣"},
-    {110, "view-visible", "◉"},    {111, "edit-delete", "✕"},     {112, "document-export", "⇪"},
-    {113, "application-exit", "⏻"}, {114, "edit-copy", "⧉"},       {115, "go-top", "⇈"},
-    {116, "go-bottom", "⇊"},       {117, "zoom-fit-best", "⤡"},   {118, "", "▇"},
-    {119, "", "▢"},                {120, "", "▦"},                {121, "", "◐"},
-    {122, "configure", "⚙"},       {123, "dialog-ok", "✓"},       {124, "", "▭"},
-    {125, "", "▬"},                {126, "", "▮"},                {127, "transform-crop", "⌗"},
-    {128, "text-html", "<>"},      {129, "document-print", "⎙"},  {130, "", "⚿"},
+    {5, "edit-select-all", "▣"},
+    {13, "edit-delete", "✕"},
+    {22, "format-fill-color", "▇"},
+    {23, "edit-copy", "⧉"},
+    {24, "edit-cut", "✂"},
+    {25, "edit-undo", "↶"},
+    {29, "preferences-desktop-font", "A"},
+    {30, "document-open", "▤"},
+    {31, "edit-paste", "▦"},
+    {33, "document-save-as", "⬇"},
+    {42, "format-text-color", "A"},
+    {50, "", "◌"},
+    {39, "format-justify-left", "≡"},
+    {40, "format-justify-center", "≡"},
+    {41, "format-justify-right", "≡"},
+    {163, "dialog-ok-apply", "✔"},
+    {101, "document-new", "✚"},
+    {102, "document-save", "⬇"},
+    {103, "document-print", "⎙"},
+    {104, "help-contents", "?"},
+    {105, "edit-undo", "↶"},
+    {106, "edit-redo", "↷"},
+    {107, "document-open", "▤"},
+    {108, "go-up", "⇡"},
+    {109, "go-down", "⇣"},
+    {110, "view-visible", "◉"},
+    {111, "edit-delete", "✕"},
+    {112, "document-export", "⇪"},
+    {113, "application-exit", "⏻"},
+    {114, "edit-copy", "⧉"},
+    {115, "go-top", "⇈"},
+    {116, "go-bottom", "⇊"},
+    {117, "zoom-fit-best", "⤡"},
+    {118, "", "▇"},
+    {119, "", "▢"},
+    {120, "", "▦"},
+    {121, "", "◐"},
+    {122, "configure", "⚙"},
+    {123, "dialog-ok", "✓"},
+    {124, "", "▭"},
+    {125, "", "▬"},
+    {126, "", "▮"},
+    {127, "transform-crop", "⌗"},
+    {128, "text-html", "<>"},
+    {129, "document-print", "⎙"},
+    {130, "", "⚿"},
     {177, "x-office-spreadsheet", "▦"},
 };
 
@@ -59,15 +90,100 @@ QIcon glyphIcon(const QString& glyph, const QColor& colour) {
     return QIcon(pm);
 }
 
-QIcon shapeIcon(TShapeType type) {
+QIcon shapeIcon(TShapeType type, TBrushStyle brush = TBrushStyle::bsSolid,
+                TPenStyle pen = TPenStyle::psSolid, int penWidth = 2) {
     QPixmap pm = canvas();
     QPainter p(&pm);
     ShapeProps s;
     s.Shape = type;
     s.BrushColor = 0xE0B060; // light blue
+    s.BrushStyle = brush;
     s.PenColor = 0x803000;
-    s.PenWidth = 2;
+    s.PenStyle = pen;
+    s.PenWidth = penWidth;
     paintShape(p, s, QRect(3, 5, kSide - 6, kSide - 10));
+    return QIcon(pm);
+}
+
+// A fill pattern item: a square filled with the pattern.
+QIcon patternIcon(TBrushStyle brush) {
+    return shapeIcon(TShapeType::stRectangle, brush, TPenStyle::psSolid, 1);
+}
+
+// An outline style item: a thick line drawn in the style across the picture.
+QIcon outlineIcon(TPenStyle style) {
+    QPixmap pm = canvas();
+    QPainter p(&pm);
+    QPen pen(QColor(0x00, 0x30, 0x80), 3, Qt::SolidLine, Qt::FlatCap);
+    pen.setStyle(style == TPenStyle::psDash         ? Qt::DashLine
+                 : style == TPenStyle::psDot        ? Qt::DotLine
+                 : style == TPenStyle::psDashDot    ? Qt::DashDotLine
+                 : style == TPenStyle::psDashDotDot ? Qt::DashDotDotLine
+                 : style == TPenStyle::psClear      ? Qt::NoPen
+                                                    : Qt::SolidLine);
+    p.setPen(pen);
+    p.drawLine(2, kSide / 2, kSide - 2, kSide / 2);
+    if (style == TPenStyle::psClear) { // "no line": a crossed-out frame
+        p.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
+        p.drawRect(4, 8, kSide - 9, kSide - 17);
+        p.setPen(QPen(QColor(200, 40, 40), 2));
+        p.drawLine(6, kSide - 6, kSide - 6, 6);
+    }
+    return QIcon(pm);
+}
+
+// A sheet of paper in the given proportion with a few lines of text.
+QIcon sheetIcon(double width, double height) {
+    QPixmap pm = canvas();
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double scale = (kSide - 4) / std::max(width, height);
+    const QRectF page((kSide - width * scale) / 2, (kSide - height * scale) / 2, width * scale,
+                      height * scale);
+    p.setPen(QPen(QColor(70, 90, 120), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(page);
+    p.setPen(QPen(QColor(120, 140, 170), 1));
+    for (double y = page.top() + 4; y < page.bottom() - 3; y += 4)
+        p.drawLine(QPointF(page.left() + 3, y), QPointF(page.right() - 3, y));
+    return QIcon(pm);
+}
+
+enum class Card { Plastic, Business, Badge };
+
+// A plastic card with a stripe and a chip, a business card with a name, a badge with its clip.
+QIcon cardIcon(Card card) {
+    QPixmap pm = canvas();
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = card == Card::Badge ? QRectF(7, 3, 18, 26) : QRectF(2, 7, 28, 18);
+    p.setPen(QPen(QColor(60, 80, 110), 1.2));
+    p.setBrush(card == Card::Plastic ? QColor(90, 150, 210) : QColor(Qt::white));
+    p.drawRoundedRect(body, card == Card::Plastic ? 3 : 1, card == Card::Plastic ? 3 : 1);
+    p.setPen(Qt::NoPen);
+    switch (card) {
+    case Card::Plastic:
+        p.setBrush(QColor(230, 200, 90)); // the chip
+        p.drawRoundedRect(QRectF(6, 12, 7, 6), 1, 1);
+        p.setBrush(QColor(40, 60, 90));
+        p.fillRect(QRectF(5, 20, 20, 2), QColor(230, 240, 250));
+        break;
+    case Card::Business:
+        p.setBrush(QColor(40, 90, 160));
+        p.drawRect(QRectF(5, 10, 13, 3));
+        p.setBrush(QColor(140, 150, 170));
+        p.drawRect(QRectF(5, 16, 20, 2));
+        p.drawRect(QRectF(5, 20, 16, 2));
+        break;
+    case Card::Badge:
+        p.setBrush(QColor(200, 60, 60));
+        p.drawRect(QRectF(13, 5, 6, 2)); // the clip slot
+        p.setBrush(QColor(150, 170, 200));
+        p.drawEllipse(QRectF(11, 10, 10, 10)); // the photo
+        p.setBrush(QColor(40, 90, 160));
+        p.drawRect(QRectF(10, 23, 12, 2));
+        break;
+    }
     return QIcon(pm);
 }
 
@@ -104,41 +220,56 @@ QIcon qrIcon(const QColor& accent) {
     return QIcon(pm);
 }
 
+// Pictures drawn from what the index means: element kinds, fill patterns and outline styles,
+// and the standard-size items. A null icon for any other index.
 QIcon kindIcon(int index) {
-    static constexpr TShapeType shapes[] = {
-        TShapeType::stEllipse, TShapeType::stCircle, TShapeType::stSquare,
-        TShapeType::stRectangle, TShapeType::stRoundRect, TShapeType::stSquaredDiamond,
-        TShapeType::stDiamond, TShapeType::stTriangle, TShapeType::stRoundSquare};
     if (index >= 61 && index <= 69)
-        return shapeIcon(shapes[index - 61]);
+        return shapeIcon(shapeTypeForKind(index));
     if (index >= 91 && index <= 98) {
         static constexpr TBevelShape bevels[] = {TBevelShape::bsBox, TBevelShape::bsFrame,
                                                  TBevelShape::bsTopLine, TBevelShape::bsLeftLine};
         const int k = index - 91;
         return bevelIcon(bevels[k / 2], k % 2 ? TBevelStyle::bsRaised : TBevelStyle::bsLowered);
     }
+    if (const auto brush = brushStyleForPattern(index))
+        return patternIcon(*brush);
+    if (const auto pen = penStyleForOutline(index))
+        return outlineIcon(*pen);
     if ((index >= 128 && index <= 154) || index == 176 || index == 10)
         return qrIcon(QColor::fromHsv((index * 37) % 360, 200, 200));
     switch (index) {
     case 0: return glyphIcon(QStringLiteral("▭"), QColor(70, 130, 180));
     case 2: return glyphIcon(QStringLiteral("T"), QColor(40, 90, 160));
     case 3: return glyphIcon(QStringLiteral("▲"), QColor(60, 150, 60));
-    case 23: case 169: return glyphIcon(QStringLiteral("⊞"), QColor(200, 150, 40));
+    case 23:
+    case 169: return glyphIcon(QStringLiteral("⊞"), QColor(200, 150, 40));
+    case 99: return sheetIcon(29.7, 21);  // A4 landscape
+    case 100: return sheetIcon(21, 29.7); // A4 portrait
+    case 165: return cardIcon(Card::Plastic);
+    case 166: return cardIcon(Card::Business);
+    case 168: return cardIcon(Card::Badge);
     default: return {};
     }
+}
+
+const ThemeIcon* themeIcon(int index) {
+    for (const auto& t : kThemeIcons)
+        if (t.index == index)
+            return &t;
+    return nullptr;
 }
 
 QIcon buildIcon(int index) {
     QIcon icon = kindIcon(index);
     if (!icon.isNull())
         return icon;
-    for (const auto& t : kThemeIcons) {
-        if (t.index != index)
-            continue;
-        const QIcon themed = *t.theme ? QIcon::fromTheme(QLatin1String(t.theme)) : QIcon();
-        return themed.isNull() ? glyphIcon(QString::fromUtf8(t.glyph), QColor(90, 110, 140)) : themed;
+    if (const ThemeIcon* t = themeIcon(index)) {
+        const QIcon themed = *t->theme ? QIcon::fromTheme(QLatin1String(t->theme)) : QIcon();
+        return themed.isNull() ? glyphIcon(QString::fromUtf8(t->glyph), QColor(90, 110, 140))
+                               : themed;
     }
-    return glyphIcon(QString::number(index % 100), QColor::fromHsv((index * 53) % 360, 90, 210));
+    // An index without a picture of its own: a plain document sheet, never a number.
+    return sheetIcon(21, 29.7);
 }
 
 } // namespace
@@ -149,6 +280,6 @@ QIcon imageListIcon(int index) {
     return buildIcon(index);
 }
 
-QIcon imageList2Icon(int index) {
-    return glyphIcon(QString::number(index), QColor(120, 140, 170));
+bool imageListHasPicture(int index) {
+    return index >= 0 && (!kindIcon(index).isNull() || themeIcon(index));
 }

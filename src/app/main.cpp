@@ -1,5 +1,6 @@
 // quillora-qr: the editor, and the command-line modes that need no window.
 #include "app/core/programcommandline.h"
+#include "app/qttranslation.h"
 #include "app/tform1.h"
 #include "platform/qtplatform.h"
 #include "prefs/core/artwork.h"
@@ -16,6 +17,7 @@ int runEditor(int& argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillora_QR"));
     QApplication::setApplicationVersion(QStringLiteral(QLR_VERSION));
+    installQtTranslation(app);
     // The desktop matches the windows with the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quillora-qr"));
     QIcon icon;

@@ -18,12 +18,22 @@
 #include <QToolBar>
 #include <QToolButton>
 
+namespace {
+const QSize kDefaultSize(1350, 700);
+const QSize kWindowFrame(16, 40); // title bar and borders the window manager adds
+} // namespace
+
 TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quillora_QR"));
-    resize(900, 600);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // Room for the band, the tree and a business card at one pixel per pixel, within a
+    // 1366 x 768 screen with its window frame and task bar.
+    resize(kDefaultSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        resize(kDefaultSize.boundedTo(available.size() - kWindowFrame));
+        move(available.center() - rect().center());
+    }
     form2_ = std::make_unique<TForm2>(this);
     buildActions();
     buildTopBand();
@@ -35,6 +45,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platf
     x_ = std::make_unique<Exsystem>(*this, *form2_, platform_);
     connectHandlers();
     connectSheetEvents();
+    buildKeys();
 }
 
 TForm1::~TForm1() {

@@ -20,6 +20,7 @@ class QToolButton;
 class QTreeWidget;
 class QFrame;
 class QColor;
+class QKeyEvent;
 class QWidget;
 class QDoubleSpinBox;
 class QStatusBar;
@@ -34,7 +35,7 @@ struct CommandRow;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(Platform& platform, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -48,9 +49,9 @@ public:
     void setStatusText(int panel, const QString& text);
     QString statusText(int panel) const;
 
-    // --- Top band
-    QToolBar* ToolBar1 = nullptr;
-    QLabel* Image4 = nullptr; // background picture of the top band
+    // --- Top band: a band of fixed height at the top of the central widget
+    QWidget* ToolBar1 = nullptr;
+    QLabel* Image4 = nullptr;       // background picture of the top band
     QGroupBox* GroupBox1 = nullptr; // "Проект"
     QToolBar *ToolBar3 = nullptr, *ToolBar4 = nullptr;
     QToolButton *ToolButton22 = nullptr, *ToolButton24 = nullptr, *ToolButton25 = nullptr;
@@ -65,21 +66,24 @@ public:
     QToolButton* ToolButton15 = nullptr; // lines and decorations, drop-down PopupMenu5
     QToolButton* ToolButton41 = nullptr; // "QR код", drop-down PopupMenu3
     QToolButton* ToolButton17 = nullptr; // "Группа": creates a group at once
-    QGroupBox* GroupBox4 = nullptr; // "Изменение "
+    QGroupBox* GroupBox4 = nullptr;      // "Изменение "
     QToolBar *ToolBar2 = nullptr, *ToolBar12 = nullptr;
     QToolButton *ToolButton5 = nullptr, *ToolButton6 = nullptr, *ToolButton7 = nullptr,
                 *ToolButton11 = nullptr, *ToolButton12 = nullptr, *ToolButton13 = nullptr;
     QToolButton *ToolButton43 = nullptr, *ToolButton44 = nullptr, *ToolButton45 = nullptr,
                 *ToolButton4 = nullptr;
 
-    // --- Editing panels of the top band (hidden until their kind is selected)
+    // --- Editing panels of the top band (hidden until their kind is selected). They live in
+    // EditHost, the client of the scroll area EditBand that takes the rest of the band's width.
+    QScrollArea* EditBand = nullptr;
+    QWidget* EditHost = nullptr;
     QGroupBox* GroupBox14 = nullptr; // project node and groups
     QToolBar* ToolBar13 = nullptr;
     QToolButton *ToolButton47 = nullptr, *ToolButton69 = nullptr, *ToolButton46 = nullptr;
-    TImage* Image7 = nullptr;         // thumbnail / group preview, 70 x 70
-    QPlainTextEdit* Memo1 = nullptr;  // node text
-    QGroupBox* GroupBox5 = nullptr;   // text elements
-    QPlainTextEdit* Memo3 = nullptr;  // text of the element
+    TImage* Image7 = nullptr;        // thumbnail / group preview, 70 x 70
+    QPlainTextEdit* Memo1 = nullptr; // node text
+    QGroupBox* GroupBox5 = nullptr;  // text elements
+    QPlainTextEdit* Memo3 = nullptr; // text of the element
     QToolBar* ToolBar5 = nullptr;
     QToolButton *ToolButton1 = nullptr, *ToolButton21 = nullptr, *ToolButton2 = nullptr,
                 *ToolButton3 = nullptr, *ToolButton8 = nullptr, *ToolButton10 = nullptr,
@@ -91,13 +95,13 @@ public:
     QToolBar* ToolBar6 = nullptr;
     QToolButton *ToolButton28 = nullptr, *ToolButton29 = nullptr, *ToolButton30 = nullptr,
                 *ToolButton31 = nullptr, *ToolButton62 = nullptr, *ToolButton63 = nullptr;
-    TImage* Image6 = nullptr; // picture preview
+    TImage* Image6 = nullptr;       // picture preview
     QGroupBox* GroupBox7 = nullptr; // shapes and lines
     QToolBar* ToolBar7 = nullptr;
     QToolButton *ToolButton70 = nullptr, *ToolButton64 = nullptr, *ToolButton65 = nullptr,
                 *ToolButton71 = nullptr, *ToolButton32 = nullptr, *ToolButton33 = nullptr;
     QGroupBox* GroupBox13 = nullptr;
-    TShape* Shape8 = nullptr; // colour sample
+    TShape* Shape8 = nullptr;       // colour sample
     QGroupBox* GroupBox3 = nullptr; // "Толщина линии"
     QSlider* TrackBar1 = nullptr;
     QGroupBox* GroupBox8 = nullptr; // decorations
@@ -105,13 +109,16 @@ public:
     QToolButton *ToolButton72 = nullptr, *ToolButton73 = nullptr, *ToolButton74 = nullptr,
                 *ToolButton75 = nullptr, *ToolButton76 = nullptr, *ToolButton77 = nullptr,
                 *ToolButton78 = nullptr, *ToolButton79 = nullptr, *ToolButton34 = nullptr;
-    QWidget* Panel2 = nullptr; // holds the sample
-    TBevel* Bevel1 = nullptr;  // sample
+    QWidget* Panel2 = nullptr;       // holds the sample
+    TBevel* Bevel1 = nullptr;        // sample
     QGroupBox* GroupBox11 = nullptr; // QR elements
     QToolBar* ToolBar14 = nullptr;
     QToolButton *ToolButton66 = nullptr, *ToolButton81 = nullptr, *ToolButton80 = nullptr,
                 *ToolButton82 = nullptr, *ToolButton83 = nullptr, *ToolButton86 = nullptr;
-    QWidget* Panel3 = nullptr; // payload editors of the QR element
+    // The edit commands for the payload editors: cut, copy, paste, select all, undo, delete.
+    QToolButton *ToolButton50 = nullptr, *ToolButton51 = nullptr, *ToolButton52 = nullptr,
+                *ToolButton53 = nullptr, *ToolButton54 = nullptr, *ToolButton55 = nullptr;
+    QWidget* Panel3 = nullptr;      // payload editors of the QR element
     QGroupBox* GroupBox9 = nullptr; // sheet parameters
     QToolBar* ToolBar10 = nullptr;
     QToolButton *ToolButton35 = nullptr, *ToolButton36 = nullptr, *ToolButton37 = nullptr,
@@ -128,24 +135,25 @@ public:
 
     // --- Work area
     QWidget* Panel11 = nullptr;
+    TImage* Image2 = nullptr; // theme background of the work area, behind the scroll box
     QScrollArea* ScrollBox1 = nullptr;
     QWidget* ScrollContent = nullptr; // the scroll box's client, holding rulers, sheet, splitters
     QWidget* Panel1 = nullptr;        // the sheet
     TImage* Image1 = nullptr;         // sheet background picture
     TImage* Image9 = nullptr;
-    TImage* Image0 = nullptr;         // hidden: the sheet drawn into a picture
-    TImage* Image3 = nullptr;         // top ruler
-    TImage* Image5 = nullptr;         // left ruler
-    TImage* Image8 = nullptr;         // work area background
+    TImage* Image0 = nullptr; // hidden: the sheet drawn into a picture
+    TImage* Image3 = nullptr; // top ruler
+    TImage* Image5 = nullptr; // left ruler
+    TImage* Image8 = nullptr; // work area background
     TImage* Image10 = nullptr;
     TShape *Shape1 = nullptr, *Shape2 = nullptr, *Shape3 = nullptr, *Shape4 = nullptr,
            *Shape5 = nullptr, *Shape7 = nullptr;
-    TShape* Shape6 = nullptr;   // placement overlay
-    QLabel* StaticText1 = nullptr; // floating name during placement
+    TShape* Shape6 = nullptr;                      // placement overlay
+    QLabel* StaticText1 = nullptr;                 // floating name during placement
     TShape *Shape11 = nullptr, *Shape12 = nullptr; // ruler marks of the frame
-    QFrame* Splitter2 = nullptr; // right edge of the sheet
-    QFrame* Splitter3 = nullptr; // bottom edge of the sheet
-    QToolButton* SpeedButton1 = nullptr; // sheet-size handle
+    QFrame* Splitter2 = nullptr;                   // right edge of the sheet
+    QFrame* Splitter3 = nullptr;                   // bottom edge of the sheet
+    QToolButton* SpeedButton1 = nullptr;           // sheet-size handle
 
     // --- Status bar
     QStatusBar* StatusBar1 = nullptr;
@@ -168,13 +176,13 @@ public:
     // Colour of the two edge splitters; an invalid colour gives back the usual one.
     void setSplitterColor(const QColor& colour);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void buildActions();
     void buildTopBand();
     void buildProjectBoxes();
@@ -202,8 +210,11 @@ private:
                            const QString& caption = {});
     void layoutSheet();
     QToolBar* newBar(QWidget* box, const char* name);
-    QGroupBox* newBox(const char* name, const QString& title, bool visible);
-    QWidget* band_ = nullptr;
+    QGroupBox* newBox(QWidget* row, const char* name, const QString& title, bool visible);
+    void buildEditArea();
+    void fitHintBox();
+    bool sheetKeyPress(QKeyEvent* e);
+    void buildKeys();
     void runStartupOnce();
 
     Platform& platform_;

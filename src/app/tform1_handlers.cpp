@@ -12,19 +12,31 @@
 #include "prefs/settings.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
+
+// A button whose menu took the mouse never hears that the mouse left it: once the menu is gone,
+// it stops drawing itself hovered unless the pointer is really over it.
+void releaseHover(QToolButton* button) {
+    if (button->rect().contains(button->mapFromGlobal(QCursor::pos())))
+        return;
+    button->setAttribute(Qt::WA_UnderMouse, false);
+    button->update();
+}
 
 void connectKindMenu(Exsystem& x, QMenu* menu) {
     for (QAction* item : menu->actions())
@@ -43,7 +55,8 @@ void TForm1::connectHandlers() {
     // Creation
     for (QToolButton* b : {ToolButton67, ToolButton68})
         connect(b, &QToolButton::clicked, this, [&pl, b] { pl.ToolButton68Click(b); });
-    connect(ToolButton17, &QToolButton::clicked, this, [&pl, this] { pl.ToolButton17Click(ToolButton17); });
+    connect(ToolButton17, &QToolButton::clicked, this,
+            [&pl, this] { pl.ToolButton17Click(ToolButton17); });
     connectKindMenu(x, PopupMenu3);
     connectKindMenu(x, MenuQrServices);
     connectKindMenu(x, PopupMenu4);
@@ -52,11 +65,21 @@ void TForm1::connectHandlers() {
     connect(PopupMenu4, &QMenu::aboutToShow, this, [&pl, this] { pl.kindMenuPopup(ToolButton14); });
     connect(PopupMenu5, &QMenu::aboutToShow, this, [&pl, this] { pl.kindMenuPopup(ToolButton15); });
     // Qt hides a menu before it reports the chosen item; the close handlers run after it.
-    connect(PopupMenu4, &QMenu::aboutToHide, this, [&pl] { pl.PopupMenu4Close(); }, Qt::QueuedConnection);
-    connect(PopupMenu5, &QMenu::aboutToHide, this, [&pl] { pl.PopupMenu5Close(); }, Qt::QueuedConnection);
-    connect(menuItem("MenuItem224"), &QAction::triggered, this, [&pl, this] { pl.popupAtCursor(PopupMenu3); });
-    connect(menuItem("MenuItem227"), &QAction::triggered, this, [&pl, this] { pl.popupAtCursor(PopupMenu4); });
-    connect(menuItem("MenuItem228"), &QAction::triggered, this, [&pl, this] { pl.popupAtCursor(PopupMenu5); });
+    connect(
+        PopupMenu3, &QMenu::aboutToHide, this, [&pl] { pl.PopupMenu3Close(); },
+        Qt::QueuedConnection);
+    connect(
+        PopupMenu4, &QMenu::aboutToHide, this, [&pl] { pl.PopupMenu4Close(); },
+        Qt::QueuedConnection);
+    connect(
+        PopupMenu5, &QMenu::aboutToHide, this, [&pl] { pl.PopupMenu5Close(); },
+        Qt::QueuedConnection);
+    connect(menuItem("MenuItem224"), &QAction::triggered, this,
+            [&pl, this] { pl.popupAtCursor(PopupMenu3); });
+    connect(menuItem("MenuItem227"), &QAction::triggered, this,
+            [&pl, this] { pl.popupAtCursor(PopupMenu4); });
+    connect(menuItem("MenuItem228"), &QAction::triggered, this,
+            [&pl, this] { pl.popupAtCursor(PopupMenu5); });
     connect(menuItem("MenuItem225"), &QAction::triggered, ToolButton68, &QToolButton::click);
     connect(menuItem("MenuItem226"), &QAction::triggered, ToolButton67, &QToolButton::click);
     connect(menuItem("MenuItem210"), &QAction::triggered, ToolButton17, &QToolButton::click);
@@ -81,9 +104,11 @@ void TForm1::connectHandlers() {
     TreeView1->installEventFilter(this);
 
     // Tree and project panel
-    connect(TreeView1, &QTreeWidget::itemClicked, this, [this] { action(QStringLiteral("Action25"))->trigger(); });
+    connect(TreeView1, &QTreeWidget::itemClicked, this,
+            [this] { action(QStringLiteral("Action25"))->trigger(); });
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this, &x] {
-        action(x.tree().Memo1Live ? QStringLiteral("Action56") : QStringLiteral("Action55"))->trigger();
+        action(x.tree().Memo1Live ? QStringLiteral("Action56") : QStringLiteral("Action55"))
+            ->trigger();
     });
 
     // Kind panels
@@ -102,20 +127,28 @@ void TForm1::connectHandlers() {
                            ToolButton77, ToolButton78, ToolButton79})
         connect(b, &QToolButton::clicked, this, [&x, b] { x.decoration().ToolButton72Click(b); });
 
+    for (QToolButton* b : findChildren<QToolButton*>())
+        if (QMenu* menu = b->menu())
+            connect(
+                menu, &QMenu::aboutToHide, b, [b] { releaseHover(b); }, Qt::QueuedConnection);
+
     // Menu items of their own
     connect(menuItem("MenuItem192"), &QAction::triggered, this, [&x] { x.ServiceCommand(9); });
     connect(menuItem("MenuItem244"), &QAction::triggered, this, [&x] { x.OutputCommand(71); });
     connect(menuItem("MenuItem185"), &QAction::triggered, this, [&x] { x.OutputCommand(71); });
     connect(menuItem("MenuItem178"), &QAction::triggered, this, [&x] { x.ServiceCommand(23); });
     connect(menuItem("MenuItem236"), &QAction::triggered, this, [&x] { x.ServiceCommand(22); });
-    connect(menuItem("MenuItem233"), &QAction::triggered, this, [&pl, this] { pl.popupAtCursor(PopupMenu8); });
-    connect(menuItem("MenuItem235"), &QAction::triggered, this, [&pl, this] { pl.popupAtCursor(PopupMenu9); });
+    connect(menuItem("MenuItem233"), &QAction::triggered, this,
+            [&pl, this] { pl.popupAtCursor(PopupMenu8); });
+    connect(menuItem("MenuItem235"), &QAction::triggered, this,
+            [&pl, this] { pl.popupAtCursor(PopupMenu9); });
 
     // The auxiliary window's buttons carry actions of the main window.
     TForm2& f2 = *form2_;
     const std::pair<QToolButton*, const char*> carried[] = {
-        {f2.ToolButton30, "Action70"}, {f2.ToolButton9, "FileSaveAs4"}, {f2.ToolButton7, "Action73"},
-        {f2.ToolButton8, "Action74"},  {f2.ToolButton31, "Action77"}, {f2.ToolButton13, "FileSaveAs6"},
+        {f2.ToolButton30, "Action70"}, {f2.ToolButton9, "FileSaveAs4"},
+        {f2.ToolButton7, "Action73"},  {f2.ToolButton8, "Action74"},
+        {f2.ToolButton31, "Action77"}, {f2.ToolButton13, "FileSaveAs6"},
         {f2.ToolButton11, "Action75"}, {f2.ToolButton12, "Action74"}};
     for (auto [button, name] : carried)
         button->setDefaultAction(action(QLatin1String(name)));
@@ -128,12 +161,26 @@ void TForm1::connectHandlers() {
 void TForm1::connectSheetEvents() {}
 
 bool TForm1::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == band_ && e->type() == QEvent::Resize) {
-        Image4->setGeometry(band_->rect());
+    if (watched == ToolBar1 && e->type() == QEvent::Resize) {
+        Image4->setGeometry(ToolBar1->rect());
+        return false;
+    }
+    if (watched == Panel11 && e->type() == QEvent::Resize) {
+        Image2->setGeometry(Panel11->rect());
+        return false;
+    }
+    if (ScrollBox1 && watched == ScrollBox1->viewport() && e->type() == QEvent::Resize) {
+        layoutSheet();
+        return false;
+    }
+    if (e->type() == QEvent::Resize && watched->objectName() == QLatin1String("HintScroll")) {
+        fitHintBox();
         return false;
     }
     if (!x_)
         return QMainWindow::eventFilter(watched, e);
+    if ((watched == Panel1 || watched == ScrollBox1) && e->type() == QEvent::KeyPress)
+        return sheetKeyPress(static_cast<QKeyEvent*>(e));
     if (watched == Panel1) {
         if (e->type() == QEvent::Resize)
             x_->SheetCommand(11);

@@ -11,18 +11,32 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
-QGroupBox* TForm1::newBox(const char* name, const QString& title, bool visible) {
-    auto* box = new QGroupBox(title, band_);
+namespace {
+// The band's height holds the "Создание " box (two rows of buttons with captions) and the
+// tallest editing panel; it never changes with the selection, so the tree and the sheet below it
+// stay where they are.
+constexpr int kMinBandHeight = 156;
+// The editing area always keeps at least this width, whatever the window's width; what does not
+// fit scrolls inside it, so the window never has to grow for a panel.
+constexpr int kMinEditAreaWidth = 120;
+// The payload editors keep one width, so that switching between QR kinds moves nothing.
+constexpr int kPayloadEditorWidth = 420;
+} // namespace
+
+QGroupBox* TForm1::newBox(QWidget* row, const char* name, const QString& title, bool visible) {
+    auto* box = new QGroupBox(title, row);
     box->setObjectName(QLatin1String(name));
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(2, 2, 2, 2);
     col->setSpacing(0);
-    band_->layout()->addWidget(box);
+    row->layout()->addWidget(box);
     box->setVisible(visible);
     return box;
 }
@@ -37,33 +51,62 @@ QToolBar* TForm1::newBar(QWidget* box, const char* name) {
     return bar;
 }
 
+// The band is the top of the central widget: the always visible boxes at its left, then the
+// editing area, a scroll area in which exactly the panels that fit the selection are shown.
 void TForm1::buildTopBand() {
-    ToolBar1 = new QToolBar(this);
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Workspace"));
+    auto* centralCol = new QVBoxLayout(central);
+    centralCol->setContentsMargins(0, 0, 0, 0);
+    centralCol->setSpacing(0);
+    setCentralWidget(central);
+
+    ToolBar1 = new QWidget(central);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setMovable(false);
-    ToolBar1->setFloatable(false);
-    addToolBar(Qt::TopToolBarArea, ToolBar1);
-    band_ = new QWidget;
-    band_->setObjectName(QStringLiteral("TopBand"));
-    auto* row = new QHBoxLayout(band_);
+    centralCol->addWidget(ToolBar1);
+    auto* row = new QHBoxLayout(ToolBar1);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(4);
-    Image4 = new QLabel(band_);
+    Image4 = new QLabel(ToolBar1);
     Image4->setObjectName(QStringLiteral("Image4"));
     Image4->setScaledContents(true);
     Image4->lower();
-    band_->installEventFilter(this); // keeps the background picture under the whole band
-    ToolBar1->addWidget(band_);
+    ToolBar1->installEventFilter(this); // keeps the background picture under the whole band
     buildProjectBoxes();
+    buildEditArea();
+    row->addWidget(EditBand, 1);
     buildEditingBoxes();
-    row->addStretch(1);
+    static_cast<QBoxLayout*>(EditHost->layout())->addStretch(1);
     // Tool bars inside the boxes keep room for all their buttons instead of folding them away.
-    for (QToolBar* bar : band_->findChildren<QToolBar*>())
+    for (QToolBar* bar : ToolBar1->findChildren<QToolBar*>())
         bar->setMinimumSize(bar->sizeHint());
+    int fixedHeight = kMinBandHeight;
+    for (QGroupBox* box : {GroupBox1, GroupBox2, GroupBox4})
+        fixedHeight = std::max(fixedHeight, box->sizeHint().height() + 4);
+    ToolBar1->setFixedHeight(fixedHeight);
+}
+
+void TForm1::buildEditArea() {
+    EditBand = new QScrollArea(ToolBar1);
+    EditBand->setObjectName(QStringLiteral("EditBand"));
+    EditBand->setFrameShape(QFrame::NoFrame);
+    EditBand->setWidgetResizable(true);
+    EditBand->setMinimumWidth(kMinEditAreaWidth);
+    EditBand->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // The band's background picture shows through the editing area.
+    EditBand->setAutoFillBackground(false);
+    EditBand->viewport()->setAutoFillBackground(false);
+    EditHost = new QWidget;
+    EditHost->setObjectName(QStringLiteral("EditHost"));
+    auto* row = new QHBoxLayout(EditHost);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    EditBand->setWidget(EditHost);
+    EditHost->setAutoFillBackground(false); // setWidget turned it on; the band shows through
 }
 
 void TForm1::buildProjectBoxes() {
-    GroupBox1 = newBox("GroupBox1", QStringLiteral("Проект"), true);
+    GroupBox1 = newBox(ToolBar1, "GroupBox1", QStringLiteral("Проект"), true);
     ToolBar3 = newBar(GroupBox1, "ToolBar3");
     ToolButton22 = addButton(ToolBar3, "ToolButton22", "Action76");
     ToolButton24 = addButton(ToolBar3, "ToolButton24", "FileSaveAs1");
@@ -78,7 +121,7 @@ void TForm1::buildProjectBoxes() {
     ToolButton20 = addButton(ToolBar4, "ToolButton20", "Action45");
     ToolButton87 = addButton(ToolBar4, "ToolButton87", "Action97");
 
-    GroupBox2 = newBox("GroupBox2", QStringLiteral("Создание "), true);
+    GroupBox2 = newBox(ToolBar1, "GroupBox2", QStringLiteral("Создание "), true);
     ToolBar9 = newBar(GroupBox2, "ToolBar9");
     ToolBar9->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolButton67 = addPlainButton(ToolBar9, "ToolButton67", QStringLiteral("Изображение"),
@@ -98,7 +141,7 @@ void TForm1::buildProjectBoxes() {
     for (QToolButton* b : {ToolButton67, ToolButton68, ToolButton14, ToolButton15, ToolButton41})
         b->setCheckable(true);
 
-    GroupBox4 = newBox("GroupBox4", QStringLiteral("Изменение "), true);
+    GroupBox4 = newBox(ToolBar1, "GroupBox4", QStringLiteral("Изменение "), true);
     ToolBar2 = newBar(GroupBox4, "ToolBar2");
     ToolButton5 = addButton(ToolBar2, "ToolButton5", "Action68");
     ToolButton6 = addButton(ToolBar2, "ToolButton6", "Action69");
@@ -117,7 +160,7 @@ void TForm1::buildProjectBoxes() {
 }
 
 void TForm1::buildEditingBoxes() {
-    GroupBox14 = newBox("GroupBox14", QStringLiteral("Страница"), false);
+    GroupBox14 = newBox(EditHost, "GroupBox14", QStringLiteral("Страница"), false);
     auto* projectRow = new QWidget(GroupBox14);
     auto* pr = new QHBoxLayout(projectRow);
     pr->setContentsMargins(0, 0, 0, 0);
@@ -142,22 +185,28 @@ void TForm1::buildEditingBoxes() {
     buildShapeBoxes();
     buildQrBox();
     buildSheetBoxes();
-    GroupBox12 = newBox("GroupBox12", QStringLiteral("Страница"), false);
+    GroupBox12 = newBox(EditHost, "GroupBox12", QStringLiteral("Страница"), false);
 }
 
 void TForm1::buildTextBox() {
-    GroupBox5 = newBox("GroupBox5", QStringLiteral("Страница"), false);
+    GroupBox5 = newBox(EditHost, "GroupBox5", QStringLiteral("Страница"), false);
     auto* content = new QWidget(GroupBox5);
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
+    // The text commands in two rows beside the memo: the file and edit commands, then the look.
+    auto* bars = new QWidget(content);
+    auto* rows = new QVBoxLayout(bars);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    ToolBar5 = newBar(bars, "ToolBar5");
+    QToolBar* lookBar = newBar(bars, "ToolBar5Look");
+    rows->addStretch(1);
+    row->addWidget(bars);
     Memo3 = new QPlainTextEdit(content);
     Memo3->setObjectName(QStringLiteral("Memo3"));
-    Memo3->setFixedSize(180, 70);
+    Memo3->setMinimumSize(200, 60);
     Memo3->setStyleSheet(QStringLiteral("background: #ffff80;"));
-    ToolBar5 = newBar(content, "ToolBar5");
-    ToolBar5->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    row->addWidget(ToolBar5);
-    row->addWidget(Memo3);
+    row->addWidget(Memo3, 1);
     ToolButton1 = addButton(ToolBar5, "ToolButton1", "FileOpen2");
     ToolButton21 = addButton(ToolBar5, "ToolButton21", "FileSaveAs2");
     ToolButton2 = addButton(ToolBar5, "ToolButton2", "EditCut1");
@@ -166,21 +215,19 @@ void TForm1::buildTextBox() {
     ToolButton10 = addButton(ToolBar5, "ToolButton10", "EditUndo1");
     ToolButton9 = addButton(ToolBar5, "ToolButton9", "EditSelectAll1");
     ToolButton23 = addButton(ToolBar5, "ToolButton23", "EditDelete1");
-    ToolBar5->addSeparator();
-    ToolButton26 = addButton(ToolBar5, "ToolButton26", "Action5");
-    ToolButton56 = addButton(ToolBar5, "ToolButton56", "Action13");
-    ToolButton27 = addButton(ToolBar5, "ToolButton27", "Action14");
-    ToolButton57 = addButton(ToolBar5, "ToolButton57", "Action15");
-    ToolButton58 = addButton(ToolBar5, "ToolButton58", "Action21");
-    ToolButton59 = addButton(ToolBar5, "ToolButton59", "Action22");
-    ToolButton60 = addButton(ToolBar5, "ToolButton60", "Action23");
-    ToolButton61 = addButton(ToolBar5, "ToolButton61", "Action00");
-    ToolBar5->setFixedWidth(8 * 30);
+    ToolButton26 = addButton(lookBar, "ToolButton26", "Action5");
+    ToolButton56 = addButton(lookBar, "ToolButton56", "Action13");
+    ToolButton27 = addButton(lookBar, "ToolButton27", "Action14");
+    ToolButton57 = addButton(lookBar, "ToolButton57", "Action15");
+    ToolButton58 = addButton(lookBar, "ToolButton58", "Action21");
+    ToolButton59 = addButton(lookBar, "ToolButton59", "Action22");
+    ToolButton60 = addButton(lookBar, "ToolButton60", "Action23");
+    ToolButton61 = addButton(lookBar, "ToolButton61", "Action00");
     GroupBox5->layout()->addWidget(content);
 }
 
 void TForm1::buildPictureBox() {
-    GroupBox6 = newBox("GroupBox6", QStringLiteral("Страница"), false);
+    GroupBox6 = newBox(EditHost, "GroupBox6", QStringLiteral("Страница"), false);
     auto* content = new QWidget(GroupBox6);
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
@@ -200,7 +247,7 @@ void TForm1::buildPictureBox() {
 }
 
 void TForm1::buildShapeBoxes() {
-    GroupBox7 = newBox("GroupBox7", QStringLiteral("Страница"), false);
+    GroupBox7 = newBox(EditHost, "GroupBox7", QStringLiteral("Страница"), false);
     auto* content = new QWidget(GroupBox7);
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
@@ -236,7 +283,7 @@ void TForm1::buildShapeBoxes() {
     row->addWidget(GroupBox3);
     GroupBox7->layout()->addWidget(content);
 
-    GroupBox8 = newBox("GroupBox8", QStringLiteral("Страница"), false);
+    GroupBox8 = newBox(EditHost, "GroupBox8", QStringLiteral("Страница"), false);
     auto* dcontent = new QWidget(GroupBox8);
     auto* drow = new QHBoxLayout(dcontent);
     drow->setContentsMargins(0, 0, 0, 0);
@@ -248,20 +295,19 @@ void TForm1::buildShapeBoxes() {
         int image;
         const char* hint;
     };
-    static constexpr Style styles[] = {
-        {"ToolButton72", 96, "Горизонтальная линия приподнятая"},
-        {"ToolButton73", 95, "Горизонтальная линия утопленная"},
-        {"ToolButton74", 98, "Вертикальная линия приподнятая"},
-        {"ToolButton75", 97, "Вертикальная линия утопленная"},
-        {"ToolButton76", 94, "Рамка приподнятая"},
-        {"ToolButton77", 93, "Рамка утопленная"},
-        {"ToolButton78", 92, "Платформа приподнятая"},
-        {"ToolButton79", 91, "Платформа утопленная"}};
+    static constexpr Style styles[] = {{"ToolButton72", 96, "Горизонтальная линия приподнятая"},
+                                       {"ToolButton73", 95, "Горизонтальная линия утопленная"},
+                                       {"ToolButton74", 98, "Вертикальная линия приподнятая"},
+                                       {"ToolButton75", 97, "Вертикальная линия утопленная"},
+                                       {"ToolButton76", 94, "Рамка приподнятая"},
+                                       {"ToolButton77", 93, "Рамка утопленная"},
+                                       {"ToolButton78", 92, "Платформа приподнятая"},
+                                       {"ToolButton79", 91, "Платформа утопленная"}};
     QToolButton** styleButtons[] = {&ToolButton72, &ToolButton73, &ToolButton74, &ToolButton75,
-                             &ToolButton76, &ToolButton77, &ToolButton78, &ToolButton79};
+                                    &ToolButton76, &ToolButton77, &ToolButton78, &ToolButton79};
     for (int i = 0; i < 8; ++i) {
         *styleButtons[i] = addPlainButton(ToolBar8, styles[i].name, QString(),
-                                   QString::fromUtf8(styles[i].hint), styles[i].image);
+                                          QString::fromUtf8(styles[i].hint), styles[i].image);
         (*styleButtons[i])->setCheckable(true);
         (*styleButtons[i])->setAutoExclusive(true);
     }
@@ -277,7 +323,15 @@ void TForm1::buildShapeBoxes() {
 }
 
 void TForm1::buildQrBox() {
-    GroupBox11 = newBox("GroupBox11", QStringLiteral("QR код"), false);
+    GroupBox11 = newBox(EditHost, "GroupBox11", QStringLiteral("QR код"), false);
+    // The first row: the edit commands, acting on the focused payload editor.
+    QToolBar* editBar = newBar(GroupBox11, "ToolBar14Edit");
+    ToolButton50 = addButton(editBar, "ToolButton50", "EditCut1");
+    ToolButton51 = addButton(editBar, "ToolButton51", "EditCopy1");
+    ToolButton52 = addButton(editBar, "ToolButton52", "EditPaste1");
+    ToolButton54 = addButton(editBar, "ToolButton54", "EditUndo1");
+    ToolButton53 = addButton(editBar, "ToolButton53", "EditSelectAll1");
+    ToolButton55 = addButton(editBar, "ToolButton55", "EditDelete1");
     ToolBar14 = newBar(GroupBox11, "ToolBar14");
     ToolButton66 = addButton(ToolBar14, "ToolButton66", "Action81");
     ToolButton81 = addButton(ToolBar14, "ToolButton81", "Action82");
@@ -285,16 +339,17 @@ void TForm1::buildQrBox() {
     ToolButton82 = addButton(ToolBar14, "ToolButton82", "Action84");
     ToolButton83 = addButton(ToolBar14, "ToolButton83", "Action85");
     ToolButton86 = addButton(ToolBar14, "ToolButton86", "Action00");
-    Panel3 = new QWidget(band_);
+    Panel3 = new QWidget(EditHost);
     Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setFixedWidth(kPayloadEditorWidth);
     new QVBoxLayout(Panel3);
     Panel3->layout()->setContentsMargins(0, 0, 0, 0);
-    band_->layout()->addWidget(Panel3);
+    EditHost->layout()->addWidget(Panel3);
     Panel3->hide();
 }
 
 void TForm1::buildSheetBoxes() {
-    GroupBox9 = newBox("GroupBox9", QStringLiteral("Страница"), false);
+    GroupBox9 = newBox(EditHost, "GroupBox9", QStringLiteral("Страница"), false);
     ToolBar10 = newBar(GroupBox9, "ToolBar10");
     ToolButton35 = addButton(ToolBar10, "ToolButton35", "Action35");
     ToolButton36 = addButton(ToolBar10, "ToolButton36", "Action36");
@@ -306,5 +361,5 @@ void TForm1::buildSheetBoxes() {
     ToolButton40 = addPlainButton(ToolBar10, "ToolButton40", QStringLiteral("Стандарт"),
                                   QStringLiteral("Выбор из стандартных размеров листа"), 124);
     ToolButton40->setPopupMode(QToolButton::InstantPopup);
-    GroupBox10 = newBox("GroupBox10", QStringLiteral("Отступы (см)"), false);
+    GroupBox10 = newBox(EditHost, "GroupBox10", QStringLiteral("Отступы (см)"), false);
 }

@@ -3,12 +3,14 @@
 #include "app/tform1.h"
 
 #include "platform/controls.h"
+#include "prefs/assistant.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolButton>
@@ -17,7 +19,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int kSheetOrigin = 25;   // rulers take the 25-pixel strips above and left of the sheet
+constexpr int kSheetOrigin = 25; // rulers take the 25-pixel strips above and left of the sheet
 constexpr int kSplitterSize = 7;
 constexpr int kMaxSheetSide = 30000;
 constexpr int kRulerLength = 4535;
@@ -26,10 +28,11 @@ constexpr TColor kFrameRed = clRed;
 } // namespace
 
 void TForm1::buildLeftPanel() {
-    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1 = new QSplitter(Qt::Horizontal, centralWidget());
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
     Splitter1->setHandleWidth(5);
-    setCentralWidget(Splitter1);
+    Splitter1->setChildrenCollapsible(false);
+    static_cast<QBoxLayout*>(centralWidget()->layout())->addWidget(Splitter1, 1);
     Panel13 = new QFrame;
     Panel13->setObjectName(QStringLiteral("Panel13"));
     static_cast<QFrame*>(Panel13)->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -39,11 +42,22 @@ void TForm1::buildLeftPanel() {
     GroupBox17 = new QGroupBox(QStringLiteral("Подсказка"), Panel13);
     GroupBox17->setObjectName(QStringLiteral("GroupBox17"));
     auto* hintCol = new QVBoxLayout(GroupBox17);
-    Label18 = new QLabel(GroupBox17);
+    // The hint scrolls inside the box when a message is longer than every hint step.
+    auto* hintScroll = new QScrollArea(GroupBox17);
+    hintScroll->setObjectName(QStringLiteral("HintScroll"));
+    hintScroll->setFrameShape(QFrame::NoFrame);
+    hintScroll->setWidgetResizable(true);
+    hintScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hintScroll->viewport()->setAutoFillBackground(false);
+    Label18 = new QLabel;
     Label18->setObjectName(QStringLiteral("Label18"));
     Label18->setWordWrap(true);
-    hintCol->addWidget(Label18);
+    Label18->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hintScroll->setWidget(Label18);
+    Label18->setAutoFillBackground(false);
+    hintCol->addWidget(hintScroll);
     col->addWidget(GroupBox17);
+    hintScroll->installEventFilter(this); // the hint box keeps one height (fitHintBox)
     TreeView1 = new QTreeWidget(Panel13);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
@@ -60,14 +74,42 @@ void TForm1::buildLeftPanel() {
     Splitter1->addWidget(Panel13);
 }
 
+// The hint box is as high as the longest hint needs at its width, whichever hint it shows, so
+// that the tree below it keeps its place and height while the hints change.
+void TForm1::fitHintBox() {
+    auto* scroll = GroupBox17->findChild<QScrollArea*>(QStringLiteral("HintScroll"));
+    // The text's width when a scroll bar is shown, so that the height never depends on it.
+    const int width =
+        scroll->width() - scroll->verticalScrollBar()->sizeHint().width() - Label18->margin() * 2;
+    if (width <= 0)
+        return;
+    const QFontMetrics metrics(Label18->font());
+    int tallest = 0;
+    for (int step = 10; step <= 15; ++step)
+        tallest = std::max(tallest, metrics
+                                        .boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap,
+                                                      Assistant::hintText(step))
+                                        .height());
+    const int height = tallest + Label18->margin() * 2 + 2;
+    if (scroll->height() != height)
+        scroll->setFixedHeight(height);
+}
+
 void TForm1::buildWorkArea() {
     Panel11 = new QWidget;
     Panel11->setObjectName(QStringLiteral("Panel11"));
     auto* col = new QVBoxLayout(Panel11);
     col->setContentsMargins(0, 0, 0, 0);
+    Image2 = new TImage(Panel11);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->hide();
+    Panel11->installEventFilter(this); // Image2 covers the whole panel
     ScrollBox1 = new QScrollArea(Panel11);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setWidgetResizable(false);
+    // The work area's theme picture (Image2) shows around the sheet and its rulers.
+    ScrollBox1->viewport()->setAutoFillBackground(false);
+    ScrollBox1->viewport()->installEventFilter(this); // the content covers the visible area
     col->addWidget(ScrollBox1);
     ScrollContent = new QWidget;
     ScrollContent->setObjectName(QStringLiteral("ScrollContent"));
@@ -141,21 +183,28 @@ void TForm1::buildFrameShapes() {
         s->hide();
         return s;
     };
-    Shape1 = shape(Panel1, "Shape1", TShapeType::stRoundRect, kFrameRed, TBrushStyle::bsClear, clWhite);
+    Shape1 =
+        shape(Panel1, "Shape1", TShapeType::stRoundRect, kFrameRed, TBrushStyle::bsClear, clWhite);
     Shape1->setCursor(Qt::SizeAllCursor);
     // The frame lies above its element, so a press anywhere inside the element starts a move.
-    Shape2 = shape(Panel1, "Shape2", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
-    Shape3 = shape(Panel1, "Shape3", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
-    Shape4 = shape(Panel1, "Shape4", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
-    Shape5 = shape(Panel1, "Shape5", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
+    Shape2 =
+        shape(Panel1, "Shape2", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
+    Shape3 =
+        shape(Panel1, "Shape3", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
+    Shape4 =
+        shape(Panel1, "Shape4", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
+    Shape5 =
+        shape(Panel1, "Shape5", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
     for (TShape* h : {Shape2, Shape3, Shape4, Shape5})
         h->resize(7, 7);
     Shape2->setCursor(Qt::SizeFDiagCursor);
     Shape4->setCursor(Qt::SizeFDiagCursor);
     Shape3->setCursor(Qt::SizeBDiagCursor);
     Shape5->setCursor(Qt::SizeBDiagCursor);
-    Shape7 = shape(Panel1, "Shape7", TShapeType::stRectangle, kFrameRed, TBrushStyle::bsClear, clWhite);
-    Shape6 = shape(Panel1, "Shape6", TShapeType::stRectangle, clYellow, TBrushStyle::bsClear, clWhite);
+    Shape7 =
+        shape(Panel1, "Shape7", TShapeType::stRectangle, kFrameRed, TBrushStyle::bsClear, clWhite);
+    Shape6 =
+        shape(Panel1, "Shape6", TShapeType::stRectangle, clYellow, TBrushStyle::bsClear, clWhite);
     Shape6->setCursor(Qt::PointingHandCursor);
     Shape6->setMouseTracking(true);
     StaticText1 = new QLabel(Panel1);
@@ -165,8 +214,10 @@ void TForm1::buildFrameShapes() {
     StaticText1->setStyleSheet(QStringLiteral("background: #ffff00;"));
     StaticText1->setAttribute(Qt::WA_TransparentForMouseEvents);
     StaticText1->hide();
-    Shape11 = shape(ScrollContent, "Shape11", TShapeType::stRectangle, clYellow, TBrushStyle::bsSolid, clYellow);
-    Shape12 = shape(ScrollContent, "Shape12", TShapeType::stRectangle, clYellow, TBrushStyle::bsSolid, clYellow);
+    Shape11 = shape(ScrollContent, "Shape11", TShapeType::stRectangle, clYellow,
+                    TBrushStyle::bsSolid, clYellow);
+    Shape12 = shape(ScrollContent, "Shape12", TShapeType::stRectangle, clYellow,
+                    TBrushStyle::bsSolid, clYellow);
 }
 
 void TForm1::buildStatusBar() {
@@ -188,7 +239,9 @@ void TForm1::buildStatusBar() {
 
 // --- Sheet geometry
 
-QSize TForm1::sheetSize() const { return Panel1->size(); }
+QSize TForm1::sheetSize() const {
+    return Panel1->size();
+}
 
 void TForm1::setSheetSize(int width, int height) {
     width = std::clamp(width, 0, kMaxSheetSide);
@@ -214,8 +267,10 @@ void TForm1::layoutSheet() {
     SpeedButton1->move(kSheetOrigin + w, kSheetOrigin + h);
     SpeedButton1->raise();
     const int extra = 60;
-    ScrollContent->resize(kSheetOrigin + w + kSplitterSize + extra,
-                          kSheetOrigin + h + kSplitterSize + extra);
+    // At least the visible area, so that the work area's background covers all of it.
+    const QSize visible = ScrollBox1->viewport()->size();
+    ScrollContent->resize(std::max(kSheetOrigin + w + kSplitterSize + extra, visible.width()),
+                          std::max(kSheetOrigin + h + kSplitterSize + extra, visible.height()));
     Image3->resize(std::min(kRulerLength, w + extra), kRulerThickness);
     Image5->resize(kRulerThickness, std::min(kRulerLength, h + extra));
     Image8->setGeometry(ScrollContent->rect());

@@ -19,23 +19,40 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTo
     setWindowTitle(QStringLiteral("Quillora_QR"));
     resize(kWidth, kHeight);
     setWindowOpacity(kOpacity);
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setScaledContents(true);
+    Image2->hide();
     stack_ = new QStackedLayout(this);
     stack_->setContentsMargins(0, 0, 0, 0);
     GroupBox5 = buildLifeCyclePanel("GroupBox5", QStringLiteral("Сохранение проекта"), Image5,
                                     {&ToolButton30, &ToolButton9, &ToolButton7, &ToolButton8},
                                     {"ToolButton30", "ToolButton9", "ToolButton7", "ToolButton8"});
-    GroupBox7 = buildLifeCyclePanel("GroupBox7", QStringLiteral("Открытый проект был изменен"), Image6,
-                                    {&ToolButton31, &ToolButton13, &ToolButton11, &ToolButton12},
-                                    {"ToolButton31", "ToolButton13", "ToolButton11", "ToolButton12"});
+    GroupBox7 =
+        buildLifeCyclePanel("GroupBox7", QStringLiteral("Открытый проект был изменен"), Image6,
+                            {&ToolButton31, &ToolButton13, &ToolButton11, &ToolButton12},
+                            {"ToolButton31", "ToolButton13", "ToolButton11", "ToolButton12"});
     buildMessagePanel();
     buildCipherPanel();
 }
 
-void TForm2::addPanel(QGroupBox* panel) { stack_->addWidget(panel); }
+void TForm2::addPanel(QGroupBox* panel) {
+    stack_->addWidget(panel);
+}
 
-void TForm2::showPanel(QWidget* panel) { stack_->setCurrentWidget(panel); }
+void TForm2::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    Image2->setGeometry(rect());
+    Image2->lower();
+}
 
-QWidget* TForm2::currentPanel() const { return stack_->currentWidget(); }
+void TForm2::showPanel(QWidget* panel) {
+    stack_->setCurrentWidget(panel);
+}
+
+QWidget* TForm2::currentPanel() const {
+    return stack_->currentWidget();
+}
 
 void TForm2::showOver(QWidget* owner) {
     if (owner && !isVisible()) {
@@ -49,7 +66,8 @@ void TForm2::showOver(QWidget* owner) {
 void TForm2::setMessage(const QString& text, bool error) {
     Label2->setText(text);
     // Red for errors, blue for information.
-    Label2->setStyleSheet(error ? QStringLiteral("color: #ff0000;") : QStringLiteral("color: #0000ff;"));
+    Label2->setStyleSheet(error ? QStringLiteral("color: #ff0000;")
+                                : QStringLiteral("color: #0000ff;"));
 }
 
 QGroupBox* TForm2::buildLifeCyclePanel(const char* name, const QString& title, QLabel*& picture,

@@ -14,7 +14,7 @@ class QToolButton;
 
 class TForm2 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TForm2(QWidget* parent = nullptr);
 
     // Adds a panel to the stack (panels fill the window).
@@ -25,6 +25,9 @@ public:
     void showOver(QWidget* owner);
 
     void setMessage(const QString& text, bool error);
+
+    // The stretched background picture of the interface theme, under every panel.
+    QLabel* Image2 = nullptr;
 
     // "Сохранение проекта": closing with unsaved changes.
     QGroupBox* GroupBox5 = nullptr;
@@ -52,12 +55,15 @@ public:
     QGroupBox* GroupBox12 = nullptr;
     QLabel* StaticText5 = nullptr;
     QGroupBox *GroupBox13 = nullptr, *GroupBox14 = nullptr, *GroupBox15 = nullptr;
-    QSlider* TrackBar1 = nullptr; // module size 1..30
-    QSlider* TrackBar2 = nullptr; // quiet zone 0..15
-    QSlider* TrackBar3 = nullptr; // quality 1..4
+    QSlider* TrackBar1 = nullptr;   // module size 1..30
+    QSlider* TrackBar2 = nullptr;   // quiet zone 0..15
+    QSlider* TrackBar3 = nullptr;   // quality 1..4
     QPushButton* BitBtn3 = nullptr; // "Ok"
 
-private:
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
     QGroupBox* buildLifeCyclePanel(const char* name, const QString& title, QLabel*& picture,
                                    std::initializer_list<QToolButton**> buttons,
                                    std::initializer_list<const char*> names);

@@ -7,7 +7,16 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QTimer>
 #include <QTreeWidget>
+
+Frame::Frame(Exsystem& x) : x_(x), nudgeEnd_(std::make_unique<QTimer>()) {
+    nudgeEnd_->setSingleShot(true);
+    nudgeEnd_->setInterval(kNudgeBurstEndMs);
+    nudgeEnd_->callOnTimeout([this] { endNudge(); });
+}
+
+Frame::~Frame() = default;
 
 void Frame::FrameCommand(int code) {
     switch (code) {
@@ -21,7 +30,9 @@ void Frame::FrameCommand(int code) {
     }
 }
 
-QRect Frame::frameRect() const { return x_.f1.Shape1->geometry(); }
+QRect Frame::frameRect() const {
+    return x_.f1.Shape1->geometry();
+}
 
 void Frame::hide() {
     TForm1& f = x_.f1;
@@ -103,6 +114,7 @@ void Frame::placeRulerMarks() {
 // --- Dragging
 
 void Frame::Shape1MouseDown(int x, int y) {
+    endNudge();
     FrameDragging = true;
     PressFrame = frameRect();
     DragStartX = x;
@@ -112,12 +124,39 @@ void Frame::Shape1MouseDown(int x, int y) {
 void Frame::Shape1MouseMove(int x, int y) {
     if (!FrameDragging)
         return;
-    FrameDeltaX = x - DragStartX;
-    FrameDeltaY = y - DragStartY;
+    moveBy(x - DragStartX, y - DragStartY);
+}
+
+// One move step of the frame, by the mouse or by an arrow key: the frame keeps 5 px on the sheet,
+// a group's elements move by the unclamped step.
+void Frame::moveBy(int dx, int dy) {
+    FrameDeltaX = dx;
+    FrameDeltaY = dy;
     setFrameRect(moveFrame(frameRect(), FrameDeltaX, FrameDeltaY, x_.f1.Panel1->size()));
     placeHandles();
     placeRulerMarks();
     runDelegate();
+}
+
+bool Frame::nudge(int dx, int dy) {
+    if (x_.f1.Shape1->isHidden() || FrameDragging || Action0Target.isEmpty())
+        return false;
+    if (!nudging_) {
+        nudging_ = true;
+        PressFrame = frameRect();
+    }
+    x_.CheckpointCommand(0); // before the move: the move step writes the selection status
+    moveBy(dx, dy);
+    nudgeEnd_->start();
+    return true;
+}
+
+void Frame::endNudge() {
+    nudgeEnd_->stop();
+    if (!nudging_)
+        return;
+    nudging_ = false;
+    x_.CheckpointCommand(1);
 }
 
 void Frame::HandleMouseMove(FrameHandle handle, int x, int y) {

@@ -8,13 +8,16 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <memory>
 
 class Exsystem;
+class QTimer;
 class TShape;
 
 class Frame {
-public:
-    explicit Frame(Exsystem& x) : x_(x) {}
+  public:
+    explicit Frame(Exsystem& x);
+    ~Frame();
     void FrameCommand(int code);
 
     // Mouse events of the frame (Shape1) and its handles (Shape2..Shape5), in their coordinates.
@@ -26,6 +29,14 @@ public:
     void SpeedButton1MouseDown(int x, int y);
     void SpeedButton1MouseMove(int x, int y);
     void SpeedButton1MouseUp();
+
+    // Arrow keys: the frame, and with it the selected element or group, moves by (dx, dy) as if
+    // dragged. Returns false when no frame is shown. A burst of presses is one change of the
+    // project: it is committed when the presses pause (kNudgeBurstEndMs), or at endNudge().
+    bool nudge(int dx, int dy);
+    // Ends a burst of arrow moves now: the moves become one checkpoint.
+    void endNudge();
+    static constexpr int kNudgeBurstEndMs = 700;
 
     // Action29: the element takes the frame's bounds shrunk by 2 px on every side.
     void applyFrameToElement();
@@ -46,7 +57,7 @@ public:
     bool SheetHandleDragging = false;
     int SheetHandleStartX = 0, SheetHandleStartY = 0;
 
-private:
+  private:
     void hide();
     void show();
     void fitToElement();
@@ -57,5 +68,8 @@ private:
     void placeHandles();
     void placeRulerMarks();
     void makeSquare();
+    void moveBy(int dx, int dy);
     Exsystem& x_;
+    bool nudging_ = false;
+    std::unique_ptr<QTimer> nudgeEnd_;
 };

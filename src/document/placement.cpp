@@ -21,7 +21,9 @@ void Placement::PlacementCommand(int code) {
     }
 }
 
-bool Placement::isOn() const { return !x_.f1.Shape6->isHidden(); }
+bool Placement::isOn() const {
+    return !x_.f1.Shape6->isHidden();
+}
 
 void Placement::start() {
     TForm1& f = x_.f1;
@@ -41,11 +43,18 @@ void Placement::follow() {
     x_.f1.StaticText1->move(t.PlacementX + 20, t.PlacementY + 10);
 }
 
+// The placement hint goes with the placement: a cancelled placement gives back the idle hint, a
+// click that creates the element then shows the frame's hint.
 void Placement::stop() {
+    const bool wasOn = isOn();
     x_.f1.StaticText1->hide();
     x_.f1.Shape6->hide();
-    if (QToolButton* b = x_.tree().PlacementButton)
+    if (QToolButton* b = x_.tree().PlacementButton) {
         b->setChecked(false);
+        b->setDown(false);
+    }
+    if (wasOn)
+        x_.AssistantCommand(13);
 }
 
 void Placement::ToolButton68Click(QToolButton* sender) {
@@ -94,7 +103,18 @@ void Placement::PopupMenu4Close() {
     x_.shape().ShapeKindChangePending = false;
 }
 
-void Placement::PopupMenu5Close() { x_.f1.ToolButton15->setChecked(false); }
+void Placement::PopupMenu5Close() {
+    x_.f1.ToolButton15->setChecked(false);
+}
+
+// The QR button stays down while the placement its menu started is pending, and comes up when
+// the menu was dismissed without a choice (no placement to end).
+void Placement::PopupMenu3Close() {
+    if (!isOn()) {
+        x_.f1.ToolButton41->setChecked(false);
+        x_.f1.ToolButton41->setDown(false);
+    }
+}
 
 void Placement::Shape6MouseMove(int x, int y) {
     Tree& t = x_.tree();
@@ -127,4 +147,6 @@ void Placement::ToolButton17Click(QToolButton* sender) {
     x_.KindDispatch(2);
 }
 
-void Placement::popupAtCursor(QMenu* menu) { menu->popup(x_.platform.cursorPos()); }
+void Placement::popupAtCursor(QMenu* menu) {
+    menu->popup(x_.platform.cursorPos());
+}

@@ -8,7 +8,7 @@ class QMenu;
 class QToolButton;
 
 class Placement {
-public:
+  public:
     explicit Placement(Exsystem& x) : x_(x) {}
     void PlacementCommand(int code);
 
@@ -19,6 +19,7 @@ public:
     void MenuItem2Click(QAction* item);
     // A kind menu opens with `button` as its tool button.
     void kindMenuPopup(QToolButton* button);
+    void PopupMenu3Close();
     void PopupMenu4Close();
     void PopupMenu5Close();
     void Shape6MouseMove(int x, int y);
@@ -27,7 +28,7 @@ public:
     // The "Объекты" menu items that open a kind menu at the mouse cursor.
     void popupAtCursor(QMenu* menu);
 
-private:
+  private:
     void start();
     void follow();
     void stop();

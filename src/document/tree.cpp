@@ -21,6 +21,13 @@
 
 namespace {
 
+// The status bar names the selected node and shows no frame size: nothing of the previous
+// selection stays there.
+void showNodeStatus(TForm1& f, const QTreeWidgetItem* node) {
+    f.setStatusText(3, node ? node->text(0) : QString());
+    f.setStatusText(4, QString());
+}
+
 const QString kProjectNodeText = QStringLiteral("Проект");
 
 } // namespace
@@ -53,7 +60,10 @@ void Tree::TreeCommand(int code, int kind, const QString& text) {
     case 11: ops_->toggleVisibility(); break;
     case 12: clearProject(); break;
     case 21: addNode(CurrentContainer ? CurrentContainer : projectNode(), kind, text); break;
-    case 110: case 111: case 112: case 113: ops_->moveInStack(code); break;
+    case 110:
+    case 111:
+    case 112:
+    case 113: ops_->moveInStack(code); break;
     default: break;
     }
 }
@@ -80,7 +90,9 @@ bool Tree::TreeView1DragOver(const QTreeWidgetItem* underMouse) const {
     return ops_->dragOver(underMouse);
 }
 
-void Tree::TreeView1DragDrop(QTreeWidgetItem* underMouse) { ops_->drop(underMouse); }
+void Tree::TreeView1DragDrop(QTreeWidgetItem* underMouse) {
+    ops_->drop(underMouse);
+}
 
 void Tree::SelectClickedElement(QWidget* control) {
     if (!control)
@@ -164,7 +176,9 @@ QTreeWidgetItem* Tree::projectNode() const {
     return x_.f1.TreeView1->topLevelItemCount() ? x_.f1.TreeView1->topLevelItem(0) : nullptr;
 }
 
-QTreeWidgetItem* Tree::selectedNode() const { return x_.f1.TreeView1->currentItem(); }
+QTreeWidgetItem* Tree::selectedNode() const {
+    return x_.f1.TreeView1->currentItem();
+}
 
 void Tree::selectNode(QTreeWidgetItem* node) {
     x_.f1.TreeView1->setCurrentItem(node);
@@ -255,6 +269,7 @@ void Tree::showProjectPanel() {
         f.action(QLatin1String(name))->setEnabled(false);
     f.GroupBox14->setTitle(kProjectNodeText);
     f.GroupBox14->show();
+    showNodeStatus(f, selectedNode());
     fillMemo1(selectedNode() ? selectedNode()->text(0) : QString());
     f.Image7->setPicture({});
     if (selectedNode() && selectedNode() == projectNode())
@@ -273,6 +288,7 @@ void Tree::showGroupPanel() {
     x_.FrameCommand(0);
     f.GroupBox14->setTitle(QStringLiteral("Группа"));
     f.GroupBox14->show();
+    showNodeStatus(f, selectedNode()); // a group with elements shows its frame's size below
     QTreeWidgetItem* node = selectedNode();
     fillMemo1(node ? node->text(0) : QString());
     f.Image7->setPicture({});

@@ -1,5 +1,6 @@
 #include "platform/qtplatform.h"
 
+#include "platform/core/customcolors.h"
 #include "platform/core/painters.h"
 
 #include <QApplication>
@@ -49,7 +50,8 @@ std::optional<FileDialogAnswer> runDialog(QWidget* parent, const FileDialogSpec&
         dlg.selectFile(spec.fileName);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
-    return FileDialogAnswer{dlg.selectedFiles(), int(filters.indexOf(dlg.selectedNameFilter())) + 1};
+    return FileDialogAnswer{dlg.selectedFiles(),
+                            int(filters.indexOf(dlg.selectedNameFilter())) + 1};
 }
 
 } // namespace
@@ -57,16 +59,34 @@ std::optional<FileDialogAnswer> runDialog(QWidget* parent, const FileDialogSpec&
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
-std::optional<FileDialogAnswer> QtPlatform::openFileDialog(QWidget* parent, const FileDialogSpec& spec,
-                                                           bool multiple) {
+std::optional<FileDialogAnswer>
+QtPlatform::openFileDialog(QWidget* parent, const FileDialogSpec& spec, bool multiple) {
     return runDialog(parent, spec, QFileDialog::AcceptOpen, multiple);
 }
 
-std::optional<FileDialogAnswer> QtPlatform::saveFileDialog(QWidget* parent, const FileDialogSpec& spec) {
+std::optional<FileDialogAnswer> QtPlatform::saveFileDialog(QWidget* parent,
+                                                           const FileDialogSpec& spec) {
     return runDialog(parent, spec, QFileDialog::AcceptSave, false);
 }
 
+void installCustomColors() {
+    const auto colours = customColors();
+    const int customSlots = QColorDialog::customCount();
+    constexpr int kBasicColours = 48;
+    for (int i = 0; i < kCustomColorCount; ++i) {
+        const QColor colour = rgbColor(colours[size_t(i)]);
+        if (i < customSlots)
+            QColorDialog::setCustomColor(i, colour);
+        else
+            QColorDialog::setStandardColor(kBasicColours - kCustomColorCount + i, colour);
+    }
+}
+
 std::optional<TColor> QtPlatform::colorDialog(QWidget* parent, TColor initial) {
+    if (!customColorsInstalled_) {
+        installCustomColors();
+        customColorsInstalled_ = true;
+    }
     const QColor c = QColorDialog::getColor(resolveColor(initial, Qt::white), parent);
     if (!c.isValid())
         return std::nullopt;
@@ -101,9 +121,13 @@ bool QtPlatform::clipboardHasImage() {
     return m && m->hasImage();
 }
 
-QImage QtPlatform::clipboardImage() { return QApplication::clipboard()->image(); }
+QImage QtPlatform::clipboardImage() {
+    return QApplication::clipboard()->image();
+}
 
-bool QtPlatform::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool QtPlatform::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
 
 QString QtPlatform::dataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
@@ -114,9 +138,13 @@ QString QtPlatform::newGuid() {
     return QUuid::createUuid().toString(QUuid::Id128).toUpper();
 }
 
-qint64 QtPlatform::nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 QtPlatform::nowMs() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
 
-QPoint QtPlatform::cursorPos() { return QCursor::pos(); }
+QPoint QtPlatform::cursorPos() {
+    return QCursor::pos();
+}
 
 QPrinter& QtPlatform::printer() {
     if (!printer_)

@@ -3,15 +3,21 @@
 
 #include <memory>
 
+// Gives Qt's colour dialog the main window's twenty custom colours (customColors()). Qt's dialog
+// has sixteen custom slots: the first sixteen colours fill them and the last four take the last
+// four places of the basic colours, so that all twenty can be picked.
+void installCustomColors();
+
 // The real platform: Qt's dialogs, the system clipboard, QDesktopServices and the user's folders.
 class QtPlatform : public Platform {
-public:
+  public:
     QtPlatform();
     ~QtPlatform() override;
 
     std::optional<FileDialogAnswer> openFileDialog(QWidget* parent, const FileDialogSpec& spec,
                                                    bool multiple) override;
-    std::optional<FileDialogAnswer> saveFileDialog(QWidget* parent, const FileDialogSpec& spec) override;
+    std::optional<FileDialogAnswer> saveFileDialog(QWidget* parent,
+                                                   const FileDialogSpec& spec) override;
     std::optional<TColor> colorDialog(QWidget* parent, TColor initial) override;
     std::optional<FontProps> fontDialog(QWidget* parent, const FontProps& initial) override;
     bool printerSetupDialog(QWidget* parent, QPrinter& printer) override;
@@ -25,6 +31,7 @@ public:
     QPoint cursorPos() override;
     QPrinter& printer() override;
 
-private:
+  private:
     std::unique_ptr<QPrinter> printer_;
+    bool customColorsInstalled_ = false; // once: colours the user adds later stay
 };

@@ -58,7 +58,7 @@ AboutPanel buildAboutPanel(TForm2& form) {
     p.Memo1->setObjectName(QStringLiteral("Memo1"));
     p.Memo1->setReadOnly(true);
     p.Memo1->setFixedHeight(107);
-    p.Memo1->setLineWrapMode(QPlainTextEdit::NoWrap); // the lines are broken as written
+    p.Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth); // long lines wrap at the box
     p.Memo1->setPlainText(aboutLines().join(QLatin1Char('\n')));
     col->addWidget(p.Memo1);
 

@@ -1,6 +1,7 @@
 // The interface themes and the view switches of the "Сервис" menu.
 #include "app/exsystem.h"
 #include "app/tform1.h"
+#include "app/tform2.h"
 #include "platform/controls.h"
 #include "prefs/core/artwork.h"
 #include "prefs/settings.h"
@@ -38,11 +39,21 @@ void Settings::applyTheme(int code) {
     f.action(QLatin1String(themeAction(code)))->setChecked(true); // the group unchecks the others
     ensureBackground(f.Image8, kThemeModernBlue);
     ensureBackground(f.Image10, kThemeModernGray);
-    if (code != kThemeStandard) {
+    const bool pictured = code != kThemeStandard;
+    if (pictured) {
+        // The theme's picture also goes under the band, the work area and the tool window.
         const TImage* source = code == kThemeModernBlue ? f.Image8 : f.Image10;
-        f.Image4->setPixmap(QPixmap::fromImage(source->picture().image()));
+        const QPixmap pixmap = QPixmap::fromImage(source->picture().image());
+        f.Image4->setPixmap(pixmap);
+        x_.f2.Image2->setPixmap(pixmap);
+        ImageProps props = f.Image2->props();
+        props.Picture = source->picture();
+        props.Stretch = true;
+        f.Image2->setProps(props);
     }
-    f.Image4->setVisible(code != kThemeStandard);
+    f.Image4->setVisible(pictured);
+    f.Image2->setVisible(pictured);
+    x_.f2.Image2->setVisible(pictured);
     f.Image8->setVisible(code == kThemeModernBlue);
     f.Image10->setVisible(code == kThemeModernGray);
     ThemeCode = code;

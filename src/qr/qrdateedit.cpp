@@ -2,56 +2,137 @@
 
 #include "qr/core/qrdates.h"
 
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QSignalBlocker>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
 
-namespace {
-// The empty field is the minimum date shown as a blank text.
-const QDate kEmpty(1000, 1, 1);
-} // namespace
+QrDateEdit::QrDateEdit(QWidget* parent) : QWidget(parent) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    text_ = new QLineEdit(this);
+    text_->setObjectName(QStringLiteral("DateText"));
+    text_->setReadOnly(true);
+    text_->setMinimumWidth(text_->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) +
+                           12);
+    text_->installEventFilter(this);
+    setFocusProxy(text_);
+    row->addWidget(text_, 1);
+    button_ = new QToolButton(this);
+    button_->setObjectName(QStringLiteral("DateButton"));
+    button_->setArrowType(Qt::DownArrow);
+    button_->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(button_);
+    connect(button_, &QToolButton::clicked, this, &QrDateEdit::openCalendar);
+    buildPopup();
+}
 
-QrDateEdit::QrDateEdit(QWidget* parent) : QDateEdit(parent) {
-    setCalendarPopup(true);
-    setDisplayFormat(qrShortDateFormat(QLocale()));
-    setMinimumDate(kEmpty);
-    setSpecialValueText(QStringLiteral(" "));
-    setDate(kEmpty);
-    connect(this, &QDateEdit::dateChanged, this, [this] {
-        kept_.clear();
-        emit fieldChanged();
-    });
+void QrDateEdit::buildPopup() {
+    popup_ = new QFrame(this, Qt::Popup);
+    popup_->setObjectName(QStringLiteral("CalendarPopup"));
+    popup_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* col = new QVBoxLayout(popup_);
+    col->setContentsMargins(4, 4, 4, 4);
+    calendar_ = new QCalendarWidget(popup_);
+    calendar_->setObjectName(QStringLiteral("Calendar"));
+    calendar_->setGridVisible(true);
+    col->addWidget(calendar_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    ok_ = new QPushButton(QStringLiteral("OK"), popup_);
+    ok_->setObjectName(QStringLiteral("CalendarOk"));
+    ok_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), popup_);
+    cancel_->setObjectName(QStringLiteral("CalendarCancel"));
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+    col->addLayout(buttons);
+    connect(ok_, &QPushButton::clicked, this, &QrDateEdit::accept);
+    connect(cancel_, &QPushButton::clicked, popup_, &QWidget::hide);
+    // A double click or Enter on a day chooses it, as "OK" does.
+    connect(calendar_, &QCalendarWidget::activated, this, &QrDateEdit::accept);
 }
 
 QString QrDateEdit::fieldText() const {
     if (isEmptyField())
         return kept_;
-    return qrDateText(date(), QLocale());
+    return qrDateText(date_, QLocale());
 }
 
 void QrDateEdit::setFieldText(const QString& text) {
-    const QSignalBlocker block(this);
     const auto parsed = text.isEmpty() ? std::nullopt : parseQrDate(text, QLocale());
-    setDate(parsed ? *parsed : kEmpty);
+    date_ = parsed ? *parsed : QDate();
     kept_ = parsed ? QString() : text;
-    setToolTip(kept_.isEmpty() ? QString() : kept_);
+    showText();
 }
 
-void QrDateEdit::mousePressEvent(QMouseEvent* e) {
-    // An empty field opens its calendar on today rather than on the blank minimum date.
+void QrDateEdit::setDate(const QDate& date) {
+    date_ = date;
+    kept_.clear();
+    showText();
+    emit fieldChanged();
+}
+
+void QrDateEdit::openCalendar() {
+    // Only the pop-up shows today's date; the field stays as it is until "OK".
+    calendar_->setSelectedDate(date_.isValid() ? date_ : QDate::currentDate());
+    popup_->adjustSize();
+    popup_->move(mapToGlobal(QPoint(0, height())));
+    popup_->show();
+    calendar_->setFocus();
+}
+
+void QrDateEdit::accept() {
+    popup_->hide();
+    setDate(calendar_->selectedDate());
+}
+
+void QrDateEdit::clear() {
     if (isEmptyField() && kept_.isEmpty())
-        setDate(QDate::currentDate());
-    QDateEdit::mousePressEvent(e);
+        return;
+    date_ = QDate();
+    kept_.clear();
+    showText();
+    emit fieldChanged();
 }
 
-void QrDateEdit::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) {
-        kept_.clear();
-        setToolTip(QString());
-        if (isEmptyField())
-            emit fieldChanged();
-        else
-            setDate(kEmpty);
-        return;
+void QrDateEdit::showText() {
+    text_->setText(fieldText());
+    setToolTip(isEmptyField() ? kept_ : QString());
+}
+
+bool QrDateEdit::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != text_)
+        return false;
+    if (e->type() == QEvent::MouseButtonPress) {
+        openCalendar();
+        return true;
     }
-    QDateEdit::keyPressEvent(e);
+    if (e->type() == QEvent::ShortcutOverride) {
+        // Delete and Backspace empty the field instead of reaching the window's Delete command.
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+            e->accept();
+            return true;
+        }
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(e);
+    switch (key->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace: clear(); return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F4:
+    case Qt::Key_Down: openCalendar(); return true;
+    default: return false; // no typed input: the read-only text ignores the rest
+    }
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedLayout>
 #include <QTabWidget>
@@ -41,7 +42,8 @@ QGridLayout* page(QTabWidget* notebook, const QString& title) {
     auto* p = new QWidget;
     paintYellow(p);
     auto* grid = new QGridLayout(p);
-    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setVerticalSpacing(2);
     notebook->addTab(p, title);
     return grid;
 }
@@ -53,8 +55,18 @@ QrEditors::QrEditors(QWidget* host, QAction* check) : host_(host) {
     auto* box = qobject_cast<QBoxLayout*>(host_->layout());
     if (!box)
         box = new QVBoxLayout(host_);
-    stack_ = new QStackedLayout;
-    box->addLayout(stack_);
+    // The host keeps the height of the band it lives in; a panel that needs more scrolls inside
+    // it rather than growing the band.
+    auto* scroll = new QScrollArea(host_);
+    scroll->setObjectName(QStringLiteral("Panel3Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* stackHost = new QWidget;
+    paintYellow(stackHost);
+    stack_ = new QStackedLayout(stackHost);
+    scroll->setWidget(stackHost);
+    box->addWidget(scroll);
     buildMemoPanel(check);
     buildEmailPanel();
     buildSmsPanel();
@@ -89,6 +101,7 @@ QPlainTextEdit* QrEditors::memo(QWidget* parent, const char* name) {
     auto* m = new QPlainTextEdit(parent);
     m->setObjectName(QLatin1String(name));
     m->setTabChangesFocus(true);
+    m->setMinimumHeight(40); // room for two lines; the panel gives it the rest of its height
     controls_[QLatin1String(name)] = m;
     return m;
 }
@@ -170,7 +183,7 @@ void QrEditors::buildWifiPanel() {
     QLineEdit* ssid = labeledEdit(Panel9, "LabeledEdit16", QStringLiteral("SSID"));
     QLineEdit* password = labeledEdit(Panel9, "LabeledEdit18", QStringLiteral("Пароль"));
     grid->addWidget(ssid->parentWidget(), 1, 0, 1, 2);
-    grid->addWidget(password->parentWidget(), 2, 0, 1, 2);
+    grid->addWidget(password->parentWidget(), 1, 2);
     grid->addWidget(label(Panel9, "Label7", QStringLiteral("Тип сети")), 3, 0);
     ComboBox1 = new QComboBox(Panel9);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -226,6 +239,9 @@ void QrEditors::buildBusinessCardPanel() {
     personal->addWidget(DateEdit1, 1, 0);
     add(personal, "LabeledEdit19", QStringLiteral("Дом.телефон"), 1, 1);
     add(personal, "LabeledEdit21", QStringLiteral("Примечание"), 2, 0);
+    // Spare height stays below the fields instead of opening gaps between them.
+    for (QGridLayout* grid : {contact, work, addresses, internet, personal})
+        grid->setRowStretch(grid->rowCount(), 1);
 }
 
 void QrEditors::buildEventPanel() {
@@ -266,6 +282,7 @@ void QrEditors::buildEventPanel() {
         grid->addWidget(new QLabel(QStringLiteral("Минуты"), p), 1, 2);
         grid->addWidget(spinEdit(t.minute, 59), 2, 2);
         grid->setRowStretch(3, 1);
+        grid->setColumnStretch(3, 1); // the fields keep their own width
     }
     DateEdit2 = qobject_cast<QrDateEdit*>(controls_.at(QStringLiteral("DateEdit2")));
     DateEdit3 = qobject_cast<QrDateEdit*>(controls_.at(QStringLiteral("DateEdit3")));

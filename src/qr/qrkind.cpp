@@ -14,14 +14,12 @@
 #include "qr/tqrimage.h"
 
 #include <QAction>
-#include <QBoxLayout>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QToolBar>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -46,28 +44,8 @@ class Form2HideWatch : public QObject {
 
 } // namespace
 
-namespace {
-
-// The first row of the QR tool box: the standard text-editing actions, acting on the focused
-// payload editor; the QR actions are the row below.
-void addEditingRow(TForm1& f) {
-    auto* row = new QToolBar(f.GroupBox11);
-    row->setObjectName(QStringLiteral("ToolBar14Edit"));
-    row->setIconSize(QSize(22, 22));
-    row->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (const char* name :
-         {"EditCut1", "EditCopy1", "EditPaste1", "EditUndo1", "EditSelectAll1", "EditDelete1"})
-        if (QAction* a = f.action(QLatin1String(name)))
-            row->addAction(a);
-    if (auto* col = qobject_cast<QBoxLayout*>(f.GroupBox11->layout()))
-        col->insertWidget(0, row);
-}
-
-} // namespace
-
 QrKind::QrKind(Exsystem& x) : x_(x) {
     TForm1& f = x_.f1;
-    addEditingRow(f);
     editors_ = std::make_unique<QrEditors>(f.Panel3, f.action(QStringLiteral("Action87")));
     editors_->OnChange = [this] { LabeledEdit1Change(); };
     buildQrParameterPanel(x_.f2);

@@ -9,6 +9,7 @@
 #include "qr/core/qrsymbol.h"
 #include "qr/qreditors.h"
 #include "qr/qrkind.h"
+#include "qr/core/qrcheck.h"
 #include "qr/tqrimage.h"
 
 #include <QAction>
@@ -167,15 +168,12 @@ void QrKind::checkPayload() {
     if (isOfferedQrKind(kind) && !compose(*qr, kind, editors_->wifiTypeIndex()))
         return;
     const QString& payload = qr->fields().tx1;
-    const QUrl url(payload, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
-    if (!url.isValid() || !(web || scheme == QLatin1String("skype")) ||
-        (web && url.host().isEmpty())) {
+    const std::optional<QUrl> target = qrCheckTarget(payload);
+    if (!target) {
         x_.ServiceCommand(21, QStringLiteral("Проверка открывает только адреса http, https и "
                                              "skype. Данные QR кода: «%1»")
                                   .arg(payload.left(200)));
         return;
     }
-    x_.platform.openUrl(url);
+    x_.platform.openUrl(*target);
 }

@@ -34,7 +34,7 @@ QToolButton* carry(QToolBar* bar, TForm1& f1, const char* name, const char* acti
     button->setObjectName(QLatin1String(name));
     button->setDefaultAction(f1.action(QLatin1String(actionName)));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setFixedSize(60, 60);
+    button->setMinimumSize(60, 60); // wider when its caption needs it ("На печать")
     bar->addWidget(button);
     return button;
 }

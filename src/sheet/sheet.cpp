@@ -7,12 +7,14 @@
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "sheet/core/contentbox.h"
+#include "sheet/core/sheetfit.h"
 #include "sheet/core/sheetunits.h"
 #include "sheet/core/standardsizes.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -86,10 +88,32 @@ void Sheet::refreshFields() {
     setField(FloatSpinEdit4, m.Right);
     setField(FloatSpinEdit6, m.Bottom);
     x_.f1.setStatusText(2, SheetSizeText(size.width(), size.height()));
+    const bool shrank = size.width() < shownSize_.width() || size.height() < shownSize_.height();
+    if (shrank || outsideReported_ > 0)
+        reportElementsOutside(shrank);
+    shownSize_ = size;
     // The background picture covers the whole sheet, below every element.
     x_.f1.Image1->setGeometry(QRect(QPoint(0, 0), size));
     x_.f1.Image1->lower();
     SheetFieldsUpdating = false;
+}
+
+// A smaller sheet leaves visible elements out of every output: the status bar and, when the
+// sheet has just shrunk, the hint say how many. The count is kept up to date until it is 0.
+void Sheet::reportElementsOutside(bool shrank) {
+    std::vector<QRect> bounds;
+    for (const QWidget* control : elementControls())
+        if (!control->isHidden())
+            bounds.push_back(control->geometry());
+    const int count = countOutsideSheet(bounds, x_.f1.sheetSize());
+    if (count > 0) {
+        x_.f1.setStatusText(5, outsideStatusText(count));
+        if (shrank)
+            x_.f1.Label18->setText(outsideHintText(count));
+    } else if (x_.f1.statusText(5) == outsideStatusText(outsideReported_)) {
+        x_.f1.setStatusText(5, QString());
+    }
+    outsideReported_ = count;
 }
 
 void Sheet::openPanels() {

@@ -3,6 +3,7 @@
 // trimming, background colour and picture, and the two toolbar panels that edit them.
 #include "platform/core/tcolor.h"
 
+#include <QSize>
 #include <QString>
 
 class Exsystem;
@@ -52,7 +53,10 @@ class Sheet {
     void applyMargins(bool trimming);
     void sizeFromCaption(const QString& caption);
     void setField(QDoubleSpinBox* field, int pixels);
+    void reportElementsOutside(bool shrank);
 
     Exsystem& x_;
     TColor color_ = clWhite;
+    QSize shownSize_;         // the size the fields last showed
+    int outsideReported_ = 0; // the count last written to the status bar
 };

@@ -24,7 +24,8 @@ TEST_F(MainWindow, EveryCommandOfTheTableIsAnActionWithItsTexts) {
         if (*row.hint)
             EXPECT_EQ(a->toolTip(), QString::fromUtf8(row.hint)) << row.name;
     }
-    EXPECT_EQ(f().action(QStringLiteral("Action76"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(f().action(QStringLiteral("Action76"))->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(f().menuItem(QStringLiteral("MenuItem192"))->shortcut(), QKeySequence::Save);
 }
 
@@ -48,7 +49,7 @@ TEST_F(MainWindow, StartsWithTheProjectNodeAndItsPanel) {
     EXPECT_EQ(f().Panel1->size(), QSize(430, 344));
     EXPECT_EQ(f().statusText(0), QStringLiteral("Лист"));
     EXPECT_FALSE(f().action(QStringLiteral("Action69"))->isEnabled());
-    EXPECT_FALSE(f().Image7->picture().isEmpty()); // the sheet thumbnail
+    EXPECT_FALSE(f().Image7->picture().isEmpty());                  // the sheet thumbnail
     EXPECT_EQ(f().Image7->picture().image().size(), QSize(70, 56)); // 430 x 344 scaled to 70 wide
 }
 
@@ -84,5 +85,6 @@ TEST_F(MainWindow, ProjectNodeDisablesElementCommandsAndMemoRenames) {
     clickNode(x().tree().projectNode());
     EXPECT_FALSE(f().action(QStringLiteral("Action65"))->isEnabled());
     EXPECT_EQ(f().Memo1->toPlainText(), QStringLiteral("Проект"));
-    EXPECT_EQ(x().tree().projectNode()->text(0), QStringLiteral("Проект")); // filling did not rename
+    EXPECT_EQ(x().tree().projectNode()->text(0),
+              QStringLiteral("Проект")); // filling did not rename
 }

@@ -3,12 +3,13 @@
 #include "document/treenodes.h"
 #include "platform/controls.h"
 #include "platform/core/painters.h"
+#include "prefs/assistant.h"
 #include "support/editorfixture.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
-#include <QLabel>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -62,6 +63,7 @@ TEST_F(PlacementTest, SecondPressCancelsAndAnotherButtonSwitchesTheKind) {
     click(f().ToolButton68);
     EXPECT_TRUE(f().Shape6->isHidden());
     EXPECT_FALSE(f().ToolButton68->isChecked());
+    EXPECT_EQ(f().Label18->text(), Assistant::hintText(13)); // the placement hint is gone
 
     click(f().ToolButton68);
     click(f().ToolButton67);
@@ -114,4 +116,17 @@ TEST_F(PlacementTest, ClickingAnElementSelectsItsNodeAndPanel) {
     EXPECT_EQ(f().TreeView1->currentItem(), node(QStringLiteral("Текст_1")));
     EXPECT_EQ(f().GroupBox5->title(), QStringLiteral("Текст_1"));
     EXPECT_EQ(x().tree().CurrentElement, first);
+}
+
+TEST_F(PlacementTest, QrButtonComesUpWhenItsMenuEndsWithoutAPlacementOrThePlacementEnds) {
+    emit f().PopupMenu3->aboutToShow();
+    EXPECT_TRUE(f().ToolButton41->isChecked());
+    emit f().PopupMenu3->aboutToHide(); // dismissed without a choice
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f().ToolButton41->isChecked());
+
+    placeKind(129, 30, 30); // "QR: Ссылка": the button is down until the click on the sheet
+    EXPECT_FALSE(f().ToolButton41->isChecked());
+    EXPECT_FALSE(f().ToolButton41->isDown());
+    EXPECT_EQ(f().Label18->text(), Assistant::hintText(12));
 }

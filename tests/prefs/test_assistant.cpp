@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -98,6 +99,9 @@ TEST_F(HelpMenu, AboutPanelShowsTheVersionAndOkHidesIt) {
     EXPECT_EQ(lines[14], QStringLiteral("Quillora_QR версия 3.0.1 "));
     EXPECT_TRUE(about.Memo1->isReadOnly());
     EXPECT_FALSE(about.Image11->pixmap().isNull());
+    // The text wraps at the box: nothing runs out of sight to the right.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(about.Memo1->horizontalScrollBar()->maximum(), 0);
     about.BitBtn6->click();
     EXPECT_FALSE(f().form2().isVisible());
 }

@@ -1,3 +1,4 @@
+#include "app/tform2.h"
 #include "platform/controls.h"
 #include "prefs/core/settingfile.h"
 #include "prefs/settings.h"
@@ -144,17 +145,26 @@ TEST_F(SettingsFiles, ThemesSetTheirPicturesAndAreRemembered) {
     EXPECT_TRUE(w.Image10->isHidden());
     EXPECT_EQ(w.Image4->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
               w.Image8->picture().image().convertToFormat(QImage::Format_RGB32));
+    // The work area panel and the tool window show the theme's picture too.
+    EXPECT_TRUE(w.Image2->isVisible());
+    EXPECT_EQ(w.Image2->picture().image(), w.Image8->picture().image());
+    EXPECT_FALSE(w.form2().Image2->isHidden());
+    EXPECT_EQ(w.form2().Image2->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              w.Image8->picture().image().convertToFormat(QImage::Format_RGB32));
 
     w.action(QStringLiteral("Action44"))->trigger(); // "Modern Gray"
     EXPECT_TRUE(w.Image10->isVisible());
     EXPECT_TRUE(w.Image8->isHidden());
     EXPECT_EQ(w.Image4->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
               w.Image10->picture().image().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(w.Image2->picture().image(), w.Image10->picture().image());
     EXPECT_EQ(settingBytes(QStringLiteral("interface.dat")),
               encodeSettingValue(QStringLiteral("91")));
 
     w.action(QStringLiteral("Action90"))->trigger(); // "Standart"
     EXPECT_TRUE(w.Image4->isHidden());
+    EXPECT_TRUE(w.Image2->isHidden());
+    EXPECT_TRUE(w.form2().Image2->isHidden());
     EXPECT_TRUE(w.Image8->isHidden());
     EXPECT_TRUE(w.Image10->isHidden());
     EXPECT_TRUE(w.action(QStringLiteral("Action90"))->isChecked());

@@ -5,14 +5,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -83,6 +87,47 @@ TEST_F(QrEditorsTest, EventDatesAndTimesComeFromTheirControls) {
     EXPECT_EQ(editors().SpinEdit4->maximum(), 59);
     EXPECT_EQ(editors().ExtendedNotebook2->count(), 4);
     EXPECT_EQ(editors().ExtendedNotebook1->tabText(3), QStringLiteral("internet"));
+}
+
+TEST_F(QrEditorsTest, DateIsChosenInTheCalendarWithOkAndNeverTyped) {
+    Tqrimage* qr = placeQr(qrkind::Event);
+    QrDateEdit* field = editors().DateEdit2;
+    auto* text = field->findChild<QLineEdit*>(QStringLiteral("DateText"));
+    ASSERT_NE(text, nullptr);
+    const QString payload = qr->fields().tx1;
+
+    // A click opens the calendar and fills nothing in; "Cancel" leaves the field empty.
+    QTest::mouseClick(text, Qt::LeftButton);
+    ASSERT_TRUE(field->calendarPopup()->isVisible());
+    EXPECT_TRUE(field->fieldText().isEmpty());
+    field->calendar()->setSelectedDate(QDate(2014, 3, 1));
+    QTest::mouseClick(field->cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(field->calendarPopup()->isVisible());
+    EXPECT_TRUE(field->fieldText().isEmpty());
+    EXPECT_EQ(qr->fields().tx1, payload);
+
+    // Escape closes the pop-up without a choice too.
+    QTest::mouseClick(field->findChild<QToolButton*>(QStringLiteral("DateButton")), Qt::LeftButton);
+    ASSERT_TRUE(field->calendarPopup()->isVisible());
+    QTest::keyClick(field->calendar(), Qt::Key_Escape);
+    EXPECT_FALSE(field->calendarPopup()->isVisible());
+    EXPECT_TRUE(field->fieldText().isEmpty());
+
+    // "OK" takes the chosen day.
+    QTest::mouseClick(text, Qt::LeftButton);
+    field->calendar()->setSelectedDate(QDate(2014, 3, 1));
+    QTest::mouseClick(field->okButton(), Qt::LeftButton);
+    EXPECT_FALSE(field->calendarPopup()->isVisible());
+    EXPECT_EQ(field->fieldText(), QStringLiteral("01.03.2014"));
+    EXPECT_TRUE(qr->fields().tx1.contains(QStringLiteral("DTSTART:20140301T000000")));
+
+    // Typing changes nothing; Delete empties the field.
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("12.12.2012"));
+    EXPECT_EQ(field->fieldText(), QStringLiteral("01.03.2014"));
+    QTest::keyClick(text, Qt::Key_Delete);
+    EXPECT_TRUE(field->fieldText().isEmpty());
+    EXPECT_FALSE(qr->fields().tx1.contains(QStringLiteral("DTSTART")));
 }
 
 TEST_F(QrEditorsTest, ForeignDateIsKeptAndStopsTheRedrawWithAReason) {

@@ -248,10 +248,15 @@ TEST_F(QrElementTest, CheckOpensOnlyWebAndSkypeAddresses) {
         else
             EXPECT_EQ(f2().currentPanel(), f2().GroupBox11); // the message panel says why
     }
+    // Every name the Skype kind composes opens, "live:" names included.
     placeQr(qrkind::Skype, 200, 200);
-    editors().Memo2->setPlainText(QStringLiteral("echo123"));
-    platform->openedUrls.clear();
-    f().action(QStringLiteral("Action87"))->trigger();
-    ASSERT_EQ(platform->openedUrls.size(), 1u);
-    EXPECT_EQ(platform->openedUrls[0].toString(), QStringLiteral("skype://echo123?userinfo"));
+    for (const char* name : {"echo123", "live:abc"}) {
+        SCOPED_TRACE(name);
+        editors().Memo2->setPlainText(QString::fromUtf8(name));
+        platform->openedUrls.clear();
+        f().action(QStringLiteral("Action87"))->trigger();
+        ASSERT_EQ(platform->openedUrls.size(), 1u);
+        EXPECT_EQ(platform->openedUrls[0].toString(),
+                  QStringLiteral("skype:%1?userinfo").arg(QString::fromUtf8(name)));
+    }
 }

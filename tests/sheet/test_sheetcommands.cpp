@@ -223,3 +223,20 @@ TEST_F(SheetTest, RulersShowTheirPictures) {
     EXPECT_EQ(f().Image3->picture().image().size(), QSize(4535, 22));
     EXPECT_EQ(f().Image5->picture().image().size(), QSize(22, 4535));
 }
+
+TEST_F(SheetTest, ShrinkingTheSheetSaysHowManyVisibleElementsLieOutside) {
+    placeText(10, 10);                   // stays on a 9 x 5 cm sheet (270 x 150)
+    placeText(250, 140);                 // reaches past the right and bottom edges
+    TLabel* hidden = placeText(300, 10); // outside, but hidden: not counted
+    hidden->hide();
+    placeWith(f().ToolButton68, 10, 300); // below the bottom edge
+    chooseSize(u"Стандартная визитка (9x5)"_s);
+    EXPECT_EQ(size(), QSize(270, 150));
+    EXPECT_EQ(f().statusText(5), u"Вне листа: 2"_s);
+    EXPECT_TRUE(f().Label18->text().startsWith(u"Объектов за краями листа: 2."_s));
+    // Every element keeps its place: nothing is moved or removed.
+    EXPECT_EQ(nodeTexts().size(), 5);
+    // A sheet large enough again clears the count.
+    chooseSize(u"A4 портрет (21x29,7)"_s);
+    EXPECT_TRUE(f().statusText(5).isEmpty());
+}

@@ -1,6 +1,8 @@
 // The two structured payloads: the business card as a vCard 3.0 and the calendar event as an
 // iCalendar object. Typed values are escaped as both formats require for text values, so that a
-// comma, semicolon or line break in a field stays part of that field.
+// comma, semicolon or line break in a field stays part of that field. A URI value (the web site)
+// is not a text value: it is written as typed, since a reader that does not unescape would
+// otherwise open a broken link.
 #include "qr/core/payloadbuilder.h"
 #include "qr/core/qrdates.h"
 
@@ -14,6 +16,15 @@ QString tx(const QrFields& f, int number) {
 }
 QString esc(const QrFields& f, int number) {
     return escapeCardText(tx(f, number));
+}
+
+// A URI value: no text escaping; line breaks, which no URI holds, are dropped so that the value
+// stays on its own line.
+QString uri(const QrFields& f, int number) {
+    QString value = tx(f, number);
+    value.remove(u'\r');
+    value.remove(u'\n');
+    return value;
 }
 
 QrComposition failed(QString error) {
@@ -62,17 +73,19 @@ std::optional<QString> eventDateTime(const QrFields& f, int dateField, const QLo
 struct CardLine {
     int field;
     const char* prefix;
+    bool uriValue = false;
 };
 
 constexpr CardLine kPhoneAndWorkLines[] = {
     {4, "TEL;TYPE=cell:"}, {5, "ORG:"}, {6, "TITLE:"}, {7, "TEL;TYPE=work:"}, {8, "TEL;TYPE=fax:"}};
-constexpr CardLine kInternetLines[] = {{15, "URL:"}, {16, "EMAIL;TYPE=INTERNET:"}};
+constexpr CardLine kInternetLines[] = {{15, "URL:", true}, {16, "EMAIL;TYPE=INTERNET:"}};
 constexpr CardLine kPersonalLines[] = {{18, "TEL;TYPE=home:"}, {19, "NOTE:"}};
 
 void appendLines(QStringList& lines, const QrFields& f, std::span<const CardLine> table) {
     for (const CardLine& line : table)
         if (!tx(f, line.field).isEmpty())
-            lines << QString::fromUtf8(line.prefix) + esc(f, line.field);
+            lines << QString::fromUtf8(line.prefix) +
+                         (line.uriValue ? uri(f, line.field) : esc(f, line.field));
 }
 
 // An address line, written when its street field is filled.

@@ -75,6 +75,11 @@ const Case kCases[] = {
      {{1, "O;Brien"}, {5, "A, B\\C"}, {19, "line1\r\nline2"}}, 0, S::Composed,
      "BEGIN:VCARD\r\nVERSION:3.0\r\nFN: O\\;Brien \r\nN:O\\;Brien;;;\r\nORG:A\\, B\\\\C\r\n"
      "NOTE:line1\\nline2\r\nEND:VCARD"},
+    {"business card web site is a URI value, not escaped", 130,
+     {{15, "http://x.org/a,b;c\\d"}}, 0, S::Composed,
+     "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:  \r\nN:;;;\r\nURL:http://x.org/a,b;c\\d\r\nEND:VCARD"},
+    {"business card web site keeps its own line", 130, {{15, "http://x.org/\r\na"}}, 0,
+     S::Composed, "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:  \r\nN:;;;\r\nURL:http://x.org/a\r\nEND:VCARD"},
     {"business card, birth date that does not parse", 130, {{17, "1975-05-09"}}, 0, S::Failed,
      ""},
     {"event, start only, local time", 132, {{3, "01.03.2014"}, {4, "9"}, {5, "5"}}, 0,

@@ -1,0 +1,134 @@
+// The window holds still: whatever is selected and whichever panel opens, the window keeps its
+// geometry, the sheet its place and the tree its height, at the window sizes of a 1366 x 768 and
+// a 1920 x 1080 screen. The editing panels fit the band without being cut or squeezed.
+#include "document/tree.h"
+#include "support/editorfixture.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QImageWriter>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+struct Snapshot {
+    QRect window;
+    QPoint sheet; // the sheet's top-left corner in the window
+    QRect tree;   // the tree in the window
+    int band = 0;
+    QSize minimum; // the smallest window the layout allows
+    bool operator==(const Snapshot&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Snapshot& s) {
+    return os << "window " << s.window.x() << ',' << s.window.y() << ' ' << s.window.width() << 'x'
+              << s.window.height() << " sheet " << s.sheet.x() << ',' << s.sheet.y() << " tree "
+              << s.tree.y() << '+' << s.tree.height() << " band " << s.band << " minimum "
+              << s.minimum.width() << 'x' << s.minimum.height();
+}
+
+class LayoutTest : public EditorFixture, public ::testing::WithParamInterface<QSize> {
+  protected:
+    Snapshot snapshot() {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return {f().geometry(), f().Panel1->mapTo(&f(), QPoint(0, 0)),
+                QRect(f().TreeView1->mapTo(&f(), QPoint(0, 0)), f().TreeView1->size()),
+                f().ToolBar1->height(), f().minimumSizeHint()};
+    }
+
+    // Every shown editing box has at least the size its contents ask for, and its tool bars
+    // show all their buttons.
+    void expectNothingCut(const char* what) {
+        SCOPED_TRACE(what);
+        for (QGroupBox* box : f().EditHost->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+            if (box->isHidden())
+                continue;
+            EXPECT_GE(box->width(), box->minimumSizeHint().width())
+                << qPrintable(box->objectName());
+            EXPECT_GE(box->height(), box->minimumSizeHint().height())
+                << qPrintable(box->objectName());
+            for (QToolBar* bar : box->findChildren<QToolBar*>())
+                EXPECT_GE(bar->width(), bar->sizeHint().width()) << qPrintable(bar->objectName());
+        }
+        // A 1366-pixel screen has room for every panel side by side: no scrolling sideways.
+        EXPECT_EQ(f().EditBand->horizontalScrollBar()->maximum(), 0);
+    }
+
+    QString picturePath() {
+        const QString path = platform->tempPath(QStringLiteral("p.png"));
+        QImage img(40, 30, QImage::Format_RGB32);
+        img.fill(Qt::darkCyan);
+        QImageWriter(path).write(img);
+        return path;
+    }
+};
+
+TEST_P(LayoutTest, RegionsKeepTheirPlaceWhateverIsSelected) {
+    f().resize(GetParam());
+    const Snapshot start = snapshot();
+    ASSERT_EQ(start.window.size(), GetParam());
+    expectNothingCut("project node");
+
+    auto check = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(snapshot(), start);
+        expectNothingCut(what);
+    };
+    placeWith(f().ToolButton68, 10, 10);
+    check("text");
+    platform->answerFile(picturePath());
+    placeWith(f().ToolButton67, 150, 10);
+    check("picture");
+    placeKind(64, 10, 60);
+    check("shape");
+    placeKind(96, 100, 60);
+    check("decoration");
+    // One QR kind of each payload editor panel: memo, e-mail, SMS, Wi-Fi, business card, event.
+    int y = 100;
+    for (int kind : {128, 131, 134, 136, 130, 132}) {
+        placeKind(kind, 200, y += 10);
+        check(qPrintable(QStringLiteral("QR kind %1").arg(kind)));
+        // Each payload editor fits the band's height without scrolling.
+        const auto* editors = f().Panel3->findChild<QScrollArea*>(QStringLiteral("Panel3Scroll"));
+        ASSERT_NE(editors, nullptr);
+        EXPECT_EQ(editors->verticalScrollBar()->maximum(), 0) << kind;
+    }
+    click(f().ToolButton17);
+    check("group");
+    f().action(QStringLiteral("Action34"))->trigger();
+    check("sheet panels");
+    x().ServiceCommand(22); // the About panel of the tool window
+    check("about");
+    x().ServiceCommand(21, QStringLiteral("Сообщение об ошибке"));
+    check("message");
+    clickNode(x().tree().projectNode());
+    check("project node again");
+    // Hints of every length leave the tree where it is.
+    for (int step : {10, 11, 12, 13, 14, 15}) {
+        x().AssistantCommand(step);
+        check(qPrintable(QStringLiteral("hint %1").arg(step)));
+    }
+    // A message longer than every hint scrolls inside the box.
+    f().Label18->setText(QStringLiteral("Очень длинное сообщение. ").repeated(40));
+    check("long message");
+}
+
+// The window as a maximised window of a 1366 x 768 and of a 1920 x 1080 screen.
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, LayoutTest,
+                         ::testing::Values(QSize(1366, 740), QSize(1920, 1050)));
+
+using Window = EditorFixture;
+
+TEST_F(Window, SmallestWindowIsWellWithinA1366By768Screen) {
+    EXPECT_LE(f().minimumSizeHint().width(), 1000);
+    EXPECT_LE(f().minimumSizeHint().height(), 600);
+}
+
+} // namespace
