@@ -1,6 +1,6 @@
 // The QR encoder binding next to the raw libqrencode call it is built on, for a 300-byte business
-// card at module size 3: what the binding adds (drawing and PNG writing) and what the render adds
-// on top (PNG reading).
+// card at module size 3: what the library-style call adds (drawing and PNG writing), and what
+// the render of an element adds (drawing only).
 #include "qr/core/payloadbuilder.h"
 #include "qr/core/qrencoder.h"
 #include "qr/core/qrkinds.h"

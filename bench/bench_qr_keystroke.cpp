@@ -1,11 +1,14 @@
 // One keystroke in a QR payload editor, the whole way: the editor's change event reads the
-// editors, composes a 300-byte business card, encodes it at module size 3, writes and reads the
-// PNG, keeps the bitmap and repaints the element. Runs headless in a temporary data folder.
+// editors, composes a 300-byte business card, encodes it at module size 3, draws and keeps the
+// bitmap and repaints the element. Next to it, in the same run, the bare libqrencode call for
+// the same payload: the yardstick of what a keystroke may cost. Runs headless in a temporary
+// data folder.
 #include "app/exsystem.h"
 #include "app/tform1.h"
 #include "document/tree.h"
 #include "platform/qtplatform.h"
 #include "qr/core/qrkinds.h"
+#include "qr/core/qrsymbol.h"
 #include "qr/qreditors.h"
 #include "qr/qrkind.h"
 #include "qr/tqrimage.h"
@@ -14,10 +17,12 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <qrencode.h>
 
 namespace {
 
 TForm1* gForm = nullptr;
+Tqrimage* gCard = nullptr; // the business card both benchmarks work on
 
 void setField(const char* control, const QString& text) {
     qobject_cast<QLineEdit*>(gForm->x().qr().editors().control(QLatin1String(control)))
@@ -47,8 +52,7 @@ Tqrimage* placeBusinessCard() {
 }
 
 void KeystrokeBusinessCard300(benchmark::State& state) {
-    Tqrimage* qr = placeBusinessCard();
-    if (qr->fields().tx1.toUtf8().size() != 300) {
+    if (gCard->fields().tx1.toUtf8().size() != 300) {
         state.SkipWithError("payload is not 300 bytes");
         return;
     }
@@ -60,11 +64,25 @@ void KeystrokeBusinessCard300(benchmark::State& state) {
         // A different last character each time: the payload really changes.
         text[text.size() - 1] = QChar(u'a' + (i++ % 26));
         note->setText(text);
-        qr->repaint();
+        gCard->repaint();
     }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(KeystrokeBusinessCard300)->Unit(benchmark::kMicrosecond);
+
+// The encoder alone on the card's payload, at the level the card is drawn with.
+void RawLibqrencode(benchmark::State& state) {
+    const QByteArray payload = gCard->fields().tx1.toUtf8();
+    const auto level = QRecLevel(QR_ECLEVEL_L + qrLevelIndex(gCard->fields().tb3));
+    for (auto _ : state) {
+        QRcode* code = QRcode_encodeData(
+            int(payload.size()), reinterpret_cast<const unsigned char*>(payload.data()), 0, level);
+        benchmark::DoNotOptimize(code->data);
+        QRcode_free(code);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(RawLibqrencode)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -79,6 +97,7 @@ int main(int argc, char** argv) {
     form.show();
     gForm = &form;
     form.x().ProjectCommand(0);
+    gCard = placeBusinessCard();
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix and checks what a desktop needs: the program, the
-# help page beside it, the menu entry (valid), the icons, and that *.qlrdoc files are of type
-# application/x-quillora-project, which the editor's entry opens.
+# Installs the build into a temporary prefix and checks what a desktop needs: the program and
+# its GUI part, the help page beside it, the menu entry (valid), the icons, and that *.qlrdoc
+# files are of type application/x-quillora-project, which the editor's entry opens.
 #   check_install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -14,6 +14,11 @@ share="$prefix/share"
 
 [ -x "$prefix/bin/quillora-qr" ] || fail "program not installed"
 "$prefix/bin/quillora-qr" --version | grep -q "^quillora-qr " || fail "installed program does not run"
+# The installed program finds its GUI part: the export runs there and names the missing project.
+set +e
+exported=$("$prefix/bin/quillora-qr" --export "$prefix/out.png" "$prefix/missing.qlrdoc" 2>&1)
+set -e
+grep -q "missing.qlrdoc" <<< "$exported" || fail "installed program does not load its GUI part: $exported"
 grep -q 'lang="ru"' "$share/quillora-qr/help/quillora_qr.html" || fail "help page missing"
 for size in 16 48 256; do
     png="$share/icons/hicolor/${size}x${size}/apps/quillora-qr.png"

@@ -1,36 +1,10 @@
-// quillora-qr: the editor, and the command-line modes that need no window.
+// quillora-qr: the editor, and the command-line modes that need no window. This program links
+// Qt Core only; the modes that need nothing more run here, and everything else (the editor,
+// modes that draw with QtGui) runs in the GUI part, loaded only then (guimain.cpp).
+#include "app/core/guipart.h"
 #include "app/core/programcommandline.h"
-#include "app/qttranslation.h"
-#include "app/tform1.h"
-#include "platform/qtplatform.h"
-#include "prefs/core/artwork.h"
 
-#include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QTextStream>
-#include <cstdio>
-
-namespace {
-
-int runEditor(int& argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillora_QR"));
-    QApplication::setApplicationVersion(QStringLiteral(QLR_VERSION));
-    installQtTranslation(app);
-    // The desktop matches the windows with the installed menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("quillora-qr"));
-    QIcon icon;
-    for (int side : {16, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(drawAppIcon(side)));
-    QApplication::setWindowIcon(icon);
-    QtPlatform platform;
-    TForm1 form(platform);
-    form.show();
-    return app.exec();
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QTextStream out(stdout), err(stderr);
@@ -38,7 +12,7 @@ int main(int argc, char** argv) {
         readProgramCommandLine(programArguments(argc, argv), err);
     if (!line)
         return 2;
-    if (line->mode->needs == CliNeeds::Windows)
-        return runEditor(argc, argv);
-    return runHeadlessMode(argc, argv, *line, out, err);
+    if (runsWithoutGuiPart(*line))
+        return runCommandLineMode(line->mode->run, *line, out, err);
+    return runGuiPart(argc, argv, err);
 }

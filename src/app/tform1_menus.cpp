@@ -101,6 +101,7 @@ void TForm1::buildMainMenu() {
     addActionItem(themes, "MenuItem240", "Action90");
     service->addSeparator();
     addActionItem(service, "MenuItem243", "Action91");
+    addActionItem(service, "MenuItem256", "Action97");
     addMenuItem(service, "MenuItem244", QStringLiteral("Параметры принтера"), 129);
     service->addSeparator();
     addActionItem(service, "MenuItem241", "Action88");
@@ -110,7 +111,7 @@ void TForm1::buildMainMenu() {
     service->addSeparator();
     addActionItem(service, "MenuItem253", "Action96");
     service->addSeparator();
-    addActionItem(service, "MenuItem256", "Action97");
+    addActionItem(service, "MenuItem257", "Action98");
 
     QMenu* help = bar->addMenu(QStringLiteral("Справка"));
     addActionItem(help, "MenuItem199", "Action92");

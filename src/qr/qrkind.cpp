@@ -11,6 +11,7 @@
 #include "qr/core/qrsymbol.h"
 #include "qr/qreditors.h"
 #include "qr/qrparameterpanel.h"
+#include "qr/qrscanwatch.h"
 #include "qr/tqrimage.h"
 
 #include <QAction>
@@ -48,7 +49,8 @@ QrKind::QrKind(Exsystem& x) : x_(x) {
     TForm1& f = x_.f1;
     editors_ = std::make_unique<QrEditors>(f.Panel3, f.action(QStringLiteral("Action87")));
     editors_->OnChange = [this] { LabeledEdit1Change(); };
-    buildQrParameterPanel(x_.f2);
+    scanPanelLine_ = buildQrParameterPanel(x_.f2);
+    buildScanDisplay();
     TForm2& f2 = x_.f2;
     // The watch is also the context of the connections: they end with this object.
     hideWatch_ = std::make_unique<Form2HideWatch>(QrEditingStandard);
@@ -60,7 +62,10 @@ QrKind::QrKind(Exsystem& x) : x_(x) {
     f2.installEventFilter(hideWatch_.get());
 }
 
-QrKind::~QrKind() = default;
+// The scan watch goes first: it waits for a running check, whose verdict needs the lines.
+QrKind::~QrKind() {
+    scan_.reset();
+}
 
 void QrKind::QrCommand(int code) {
     if (code != 2)
@@ -162,6 +167,7 @@ void QrKind::select() {
     x_.frame().Action0Target = QStringLiteral("Action29");
     fillEditors(*qr, currentKind());
     QrRender();
+    scan_->watch(qr);
     if (qr->width() >= qr->height())
         qr->resize(qr->height(), qr->height());
     else

@@ -2,13 +2,18 @@
 // QR elements: creation, selection and restoring, rendering through the encoder, the colour,
 // parameter and check commands, and the payload editors that redraw the symbol on every change.
 #include "qr/core/qrencoder.h"
+#include "qr/core/scanrules.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class Exsystem;
+class QLabel;
 class QObject;
 class QrEditors;
+class QrScanWatch;
 class Tqrimage;
 struct QrFields;
 
@@ -34,6 +39,8 @@ class QrKind {
     void LabeledEdit1Change();
 
     QrEditors& editors() { return *editors_; }
+    // The live scan check of the selected element.
+    QrScanWatch& scanWatch() { return *scan_; }
 
     // Changes in the payload editors and the track bars act on the current element; off while
     // the system fills those controls itself.
@@ -67,9 +74,17 @@ class QrKind {
     void fillEditors(const Tqrimage& qr, int kind);
     void reportProblem(const QString& why);
     void clearProblem();
+    // The live scan check: its two display lines, what a check copies, and showing a verdict.
+    void buildScanDisplay();
+    std::function<ScanVerdict()> scanSnapshot();
+    void showScanVerdict(const std::optional<ScanVerdict>& verdict);
 
     Exsystem& x_;
     QrEncoderLibrary encoder_;
     std::unique_ptr<QrEditors> editors_;
     std::unique_ptr<QObject> hideWatch_;
+    std::unique_ptr<QrScanWatch> scan_;
+    QLabel* scanPanelLine_ = nullptr;  // on the parameter panel
+    QLabel* scanStatusLine_ = nullptr; // in the status bar
+    std::unique_ptr<QObject> toolBoxWatch_;
 };

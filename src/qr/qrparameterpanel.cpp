@@ -29,7 +29,7 @@ QGroupBox* trackBox(QWidget* parent, const char* name, const QString& title, QSl
 
 } // namespace
 
-void buildQrParameterPanel(TForm2& f2) {
+QLabel* buildQrParameterPanel(TForm2& f2) {
     auto* panel = new QGroupBox;
     panel->setObjectName(QStringLiteral("GroupBox12"));
     f2.GroupBox12 = panel;
@@ -51,8 +51,13 @@ void buildQrParameterPanel(TForm2& f2) {
                              "TrackBar3", kQrQualityMin, kQrQualityMax, kQrDefaultQuality);
     for (QGroupBox* box : {f2.GroupBox13, f2.GroupBox14, f2.GroupBox15})
         col->addWidget(box);
+    auto* verdict = new QLabel(panel);
+    verdict->setObjectName(QStringLiteral("LabelScanVerdict"));
+    verdict->setWordWrap(true);
+    col->addWidget(verdict);
     f2.BitBtn3 = new QPushButton(QStringLiteral("Ok"), panel);
     f2.BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     col->addWidget(f2.BitBtn3, 0, Qt::AlignHCenter);
     f2.addPanel(panel);
+    return verdict;
 }

@@ -10,6 +10,7 @@
 #include "qr/qreditors.h"
 #include "qr/qrkind.h"
 #include "qr/core/qrcheck.h"
+#include "qr/qrscanwatch.h"
 #include "qr/tqrimage.h"
 
 #include <QAction>
@@ -52,6 +53,7 @@ void QrKind::reportProblem(const QString& why) {
     if (auto* panel =
             f.StatusBar1->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(kProblemPanel)))
         panel->setToolTip(why);
+    scan_->redrawn(); // the symbol on the sheet no longer shows the payload
 }
 
 void QrKind::clearProblem() {

@@ -7,7 +7,9 @@
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "sheet/core/outputfiles.h"
+#include "sheet/core/sheetscan.h"
 #include "sheet/previewimage.h"
+#include "sheet/scanreport.h"
 #include "sheet/sheet.h"
 
 #include <QGroupBox>
@@ -15,9 +17,12 @@
 using namespace Qt::Literals::StringLiterals;
 
 Output::Output(Exsystem& x)
-    : panel(buildOutputPanel(x.f1, x.f2)), print(buildPrintPanel(x.f1, x.f2)), x_(x) {
+    : panel(buildOutputPanel(x.f1, x.f2)), print(buildPrintPanel(x.f1, x.f2)), x_(x),
+      scan_(std::make_unique<ScanReport>(x)) {
     connectPrintPanel();
 }
+
+Output::~Output() = default;
 
 void Output::OutputCommand(int code) {
     switch (code) {
@@ -30,6 +35,7 @@ void Output::OutputCommand(int code) {
     case 6: setPrinterOrientation(); break;
     case 7: printerSetup(true); break;
     case 8: printAndReturn(); break;
+    case 9: scan_->checkSheet(); break;
     case 71: printerSetup(false); break;
     default: break;
     }
@@ -62,6 +68,7 @@ void Output::renderOutput() {
     x_.f1.Image0->setPicture(TPicture::fromImage(picture));
     x_.f1.Image0->resize(picture.size());
     showOutputPanel();
+    scan_->outputRendered(picture, kPictureTarget);
 }
 
 void Output::showOutputPanel() {
@@ -110,6 +117,7 @@ void Output::toHtmlPage() {
     const auto picture = pictureToPutOut();
     if (!picture)
         return;
+    scan_->beforeOutput();
     const FileDialogSpec spec{
         u"Сохранить страницу"_s, htmlSaveFilter(), QLatin1String(kHtmlDefaultSuffix), {}, 1};
     const auto answer = x_.platform.saveFileDialog(&x_.f2, spec);

@@ -7,13 +7,16 @@
 
 #include <QImage>
 #include <QString>
+#include <memory>
 
 class Exsystem;
 class QPrinter;
+class ScanReport;
 
 class Output {
   public:
     explicit Output(Exsystem& x);
+    ~Output();
     void OutputCommand(int code);
 
     // The sheet as the controls show it now: size, colour, background, element records.
@@ -31,6 +34,8 @@ class Output {
 
     OutputPanel panel;
     PrintPanel print;
+    // The sheet check and its list (code 9, and before the outputs).
+    ScanReport& scanReport() { return *scan_; }
 
   private:
     void renderOutput();
@@ -51,4 +56,5 @@ class Output {
 
     Exsystem& x_;
     int pictureFilterIndex_ = 1; // the save dialog remembers its filter entry
+    std::unique_ptr<ScanReport> scan_;
 };

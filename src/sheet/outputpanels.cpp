@@ -106,6 +106,9 @@ OutputPanel buildOutputPanel(TForm1& f1, TForm2& f2) {
     p.ToolButton1 = carry(p.ToolBar4, f1, "ToolButton1", "Action47");
     p.ToolButton2 = carry(p.ToolBar4, f1, "ToolButton2", "Action49");
     p.ToolButton4 = carry(p.ToolBar4, f1, "ToolButton4", "Action51");
+    p.ToolButton97 = carry(p.ToolBar4, f1, "ToolButton97", "Action97");
+    // The caption of the action is too long for a 60-pixel button; menus keep the full one.
+    f1.action(u"Action97"_s)->setIconText(u"Проверка"_s);
     col->addWidget(p.ToolBar4);
     p.Image3 = new PreviewImage(p.GroupBox1);
     p.Image3->setObjectName(u"Image3"_s);

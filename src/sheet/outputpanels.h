@@ -19,6 +19,7 @@ struct OutputPanel {
     QToolButton* ToolButton1 = nullptr;  // "В буфер"
     QToolButton* ToolButton2 = nullptr;  // "В файл"
     QToolButton* ToolButton4 = nullptr;  // "В html"
+    QToolButton* ToolButton97 = nullptr; // "Проверка": checks the sheet's QR codes
     PreviewImage* Image3 = nullptr;      // the output picture, centred and scaled
 };
 

@@ -7,6 +7,7 @@
 #include "app/tform2.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
+#include "sheet/scanreport.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -43,9 +44,11 @@ FillMode Output::fillMode() const {
     return static_cast<FillMode>(std::clamp(print.RadioGroup2Items->checkedId(), 0, 3));
 }
 
+// Printing draws the output picture: the symbols that do not read in it are named before.
 void Output::showPrintPanel() {
     x_.f2.showPanel(print.GroupBox2);
     PrintPreview();
+    scan_->beforeOutput();
 }
 
 void Output::setPrinterOrientation() {

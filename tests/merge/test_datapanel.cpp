@@ -65,10 +65,10 @@ class DataPanelTest : public QrFixture {
 } // namespace
 
 TEST_F(DataPanelTest, MenuItemAndToolButtonOpenThePanel) {
-    QAction* action = f().action(QStringLiteral("Action97"));
+    QAction* action = f().action(QStringLiteral("Action98"));
     ASSERT_TRUE(action);
     EXPECT_EQ(action->text(), QStringLiteral("Слияние с таблицей…"));
-    EXPECT_EQ(f().menuItem(QStringLiteral("MenuItem256")), action);
+    EXPECT_EQ(f().menuItem(QStringLiteral("MenuItem257")), action);
     EXPECT_EQ(f().ToolButton87->defaultAction(), action);
     EXPECT_FALSE(panel().Dock->isVisible());
     click(f().ToolButton87);
@@ -78,7 +78,7 @@ TEST_F(DataPanelTest, MenuItemAndToolButtonOpenThePanel) {
 }
 
 TEST_F(DataPanelTest, NavigatorShowsRowValuesOnTheSheetAndGoesBackToTheDesign) {
-    f().action(QStringLiteral("Action97"))->trigger();
+    f().action(QStringLiteral("Action98"))->trigger();
     chooseTable(path("guests.csv"));
     x().CheckpointCommand(9); // clean: looking at records is no change of the project
     EXPECT_EQ(panel().RowsLabel->text(), QStringLiteral("Строк: 3"));

@@ -39,6 +39,14 @@ TEST(MergeProcess, ExitCodesAndRowMessages) {
     EXPECT_EQ(done.out, QStringLiteral("Карточек записано: 10, строк пропущено: 1\n"));
     EXPECT_EQ(pdfPageCount(dir.filePath(QStringLiteral("all.pdf"))), 1);
 
+    // The scan check of every card, through the program's own runner of the merge.
+    const ProgramRun verified =
+        runProgram({QStringLiteral("--export"), dir.filePath(QStringLiteral("{#}.png")), project,
+                    QStringLiteral("--merge"), dir.filePath(QStringLiteral("guests.csv")),
+                    QStringLiteral("--verify")});
+    EXPECT_EQ(verified.exit, 3) << verified.err.toStdString();
+    EXPECT_EQ(verified.out.count(QStringLiteral(": OK ")), 10) << verified.out.toStdString();
+
     const ProgramRun missing =
         runProgram({QStringLiteral("--merge"), dir.filePath(QStringLiteral("none.csv")),
                     QStringLiteral("--export"), dir.filePath(QStringLiteral("x.pdf")), project});

@@ -1,10 +1,7 @@
 #include "app/core/programcommandline.h"
 
-#include "merge/core/mergecommandline.h"
 #include "qr/core/qrcommandline.h"
-#include "sheet/core/exportcommand.h"
 
-#include <QGuiApplication>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,7 +10,6 @@ namespace {
 
 int runHelp(const CommandLine&, QTextStream& out, QTextStream&);
 int runVersion(const CommandLine&, QTextStream& out, QTextStream&);
-int runExportOrMerge(const CommandLine& line, QTextStream& out, QTextStream& err);
 
 const CliMode kModes[] = {
     {nullptr, nullptr, "[ПРОЕКТ.qlrdoc]", 0, 1, CliNeeds::Windows, nullptr},
@@ -21,15 +17,26 @@ const CliMode kModes[] = {
     {"--version", nullptr, nullptr, 0, 0, CliNeeds::Nothing, runVersion},
     {"--qr", "QR код в файл PNG без окна (--qr)",
      "--qr ВИД [--set txNN=ЗНАЧЕНИЕ]... [--combo N] [--module N] [--margin N]\n"
-     "  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB] (-o ФАЙЛ.png | --print-payload)",
+     "  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB]\n"
+     "  (-o ФАЙЛ.png [--verify] | --print-payload)",
      0, 0, CliNeeds::Nothing, runQrCommandLine},
+    // Run by the GUI part (headlessmodes.cpp): drawing the sheet needs QtGui.
     {"--export", "Вывод листа проекта в файл без окна (--export)",
-     "--export ФАЙЛ ПРОЕКТ.qlrdoc\n"
-     "  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]",
-     1, 1, CliNeeds::Fonts, runExportOrMerge},
+     "--export ФАЙЛ ПРОЕКТ.qlrdoc [--verify]\n"
+     "  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv\n"
+     "    [--delimiter Р] [--encoding К] [--verify]",
+     1, 1, CliNeeds::Fonts, nullptr},
+    {"--verify", "Проверка читаемости QR кодов (--verify)", "--verify ПРОЕКТ.qlrdoc", 1, 1,
+     CliNeeds::Fonts, nullptr},
 };
 
 const CliOption kOptions[] = {
+    {"--verify", nullptr, nullptr,
+     "проверить, что QR коды читаются: лист ПРОЕКТА так, как его выводят\n"
+     "рисунком (76 dpi) и печатью (300 dpi), а с --export и --qr - записанный\n"
+     "файл. По строке на видимый QR код: OK ИМЯ или FAIL ИМЯ: причина;\n"
+     "код выхода 3, если какой-то код не читается (файл всё равно записан)",
+     nullptr},
     {"--help", "-h", nullptr, "показать эту справку", "--help"},
     {"--version", "-v", nullptr, "показать версию", "--version"},
     {"--qr", nullptr, "ВИД",
@@ -78,17 +85,6 @@ int runVersion(const CommandLine&, QTextStream& out, QTextStream&) {
     return 0;
 }
 
-// --export writes the sheet; with --merge, a card for every row of the table.
-int runExportOrMerge(const CommandLine& line, QTextStream& out, QTextStream& err) {
-    if (line.has(u"--merge"_s))
-        return runMergeCommandLine(line, out, err);
-    for (const char* tableOption : {"--delimiter", "--encoding"})
-        if (line.has(QLatin1String(tableOption)))
-            throw CommandLineError{
-                u"«%1» действует только вместе с «--merge»"_s.arg(QLatin1String(tableOption))};
-    return runExportCommandLine(line, out, err);
-}
-
 void reportWrongLine(const CommandLineError& e, QTextStream& err) {
     err << "quillora-qr: " << e.message << '\n' << "Справка: quillora-qr --help\n";
     err.flush();
@@ -116,17 +112,14 @@ std::optional<CommandLine> readProgramCommandLine(const QStringList& args, QText
     }
 }
 
-int runHeadlessMode(int& argc, char** argv, const CommandLine& line, QTextStream& out,
-                    QTextStream& err) {
-    std::optional<QGuiApplication> app;
-    if (line.mode->needs == CliNeeds::Fonts) {
-        // Fonts without a display: the offscreen platform never shows anything.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app.emplace(argc, argv);
-    }
+bool runsWithoutGuiPart(const CommandLine& line) {
+    return line.mode->needs == CliNeeds::Nothing && line.mode->run && !line.has(u"--verify"_s);
+}
+
+int runCommandLineMode(CliRunner run, const CommandLine& line, QTextStream& out, QTextStream& err) {
     int code = 2;
     try {
-        code = line.mode->run(line, out, err);
+        code = run(line, out, err);
     } catch (const CommandLineError& e) {
         reportWrongLine(e, err);
         code = 2;

@@ -1,6 +1,8 @@
 #pragma once
 // The program's command line: the table of its modes and options, reading the arguments
-// against it, and running a mode that needs no window. Pure code: nothing here loads widgets.
+// against it, and running a mode. Qt Core only: the modes that need nothing more (help,
+// version, QR symbols) run without the GUI libraries being loaded at all; the table leaves the
+// runner of the others empty, and the GUI part of the program runs them.
 #include "platform/core/commandline.h"
 
 #include <QStringList>
@@ -17,8 +19,11 @@ QStringList programArguments(int argc, char** argv);
 // --help on `err` and gives nothing (the program then exits with code 2).
 std::optional<CommandLine> readProgramCommandLine(const QStringList& args, QTextStream& err);
 
-// Runs a mode other than the editor, with the application object the mode needs (none, or a
-// QGuiApplication on the offscreen platform for fonts). No window is ever shown and nothing
-// waits for input. Returns the process exit code.
-int runHeadlessMode(int& argc, char** argv, const CommandLine& line, QTextStream& out,
-                    QTextStream& err);
+// Whether `line` runs in the program itself, without loading the GUI part: its mode needs Qt Core
+// only and no option asks for more (--verify reads the written picture back with the scan check,
+// which needs QtGui).
+bool runsWithoutGuiPart(const CommandLine& line);
+
+// Runs `run` (the runner of the mode of `line`, or one the GUI part holds for it); a
+// CommandLineError it throws is reported like a wrong command line. Returns the exit code.
+int runCommandLineMode(CliRunner run, const CommandLine& line, QTextStream& out, QTextStream& err);

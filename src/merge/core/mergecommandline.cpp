@@ -1,5 +1,6 @@
 #include "merge/core/mergecommandline.h"
 
+#include "qr/core/scanrules.h"
 #include "sheet/core/projectexport.h"
 #include "storage/core/projectstream.h"
 
@@ -14,15 +15,31 @@ QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-class StderrMonitor : public MergeMonitor {
+// Rows left out go to standard error; with --verify, one line per QR code of every card goes to
+// standard output, as the check of a single export prints it, after the row's number.
+class CommandLineMonitor : public MergeMonitor {
   public:
-    explicit StderrMonitor(QTextStream& err) : err_(err) {}
+    CommandLineMonitor(const MergeDesign& design, bool verify, QTextStream& out, QTextStream& err)
+        : design_(design), verify_(verify), out_(out), err_(err) {}
     void rowFailed(qint64 row, const QString& reason) override {
         err_ << u"quillora-qr: строка данных %1: %2"_s.arg(row).arg(reason) << Qt::endl;
     }
+    bool checksScans() const override { return verify_; }
+    void rowScanned(qint64 row, const std::vector<ElementScan>& scans) override {
+        for (const ElementScan& scan : scans) {
+            out_ << u"строка данных %1: "_s.arg(row)
+                 << scanReportLine(design_.elements[scan.element].title, scan.verdict) << '\n';
+            unreadable_ += !scan.verdict.readable;
+        }
+    }
+    qint64 unreadable() const { return unreadable_; }
 
   private:
+    const MergeDesign& design_;
+    bool verify_;
+    QTextStream& out_;
     QTextStream& err_;
+    qint64 unreadable_ = 0;
 };
 
 void warnUnknownFields(const MergeDesign& design, const CsvRowSource& source, QTextStream& err) {
@@ -41,6 +58,7 @@ MergeCommand mergeCommandOf(const CommandLine& line) {
     c.out = line.value(u"--export"_s);
     c.project = line.positional.value(0);
     c.key = qgetenv("QUILLORA_KEY");
+    c.verify = line.has(u"--verify"_s);
     if (line.has(u"--delimiter"_s)) {
         const auto d = csvDelimiterFromName(line.value(u"--delimiter"_s));
         if (!d)
@@ -80,7 +98,7 @@ int runMergeCommand(const MergeCommand& c, QTextStream& out, QTextStream& err) {
     }
     const MergeDesign design = designFromProject(*project);
     warnUnknownFields(design, *source, err);
-    StderrMonitor monitor(err);
+    CommandLineMonitor monitor(design, c.verify, out, err);
     const MergeRunResult result = perRow ? mergeToRowFiles(design, *source, c.out, monitor)
                                          : mergeToPdf(design, *source, c.out, c.page, monitor);
     if (result.end != RowStreamEnd::Finished) {
@@ -90,8 +108,10 @@ int runMergeCommand(const MergeCommand& c, QTextStream& out, QTextStream& err) {
     out << u"Карточек записано: %1"_s.arg(result.rowsWritten);
     if (result.rowsFailed)
         out << u", строк пропущено: %1"_s.arg(result.rowsFailed);
+    if (monitor.unreadable())
+        out << u", QR кодов не читается: %1"_s.arg(monitor.unreadable());
     out << Qt::endl;
-    return result.rowsFailed ? MergeRowsFailed : MergeDone;
+    return result.rowsFailed || monitor.unreadable() ? MergeRowsFailed : MergeDone;
 }
 
 int runMergeCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err) {

@@ -2,12 +2,12 @@
 // The merge without a window, a form of the export on the program's command line:
 //
 //   quillora-qr --export OUT PROJECT --merge DATA.csv [--delimiter ,|;|tab]
-//               [--encoding utf-8|windows-1251]
+//               [--encoding utf-8|windows-1251] [--verify]
 //
 // An OUT with fields ("cards/{Фамилия}_{#}.png") writes one file per row; a plain ".pdf" gets
 // every row imposed on its pages (A4, 0.5 cm margins, as many copies as fit). Rows whose card
 // cannot be drawn are reported on standard error with their number and reason and left out; the
-// run goes on.
+// run goes on. With --verify every card's QR codes are read back as they were put out.
 #include "merge/core/mergeoutput.h"
 #include "platform/core/commandline.h"
 
@@ -20,7 +20,8 @@ struct MergeCommand {
     QString project;
     ImposedPage page;
     CsvDialect dialect;
-    QByteArray key; // the user's project key; empty for the default one
+    QByteArray key;      // the user's project key; empty for the default one
+    bool verify = false; // read every card's QR codes back (the scan check)
 };
 
 // Exit codes of the merge.
@@ -28,7 +29,7 @@ enum MergeExit {
     MergeDone = 0,         // every row has its card
     MergeUnreadable = 1,   // the project or the data cannot be read, or the output not written
     MergeBadArguments = 2, // the command line is wrong
-    MergeRowsFailed = 3,   // done, but some rows gave no card
+    MergeRowsFailed = 3,   // done, but some rows gave no card or a QR code that does not read
 };
 
 // The merge a parsed command line asks for (the key from QUILLORA_KEY). Throws

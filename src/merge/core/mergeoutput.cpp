@@ -3,6 +3,7 @@
 #include "merge/core/mergenames.h"
 #include "merge/core/stagedfiles.h"
 #include "sheet/core/outputfiles.h"
+#include "sheet/core/sheetscan.h"
 #include "sheet/core/sheetunits.h"
 
 #include <QDir>
@@ -22,16 +23,6 @@ QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// Workers read the design's pictures at the same time: fill their lazily made caches first.
-void prepareForThreads(const SheetScene& scene) {
-    if (scene.BackgroundShown)
-        scene.Background.transparentImage();
-    for (const ControlRecord& control : scene.Elements)
-        if (const auto* image = std::get_if<ImageProps>(&control.Props);
-            image && image->Transparent)
-            image->Picture.transparentImage();
-}
-
 struct RunPool {
     RunPool() { pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount())); }
     QThreadPool pool;
@@ -43,7 +34,20 @@ struct RowFile {
     QString staged;
     QString rowError; // the row gives no card: reported, the run goes on
     QString fatal;    // the file could not be written: the run fails
+    std::vector<ElementScan> scans;
 };
+
+// The scan check of a card as it was put out: a picture file read back, so that its format's
+// losses count; a PDF page as printing draws it, at 300 dpi.
+std::vector<ElementScan> scanWrittenCard(const SheetScene& card, const RowFileFormat* format,
+                                         const QString& path) {
+    if (format && format->kind == RowFileFormat::Picture) {
+        const QImage written(path);
+        if (!written.isNull())
+            return scanSheetPicture(card, written);
+    }
+    return scanSheet(card, kPrintTarget.scale);
+}
 
 QPageSize sheetPageSize(const SheetScene& scene) {
     return QPageSize(
@@ -140,19 +144,20 @@ MergeRunResult mergeToRowFiles(const MergeDesign& design, CsvRowSource& source,
         result.end = RowStreamEnd::Failed;
         return result;
     }
-    prepareForThreads(design.scene);
+    prepareSceneForWorkers(design.scene);
     const FieldColumns columns(source.columns());
+    const bool check = monitor.checksScans();
     auto makeTask = [&](MergeRow&& row) -> std::optional<std::function<RowFile()>> {
         const auto path = staged.reserve(rowFileName(names.relative, columns, row), &result.error);
         if (!path)
             return std::nullopt;
-        return [&design, &columns, &format, row = std::move(row), path = *path] {
-            RowFile out{row.number, path, {}, {}};
+        return [&design, &columns, &format, check, row = std::move(row), path = *path] {
+            RowFile out{row.number, path, {}, {}, {}};
             const MergedCard card = mergeCard(design, columns, row);
             if (!card.error.isEmpty())
                 out.rowError = card.error;
-            else
-                writeRowFile(card.scene, *format, path, &out.fatal);
+            else if (writeRowFile(card.scene, *format, path, &out.fatal) && check)
+                out.scans = scanWrittenCard(card.scene, &*format, path);
             return out;
         };
     };
@@ -167,6 +172,8 @@ MergeRunResult mergeToRowFiles(const MergeDesign& design, CsvRowSource& source,
             monitor.rowFailed(file.row, file.rowError);
         } else {
             ++result.rowsWritten;
+            if (check)
+                monitor.rowScanned(file.row, file.scans);
         }
         return true;
     };
@@ -193,15 +200,20 @@ MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPa
                        "другой размер страницы."_s;
         return result;
     }
-    prepareForThreads(design.scene);
+    prepareSceneForWorkers(design.scene);
     const FieldColumns columns(source.columns());
+    const bool check = monitor.checksScans();
     struct RowCard {
         qint64 row;
         MergedCard card;
+        std::vector<ElementScan> scans;
     };
     auto makeTask = [&](MergeRow&& row) -> std::optional<std::function<RowCard()>> {
-        return [&design, &columns, row = std::move(row)] {
-            return RowCard{row.number, mergeCard(design, columns, row)};
+        return [&design, &columns, check, row = std::move(row)] {
+            RowCard c{row.number, mergeCard(design, columns, row), {}};
+            if (check && c.card.error.isEmpty())
+                c.scans = scanWrittenCard(c.card.scene, nullptr, {});
+            return c;
         };
     };
     size_t next = 0;
@@ -220,6 +232,8 @@ MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPa
         }
         drawSheet(painter, c.card.scene, places[next++]);
         ++result.rowsWritten;
+        if (check)
+            monitor.rowScanned(c.row, c.scans);
         return true;
     };
     RunPool run;

@@ -5,6 +5,7 @@
 // whatever the number of rows; the caller's thread reads, consumes (writes files, draws pages)
 // and reports progress, which also lets a window stay responsive and be cancelled.
 #include "merge/core/csvtable.h"
+#include "sheet/core/sheetscan.h"
 
 #include <QString>
 #include <QThreadPool>
@@ -25,6 +26,12 @@ class MergeMonitor {
     }
     // A row that gives no card, with the reason; the run goes on without it.
     virtual void rowFailed(qint64 row, const QString& reason) { (void)row, (void)reason; }
+    // Whether every card's QR codes are read back as they are put out (the scan check, on the
+    // worker threads); the verdicts then come to rowScanned in row order.
+    virtual bool checksScans() const { return false; }
+    virtual void rowScanned(qint64 row, const std::vector<ElementScan>& scans) {
+        (void)row, (void)scans;
+    }
 };
 
 enum class RowStreamEnd { Finished, Cancelled, Failed };

@@ -58,17 +58,36 @@ qsizetype takeOption(const QStringList& args, qsizetype i, const CliTable& table
     return i;
 }
 
+bool isModeOption(const CliTable& table, const char* name) {
+    for (const CliMode& m : table.modes)
+        if (sameName(m.option, name))
+            return true;
+    return false;
+}
+
+// A mode option that is valid in every mode as well (its option row names no mode) selects its
+// mode only when no other mode is named; beside another mode it is a switch of that mode.
+bool isAlsoASwitch(const CliTable& table, const char* modeOption) {
+    const CliOption* o = findOption(table, QLatin1String(modeOption));
+    return o && !o->mode;
+}
+
 const CliMode* selectMode(const CommandLine& line, const CliTable& table) {
     const CliMode* chosen = nullptr;
+    const CliMode* fallback = nullptr;
     for (const CliMode& m : table.modes) {
         if (!m.option || !line.has(QLatin1String(m.option)))
             continue;
+        if (isAlsoASwitch(table, m.option)) {
+            fallback = &m;
+            continue;
+        }
         if (chosen)
             throw CommandLineError{u"«%1» и «%2» нельзя указывать вместе"_s.arg(
                 QLatin1String(chosen->option), QLatin1String(m.option))};
         chosen = &m;
     }
-    return chosen ? chosen : &table.modes.front();
+    return chosen ? chosen : fallback ? fallback : &table.modes.front();
 }
 
 void checkFitsMode(const CommandLine& line, const CliTable& table) {
@@ -159,7 +178,11 @@ QString commandLineHelp(const QString& program, const QString& about, const CliT
         if (m.title)
             text += u"\n"_s + QString::fromUtf8(m.title) + u":\n"_s;
         for (const CliOption& o : table.options) {
-            const bool belongs = m.option ? sameName(o.mode, m.option) : o.mode == nullptr;
+            // A mode option valid in every mode is told in its own mode's section.
+            const bool ownSection = !o.mode && isModeOption(table, o.name);
+            const bool belongs =
+                m.option ? sameName(o.mode, m.option) || (ownSection && sameName(o.name, m.option))
+                         : !o.mode && !ownSection;
             if (belongs)
                 text += helpRow(optionLabel(o), QString::fromUtf8(o.help));
         }

@@ -36,7 +36,8 @@ struct CliMode {
     int minPositional;    // free arguments (not options) the mode takes
     int maxPositional;
     CliNeeds needs;
-    CliRunner run; // nullptr: the caller runs the default mode itself
+    CliRunner run; // nullptr: the program runs the mode by other means (the default mode, or a
+                   // mode whose code the table cannot name)
 };
 
 struct CliOption {
@@ -45,7 +46,8 @@ struct CliOption {
     const char* argument; // placeholder of the value ("N"); nullptr for a switch
     const char* help;     // one line (or several, separated by '\n') of the help text
     const char* mode;     // option of the mode it belongs to (its own name for a mode option);
-                          // nullptr: valid in every mode
+                          // nullptr: valid in every mode (a mode option so marked selects its
+                          // mode only when no other mode is named, else it is a switch)
     bool repeatable = false;
 };
 

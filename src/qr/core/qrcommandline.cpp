@@ -2,11 +2,11 @@
 
 #include "qr/core/payloadbuilder.h"
 #include "qr/core/qrdates.h"
+#include "qr/core/qrencoder.h"
 #include "qr/core/qrkinds.h"
-#include "qr/core/qrsymbol.h"
+#include "qr/core/qrparameters.h"
 
 #include <QBuffer>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <optional>
 
@@ -19,6 +19,7 @@ struct QrCliOptions {
     int combo = 0;
     QString output;
     bool printPayload = false;
+    bool verify = false; // the written file is to be read back and checked
 };
 
 TColor colourValue(const QString& option, QString text) {
@@ -40,16 +41,21 @@ int levelValue(const QString& text) {
     return index + 1;
 }
 
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// "txNN=VALUE" with NN from 01 to 20. Read by hand rather than with a regular expression: the
+// pattern engine would be most of what the QR mode does after start-up.
 std::pair<int, QString> fieldAssignment(const QString& text) {
-    const QRegularExpression pattern(QStringLiteral("^tx(\\d\\d)=(.*)$"),
-                                     QRegularExpression::DotMatchesEverythingOption);
-    const auto match = pattern.match(text);
-    const int number = match.hasMatch() ? match.captured(1).toInt() : 0;
+    const bool shaped = text.size() >= 5 && text.startsWith(QLatin1String("tx")) &&
+                        isAsciiDigit(text[2]) && isAsciiDigit(text[3]) && text[4] == u'=';
+    const int number = shaped ? text.mid(2, 2).toInt() : 0;
     if (number < 1 || number > 20)
         throw CommandLineError{QStringLiteral("--set: ожидается txNN=ЗНАЧЕНИЕ (NN от 01 до 20), "
                                               "получено «%1»")
                                    .arg(text)};
-    return {number - 1, match.captured(2)};
+    return {number - 1, text.mid(5)};
 }
 
 // Applies one option of the QR mode with its value to `o`.
@@ -76,6 +82,8 @@ void applyOption(QrCliOptions& o, const QString& name, const QString& value) {
         o.output = value;
     } else if (name == QLatin1String("--print-payload")) {
         o.printPayload = true;
+    } else if (name == QLatin1String("--verify")) {
+        o.verify = true;
     }
 }
 
@@ -86,6 +94,9 @@ QrCliOptions qrOptions(const CommandLine& line) {
         applyOption(o, name, value);
     if (o.output.isEmpty() == !o.printPayload)
         throw CommandLineError{QStringLiteral("укажите либо -o ФАЙЛ, либо --print-payload")};
+    if (o.verify && o.output.isEmpty())
+        throw CommandLineError{
+            QStringLiteral("--verify проверяет записанный файл: укажите -o ФАЙЛ")};
     return o;
 }
 
@@ -125,6 +136,11 @@ int writeSymbol(const QrCliOptions& o, QTextStream& err) {
 } // namespace
 
 int runQrCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err) {
+    return writeQrCommandLine(line, out, err, nullptr);
+}
+
+int writeQrCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err,
+                       QrWrittenSymbol* written) {
     QrCliOptions o = qrOptions(line);
     setInitialQrFields(o.kind, o.fields);
     for (const auto& [field, value] : o.sets)
@@ -140,5 +156,8 @@ int runQrCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err
         out.flush();
         return 0;
     }
-    return writeSymbol(o, err);
+    const int code = writeSymbol(o, err);
+    if (code == 0 && written)
+        *written = {o.fields, o.output, o.verify};
+    return code;
 }

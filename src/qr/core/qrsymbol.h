@@ -1,34 +1,18 @@
 #pragma once
-// Drawing a QR element's symbol from its stored fields: the parameters and their ranges, the
-// quality levels, and the render from payload to picture through the encoder's PNG.
+// Drawing a QR element's symbol from its stored fields: the render from payload to picture.
 #include "platform/core/controlprops.h"
 #include "qr/core/qrencoder.h"
+#include "qr/core/qrparameters.h"
 
 #include <QImage>
 #include <QString>
 
-// Ranges of the three parameters, as the parameter panel offers them.
-constexpr int kQrMarginMin = 0, kQrMarginMax = 15;  // tb1, quiet zone in modules
-constexpr int kQrModuleMin = 1, kQrModuleMax = 30;  // tb2, pixels per module
-constexpr int kQrQualityMin = 1, kQrQualityMax = 4; // tb3, quality 1 low .. 4 high
-// Standard parameters before any settings are read.
-constexpr int kQrDefaultMargin = 4, kQrDefaultModule = 3, kQrDefaultQuality = 1;
-
-// Quality tb3 (clamped to 1..4, as a damaged file may hold anything) as the encoder's level index
-// 0..3 (L, M, Q, H) and the name the parameter panel shows, e.g. "(низкое)".
-int qrLevelIndex(int tb3);
-QString qrQualityName(int tb3);
-// Most payload bytes a symbol holds at a level index.
-int qrCapacityBytes(int levelIndex);
-
-// Why the payload of `fields` gives no symbol (empty, or too long at its quality).
-QString qrUndrawableReason(const QrFields& fields);
-
 struct QrPicture {
-    QImage image;  // the decoded symbol; null when nothing could be drawn
+    QImage image;  // the symbol; null when nothing could be drawn
     QString error; // why nothing was drawn
 };
 
-// Sets the element's colours in `encoder`, encodes tx1 with the element's (clamped) parameters
-// into PNG bytes and decodes them. An empty or too long payload gives no image and a reason.
+// Sets the element's colours in `encoder` and draws tx1 with the element's (clamped)
+// parameters: the 1-bit picture that decoding the encoder's PNG of the same call would give.
+// An empty or too long payload gives no image and a reason.
 QrPicture renderQrPicture(QrEncoderLibrary& encoder, const QrFields& fields);

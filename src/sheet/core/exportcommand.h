@@ -5,6 +5,8 @@
 #include <QTextStream>
 
 // Runs the export of the parsed command line (the project is its free argument, the key of a
-// project enciphered by its user comes from QUILLORA_KEY). Returns the process exit code:
-// 0 done, 1 failed (the reason, naming the file, on `err`). Needs a QGuiApplication for fonts.
+// project enciphered by its user comes from QUILLORA_KEY). With --verify the written picture is
+// read back and its QR codes checked, one line each on `out`. Returns the process exit code:
+// 0 done, 1 failed (the reason, naming the file, on `err`), 3 written but a QR code does not
+// read. Needs a QGuiApplication for fonts.
 int runExportCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err);

@@ -2,7 +2,11 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace storage {
 
@@ -121,9 +125,85 @@ QByteArray packRuns(const QByteArray& plain) {
     return out;
 }
 
+namespace {
+
+#if defined(__SSE2__)
+// Bits set where a byte of `y` equals the byte before it: the vector shifted by one lane, with
+// the previous vector's last byte in lane 0 (`before`).
+unsigned repeatMask(__m128i y, __m128i before) {
+    const __m128i shifted = _mm_or_si128(_mm_slli_si128(y, 1), _mm_srli_si128(before, 15));
+    return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(y, shifted)));
+}
+
+__m128i load16(const std::uint8_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+#endif
+
+// Deciphers up to `n` input bytes with the key stream from entry `key` on and writes them to
+// `out` for as long as each differs from its predecessor (`previous` before the first).
+// Returns how many were literals: `n`, or the index of the first byte equal to its
+// predecessor, which begins a count. Bytes after that index may have been written too.
+// `key` is left at the entry of the byte after the literals.
+qsizetype decodeLiterals(const std::uint8_t* in, qsizetype n, const RunUnpacker::KeyStream& keys,
+                         qsizetype& key, std::uint8_t previous, std::uint8_t* out) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Thirty-two bytes at a time: combine with the key, store, and look for a byte equal to the
+    // one before it. A count every few hundred bytes ends the loop with a mispredicted branch,
+    // which throws away the loads the processor had started ahead; asking for the input and
+    // the output well ahead keeps the memory busy all the same (it reads half again faster).
+    constexpr qsizetype kAhead = 2048;
+    __m128i before = _mm_slli_si128(_mm_cvtsi32_si128(previous), 15);
+    for (; i + 32 <= n; i += 32) {
+        if (i + kAhead < n) {
+            __builtin_prefetch(in + i + kAhead);
+            __builtin_prefetch(out + i + kAhead, 1);
+        }
+        const __m128i y0 = _mm_xor_si128(load16(in + i), load16(keys.data() + key));
+        const __m128i y1 = _mm_xor_si128(load16(in + i + 16), load16(keys.data() + key + 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), y0);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 16), y1);
+        const unsigned equal = repeatMask(y0, before) | repeatMask(y1, y0) << 16;
+        if (equal) {
+            const int at = std::countr_zero(equal);
+            key += at;
+            if (key >= kKeyTableSize)
+                key -= kKeyTableSize;
+            return i + at;
+        }
+        before = y1;
+        key += 32;
+        if (key >= kKeyTableSize)
+            key -= kKeyTableSize;
+    }
+    if (i > 0)
+        previous = out[i - 1];
+#endif
+    for (; i < n; ++i) {
+        const std::uint8_t y = in[i] ^ keys[size_t(key)];
+        if (y == previous)
+            return i;
+        out[i] = y;
+        previous = y;
+        if (++key == kKeyTableSize)
+            key = 0;
+    }
+    return n;
+}
+
+} // namespace
+
 RunUnpacker::RunUnpacker(QByteArray& out, qsizetype sizeHint, qsizetype limit)
     : out_(out), limit_(limit) {
     out_.resize(std::min(limit_, sizeHint));
+}
+
+RunUnpacker::RunUnpacker(QByteArray& out, qsizetype sizeHint, qsizetype limit,
+                         const KeyTable& table)
+    : RunUnpacker(out, sizeHint, limit) {
+    std::copy(table.begin(), table.end(), keys_.begin());
+    std::copy_n(table.begin(), keys_.size() - table.size(), keys_.begin() + kKeyTableSize);
 }
 
 bool RunUnpacker::reserve(qsizetype count) {
@@ -135,51 +215,80 @@ bool RunUnpacker::reserve(qsizetype count) {
     return true;
 }
 
-// Literal state: the remembered byte is always the previous input byte (also across pieces),
-// so the literals reach up to the next input byte equal to its predecessor, which is the
-// first byte of a count.
-bool RunUnpacker::feedLiterals(const std::uint8_t* y, qsizetype size, qsizetype& k) {
-    const qsizetype repeat =
-        k == 0 && y[0] == previous_ ? 0 : findRepeat(y, size, std::max<qsizetype>(k, 1));
-    if (!reserve(repeat - k))
-        return false;
-    std::memcpy(out_.data() + used_, y + k, size_t(repeat - k));
-    used_ += repeat - k;
-    if (repeat == size) {
-        previous_ = y[size - 1];
-        k = size;
-        return true;
-    }
-    if (repeat > 0)
-        previous_ = y[repeat - 1];
-    state_ = FirstCount;
-    k = repeat + 1;
+std::uint8_t RunUnpacker::nextKey() {
+    const std::uint8_t key = keys_[size_t(keyAt_)];
+    if (++keyAt_ == kKeyTableSize)
+        keyAt_ = 0;
+    return key;
+}
+
+// Literal state: the remembered byte is always the previous output byte, so the literals reach
+// up to the next input byte equal to its predecessor, which is the first byte of a count.
+bool RunUnpacker::feedLiterals(const std::uint8_t* in, qsizetype size, qsizetype& k) {
+    do {
+        const qsizetype room = std::min(size - k, limit_ - used_);
+        if (!reserve(room))
+            return false;
+        auto* out = reinterpret_cast<std::uint8_t*>(out_.data()) + used_;
+        const qsizetype literals = decodeLiterals(in + k, room, keys_, keyAt_, previous_, out);
+        used_ += literals;
+        k += literals;
+        if (literals > 0)
+            previous_ = out[literals - 1];
+        if (k == size)
+            return true;
+        // Either a byte equal to its predecessor, or the limit reached before the input's end.
+        if ((in[k] ^ nextKey()) != previous_)
+            return false;
+        ++k;
+        state_ = FirstCount;
+    } while (readShortRun(in, size, k));
     return true;
 }
 
-bool RunUnpacker::feed(const std::uint8_t* y, qsizetype size) {
+// Picture bytes hold a pair of equal bytes every few hundred bytes: the count that follows (not
+// 255) and the byte after it, which always stands for itself, are read here so that the
+// literals go on at once. Nothing is read when they are not both at hand or do not fit.
+bool RunUnpacker::readShortRun(const std::uint8_t* in, qsizetype size, qsizetype& k) {
+    if (size - k < 2)
+        return false;
+    const std::uint8_t count = in[k] ^ keys_[size_t(keyAt_)];
+    if (count == 255 || !reserve(qsizetype(count) + 1))
+        return false;
+    nextKey();
+    auto* out = reinterpret_cast<std::uint8_t*>(out_.data()) + used_;
+    std::memset(out, previous_, count);
+    previous_ = in[k + 1] ^ nextKey();
+    out[count] = previous_;
+    used_ += qsizetype(count) + 1;
+    k += 2;
+    state_ = Literal;
+    return true;
+}
+
+bool RunUnpacker::feed(const std::uint8_t* in, qsizetype size) {
     qsizetype k = 0;
     while (k < size) {
         if (state_ == Literal) {
-            if (!feedLiterals(y, size, k))
+            if (!feedLiterals(in, size, k))
                 return false;
             continue;
         }
+        const std::uint8_t y = in[k++] ^ nextKey();
         if (state_ == Start) {
             if (!reserve(1))
                 return false;
-            previous_ = y[k++];
-            out_.data()[used_++] = char(previous_);
+            previous_ = y;
+            out_.data()[used_++] = char(y);
             state_ = Literal;
             continue;
         }
-        const int count = y[k++];
-        const qsizetype times = state_ == FirstCount ? count : std::max(0, count - 1);
+        const qsizetype times = state_ == FirstCount ? y : std::max(0, y - 1);
         if (!reserve(times))
             return false;
         std::memset(out_.data() + used_, previous_, size_t(times));
         used_ += times;
-        state_ = count == 255 ? MoreCount : Start;
+        state_ = y == 255 ? MoreCount : Start;
     }
     return true;
 }
@@ -238,19 +347,11 @@ DecipherStatus decipherProject(const QByteArray& fileBytes, const QByteArray& ke
         plain.resize(0);
         return DecipherStatus::WrongKey;
     }
-    const KeyTable table = makeKeyTable(key);
-    const auto* in = reinterpret_cast<const std::uint8_t*>(fileBytes.constData());
     const qsizetype size = fileBytes.size();
-    RunUnpacker unpacker(plain, size + size / 4 + 4096, limit);
-    std::array<std::uint8_t, kKeyTableSize> block;
-    for (qsizetype start = 0; start < size; start += kKeyTableSize) {
-        const qsizetype length = std::min<qsizetype>(kKeyTableSize, size - start);
-        for (qsizetype k = 0; k < length; ++k)
-            block[size_t(k)] = in[start + k] ^ table[size_t(k)];
-        if (!unpacker.feed(block.data(), length)) {
-            plain.resize(0);
-            return DecipherStatus::TooLarge;
-        }
+    RunUnpacker unpacker(plain, size + size / 4 + 4096, limit, makeKeyTable(key));
+    if (!unpacker.feed(reinterpret_cast<const std::uint8_t*>(fileBytes.constData()), size)) {
+        plain.resize(0);
+        return DecipherStatus::TooLarge;
     }
     unpacker.finish();
     if (!trailerFits(plain)) {

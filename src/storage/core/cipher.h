@@ -31,16 +31,25 @@ void packRuns(const char* plain, qsizetype size, QByteArray& out);
 QByteArray packRuns(const QByteArray& plain);
 
 // Unpacks input handed over in pieces. `out` receives the bytes; unpacking fails, leaving
-// `out` incomplete, when the result would grow beyond `limit` bytes.
+// `out` incomplete, when the result would grow beyond `limit` bytes. Given a key table, the
+// input is first combined with it (block by block, as applyKeyTable does, counted from the
+// first byte fed), in the same pass.
 class RunUnpacker {
   public:
     RunUnpacker(QByteArray& out, qsizetype sizeHint, qsizetype limit);
-    bool feed(const std::uint8_t* packed, qsizetype size);
+    RunUnpacker(QByteArray& out, qsizetype sizeHint, qsizetype limit, const KeyTable& table);
+    bool feed(const std::uint8_t* input, qsizetype size);
     void finish();
+
+    // The key table followed by its first entries again, so that the 32 entries from any
+    // position are at hand without wrapping.
+    using KeyStream = std::array<std::uint8_t, kKeyTableSize + 31>;
 
   private:
     bool reserve(qsizetype count);
-    bool feedLiterals(const std::uint8_t* y, qsizetype size, qsizetype& k);
+    std::uint8_t nextKey();
+    bool feedLiterals(const std::uint8_t* input, qsizetype size, qsizetype& k);
+    bool readShortRun(const std::uint8_t* input, qsizetype size, qsizetype& k);
 
     enum State : std::uint8_t { Literal = 0, FirstCount = 1, MoreCount = 2, Start = 255 };
     QByteArray& out_;
@@ -48,6 +57,8 @@ class RunUnpacker {
     qsizetype used_ = 0;
     State state_ = Start;
     std::uint8_t previous_ = 0;
+    KeyStream keys_{};
+    qsizetype keyAt_ = 0; // table entry of the next input byte, 0-based
 };
 bool unpackRuns(const char* packed, qsizetype size, QByteArray& out, qsizetype limit);
 

@@ -1,5 +1,9 @@
+#include "app/core/headlessmodes.h"
 #include "app/core/programcommandline.h"
 
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -68,6 +72,8 @@ TEST(ProgramCommandLine, WrongLinesExitWithTwoAndSayWhy) {
         {{u"--export"_s, u"out.png"_s}, "--export ФАЙЛ ПРОЕКТ.qlrdoc"},
         {{u"--export"_s, u"out.png"_s, u"p.qlrdoc"_s, u"--qr"_s, u"text"_s}, "«--qr»"},
         {{u"--help"_s, u"extra"_s}, "«extra»"},
+        {{u"--verify"_s}, "--verify ПРОЕКТ.qlrdoc"},
+        {{u"--verify"_s, u"a.qlrdoc"_s, u"b.qlrdoc"_s}, "«b.qlrdoc»"},
     };
     for (const Case& c : cases) {
         const ModeRun r = run(c.args);
@@ -78,3 +84,41 @@ TEST(ProgramCommandLine, WrongLinesExitWithTwoAndSayWhy) {
             << r.err.toStdString();
     }
 }
+
+#ifdef QLR_APP_PATH
+// The program as a process, with the dynamic loader naming every library it loads.
+struct LoadedRun {
+    int code = -1;
+    QString err;
+};
+
+LoadedRun runProgramListingLibraries(const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"LD_DEBUG"_s, u"files"_s);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QLR_APP_PATH), args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+TEST(ProgramCommandLine, ModesOfQtCoreStartWithoutTheGuiLibraries) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath(u"x.png"_s);
+    const LoadedRun qr =
+        runProgramListingLibraries({u"--qr"_s, u"text"_s, u"--set"_s, u"tx01=x"_s, u"-o"_s, png});
+    EXPECT_EQ(qr.code, 0) << qr.err.right(2000).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(png));
+    EXPECT_TRUE(qr.err.contains(u"libQt6Core"_s));
+    EXPECT_FALSE(qr.err.contains(u"libQt6Gui"_s));
+    EXPECT_FALSE(qr.err.contains(u"libQt6Widgets"_s));
+
+    // A mode that draws loads the GUI part, which runs it: here, to say the project is missing.
+    const LoadedRun exported = runProgramListingLibraries(
+        {u"--export"_s, dir.filePath(u"sheet.png"_s), dir.filePath(u"missing.qlrdoc"_s)});
+    EXPECT_EQ(exported.code, 1);
+    EXPECT_TRUE(exported.err.contains(u"missing.qlrdoc"_s));
+    EXPECT_TRUE(exported.err.contains(u"quillora-qr-gui.so"_s));
+    EXPECT_TRUE(exported.err.contains(u"libQt6Gui"_s));
+}
+#endif

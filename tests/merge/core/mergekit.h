@@ -62,9 +62,8 @@ inline MergeDesign guestCard() {
     return design;
 }
 
-// The guest card saved as a project file with the default key.
-inline bool writeGuestProject(const QString& path) {
-    const MergeDesign design = guestCard();
+// A design (the guest card unless told) saved as a project file with the default key.
+inline bool writeGuestProject(const QString& path, const MergeDesign& design = guestCard()) {
     QImage white(4, 4, QImage::Format_RGB32);
     white.fill(Qt::white);
     ImageProps picture;

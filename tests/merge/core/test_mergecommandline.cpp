@@ -150,3 +150,28 @@ TEST_F(MergeCommandLine, WarnsAboutFieldsThatAreNoColumn) {
     EXPECT_TRUE(err.contains(QStringLiteral("предупреждение: поля {Имя} нет среди столбцов")))
         << err.toStdString();
 }
+
+TEST_F(MergeCommandLine, VerifyReadsBackEveryCardsSymbols) {
+    ASSERT_TRUE(writeFile(path("guests.csv"), guestTable(3)));
+    const QString qr = QStringLiteral("QR: Ссылка (адрес в Internet)_2");
+    EXPECT_EQ(run({"--merge", path("guests.csv"), "--export", path("all.pdf"), path("card.qlrdoc"),
+                   "--verify"}),
+              MergeDone)
+        << err.toStdString();
+    QString expected;
+    for (int row = 1; row <= 3; ++row)
+        expected += QStringLiteral("строка данных %1: OK %2\n").arg(row).arg(qr);
+    EXPECT_EQ(out, expected + QStringLiteral("Карточек записано: 3\n"));
+
+    // Pale modules: every card is still written, each symbol is named as failing, exit 3.
+    MergeDesign pale = guestCard();
+    std::get<QrImageProps>(pale.scene.Elements[1].Props).Qr.fcl = 0xC8C8C8;
+    ASSERT_TRUE(writeGuestProject(path("pale.qlrdoc"), pale));
+    EXPECT_EQ(run({"--merge", path("guests.csv"), "--export", path("pale/{#}.png"),
+                   path("pale.qlrdoc"), "--verify"}),
+              MergeRowsFailed);
+    EXPECT_EQ(QDir(path("pale")).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(out.count(QStringLiteral(": FAIL ") + qr + u':'), 3) << out.toStdString();
+    EXPECT_TRUE(out.endsWith(QStringLiteral("Карточек записано: 3, QR кодов не читается: 3\n")))
+        << out.toStdString();
+}

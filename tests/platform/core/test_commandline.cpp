@@ -110,3 +110,27 @@ TEST(CommandLine, NumbersInTheirRange) {
         EXPECT_THROW(cliNumber(u"--dpi"_s, QString::fromUtf8(bad), 76, 1200), CommandLineError)
             << bad;
 }
+
+// A mode option that is also valid in every mode ("--check"): alone it selects its own mode,
+// beside another mode it is a switch of that mode; the help tells it in its mode's section.
+TEST(CommandLine, AModeOptionValidEverywhereYieldsToAnotherMode) {
+    const CliMode modes[] = {
+        {nullptr, nullptr, "[FILE]", 0, 1, CliNeeds::Windows, nullptr},
+        {"--make", nullptr, "--make OUT IN", 1, 1, CliNeeds::Fonts, runNothing},
+        {"--check", "Checking", "--check IN", 1, 1, CliNeeds::Fonts, runNothing},
+    };
+    const CliOption options[] = {
+        {"--make", nullptr, "OUT", "output file", "--make"},
+        {"--check", nullptr, nullptr, "check what is read or made", nullptr},
+    };
+    const CliTable table{options, modes};
+    EXPECT_EQ(parseCommandLine(words("--check in.qlrdoc"), table).mode, &modes[2]);
+    const CommandLine make = parseCommandLine(words("in.qlrdoc --check --make out.png"), table);
+    EXPECT_EQ(make.mode, &modes[1]);
+    EXPECT_TRUE(make.has(u"--check"_s));
+    EXPECT_THROW(parseCommandLine(words("--check"), table), CommandLineError);
+    // Its help line is in its own mode's section, once.
+    const QString help = commandLineHelp(u"prog"_s, u"about"_s, table);
+    EXPECT_GT(help.indexOf(u"  --check"_s), help.indexOf(u"Checking:"_s));
+    EXPECT_EQ(help.count(u"  --check"_s), 1);
+}

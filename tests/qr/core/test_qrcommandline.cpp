@@ -1,3 +1,4 @@
+#include "app/core/headlessmodes.h"
 #include "app/core/programcommandline.h"
 #include "zxingdecode.h"
 
@@ -57,6 +58,7 @@ TEST_F(QrCommandLine, PrintsThePayloadOfEachKind) {
         {{"--qr", "mail", "--set", "tx02=x=y", "--print-payload"},
          "MATMSG:TO:<name@...>;SUB:x=y;BODY:<Текст письма...>;;"},
         {words("--qr vk --set tx02=durov --print-payload"), "https://vk.com/durov"},
+        {{"--qr", "text", "--set", "tx01=две\nстроки", "--print-payload"}, "две\nстроки"},
         {words("--qr event --set tx03=2014-03-01 --set tx04=9 --print-payload"),
          "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART:20140301T090000\r\n"
          "END:VEVENT\r\nEND:VCALENDAR\r\n"},
@@ -102,12 +104,16 @@ TEST_F(QrCommandLine, BadArgumentsFailWithAMessageAndWriteNothing) {
         {{"--qr", "135", "-o", path}, 2, "135"},
         {{"--qr", "text"}, 2, "-o"},
         {{"--qr", "text", "-o", path, "--print-payload"}, 2, "-o"},
+        {{"--qr", "text", "--print-payload", "--verify"}, 2, "--verify"},
         {{"-o", path}, 2, "--qr"},
         {{"--qr", "text", "--module", "0", "-o", path}, 2, "--module"},
         {{"--qr", "text", "--margin", "16", "-o", path}, 2, "--margin"},
         {{"--qr", "text", "--level", "X", "-o", path}, 2, "--level"},
         {{"--qr", "text", "--fg", "12345", "-o", path}, 2, "--fg"},
         {{"--qr", "text", "--set", "tx21=a", "-o", path}, 2, "tx21"},
+        {{"--qr", "text", "--set", "tx00=a", "-o", path}, 2, "tx00"},
+        {{"--qr", "text", "--set", "tx1=a", "-o", path}, 2, "tx1=a"},
+        {{"--qr", "text", "--set", "tx1a=b", "-o", path}, 2, "tx1a"},
         {{"--qr", "text", "--set", "-o", path}, 2, "out.png"}, // "-o" taken as the value of --set
         {{"--qr", "text", "--bogus", "1", "-o", path}, 2, "--bogus"},
         {{"--qr", "text", "-o"}, 2, "-o"},
@@ -128,4 +134,32 @@ TEST_F(QrCommandLine, BadArgumentsFailWithAMessageAndWriteNothing) {
     const CliRun unwritable = run({"--qr", "text", "-o", dir.filePath("missing/dir/out.png")});
     EXPECT_EQ(unwritable.code, 1);
     EXPECT_TRUE(unwritable.err.contains(QStringLiteral("out.png")));
+}
+
+// --verify reads the written file back: it stays written whatever the verdict, and the exit code
+// says whether it scans.
+TEST_F(QrCommandLine, VerifyChecksTheWrittenFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sym.png"));
+    struct Row {
+        QStringList colours;
+        int code;
+        const char* line;
+    };
+    const Row rows[] = {
+        {{}, 0, "OK "},
+        {{"--fg", "FFFFFF", "--bg", "000000"}, 3, "FAIL "},
+        {{"--fg", "777777", "--bg", "888888"}, 3, "FAIL "},
+    };
+    for (const Row& row : rows) {
+        QFile::remove(path);
+        const CliRun r = run(QStringList{"--qr", "link", "--set", "tx01=https://example.org/", "-o",
+                                         path, "--verify"} +
+                             row.colours);
+        SCOPED_TRACE(row.colours.join(u' ').toStdString());
+        EXPECT_EQ(r.code, row.code) << r.err.toStdString();
+        EXPECT_TRUE(r.out.startsWith(QString::fromUtf8(row.line) + QDir::toNativeSeparators(path)))
+            << r.out.toStdString();
+        EXPECT_TRUE(QFile::exists(path));
+    }
 }

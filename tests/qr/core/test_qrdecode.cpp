@@ -2,6 +2,7 @@
 #include "qr/core/payloadbuilder.h"
 #include "qr/core/qrkinds.h"
 #include "qr/core/qrsymbol.h"
+#include "support/qrscene.h"
 #include "zxingdecode.h"
 
 #include <gtest/gtest.h>
@@ -34,13 +35,7 @@ void expectDecodesTo(const QString& payload, int tb3) {
 
 // A business card of exactly `size` UTF-8 bytes, padded in the note.
 QString businessCardOfSize(int size) {
-    QrFields f;
-    setInitialQrFields(qrkind::BusinessCard, f);
-    f.tx[0] = QStringLiteral("Иванов");
-    f.tx[1] = QStringLiteral("Пётр");
-    f.tx[3] = QStringLiteral("+7 900 123-45-67");
-    f.tx[4] = QStringLiteral("ООО «Ромашка», Москва");
-    f.tx[15] = QStringLiteral("petr@example.ru");
+    QrFields f = cyrillicBusinessCardFields();
     f.tx[18] = QStringLiteral("x");
     const qsizetype base = composeBusinessCard(f, kRu).payload.toUtf8().size();
     f.tx[18] += QString(size - base, u'n');

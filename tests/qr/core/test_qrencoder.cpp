@@ -1,8 +1,10 @@
 #include "qr/core/qrencoder.h"
 #include "qr/core/qrsymbol.h"
+#include "storage/core/propertydefs.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +28,25 @@ Png encode(QrEncoderLibrary& lib, const QByteArray& text, int margin, int module
     lib.DestroyBuffer(buffer);
     png.image.loadFromData(png.bytes, "PNG");
     return png;
+}
+
+// What a render gave when it decoded the encoder's PNG: the picture Qt reads from GetPNGA's
+// bytes, with the unused bits at the end of each 1-bit row (left as they were in memory by
+// the reader) cleared.
+QImage decodedPng(QrEncoderLibrary& lib, const QByteArray& text, int margin, int module,
+                  int level) {
+    QImage image = encode(lib, text, margin, module, level).image;
+    if (image.format() != QImage::Format_Mono)
+        return image;
+    const int usedBytes = (image.width() + 7) / 8;
+    const int restBits = image.width() % 8;
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* line = image.scanLine(y);
+        if (restBits)
+            line[usedBytes - 1] &= uchar(0xFF << (8 - restBits));
+        std::fill(line + usedBytes, line + image.bytesPerLine(), uchar(0));
+    }
+    return image;
 }
 
 // 20 bytes need version 2 (25 modules) at level L.
@@ -61,16 +82,27 @@ TEST(QrEncoder, DrawsInTheColoursSetLast) {
     EXPECT_EQ(QColor(again.pixel(2, 2)), QColor(Qt::red));
 }
 
-TEST(QrEncoder, ModulesFollowTheLibraryMatrix) {
-    QrEncoderLibrary lib;
+TEST(QrEncoder, EveryPixelFollowsTheLibraryMatrix) {
+    // Module sizes below, at and across a byte of pixels, with and without a quiet zone.
     const auto modules = encodeQrModules(kVersion2Text, 1);
     ASSERT_TRUE(modules);
-    const QImage img = encode(lib, kVersion2Text, 2, 3, 1).image;
-    for (int y = 0; y < modules->width; ++y)
-        for (int x = 0; x < modules->width; ++x) {
-            const bool dark = qGray(img.pixel((x + 2) * 3 + 1, (y + 2) * 3 + 1)) < 128;
-            ASSERT_EQ(dark, modules->isDark(x, y)) << x << "," << y;
-        }
+    struct Row {
+        int margin, module;
+    };
+    for (const Row r : {Row{0, 1}, Row{2, 3}, Row{1, 7}, Row{0, 8}, Row{3, 9}, Row{1, 17}}) {
+        QrEncoderLibrary lib;
+        const QImage img = encode(lib, kVersion2Text, r.margin, r.module, 1).image;
+        ASSERT_EQ(img.width(), (modules->width + 2 * r.margin) * r.module);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const int mx = x / r.module - r.margin, my = y / r.module - r.margin;
+                const bool inside =
+                    mx >= 0 && my >= 0 && mx < modules->width && my < modules->width;
+                const bool dark = qGray(img.pixel(x, y)) < 128;
+                ASSERT_EQ(dark, inside && modules->isDark(mx, my))
+                    << x << "," << y << " margin " << r.margin << " module " << r.module;
+            }
+    }
 }
 
 TEST(QrEncoder, NoPictureForWhatCannotBeDrawn) {
@@ -174,4 +206,78 @@ TEST(QrSymbol, RenderGivesThePictureOrTheReason) {
     f.tb3 = 1;
     f.tb2 = 1;
     EXPECT_FALSE(renderQrPicture(lib, f).image.isNull());
+}
+
+namespace {
+
+// Symbols that exercise the drawing: module sizes around a byte of pixels, quiet zones from none
+// to the widest, colours that are grey, equal or inverted, small and large symbols.
+struct SymbolCase {
+    const char* text;
+    int margin, module, level;
+    TColor fcl, bcl;
+};
+const QByteArray kCard(300, 'n');
+const SymbolCase kSymbolCases[] = {
+    {"ABCDEFGHIJ0123456789", 4, 3, 0, clBlack, clWhite},
+    {"ABCDEFGHIJ0123456789", 0, 1, 1, clWhite, clBlack},
+    {"x", 15, 8, 3, clRed, clBlue},
+    {"x", 1, 7, 2, clGray, clGray},
+    {"Привет, мир", 2, 9, 0, 0x123456, 0xFEDCBA},
+    {kCard.constData(), 4, 3, 0, clBlack, clWhite},
+    {kCard.constData(), 3, 5, 3, clNavy, clSilver},
+};
+
+std::string describe(const SymbolCase& c) {
+    return std::to_string(c.margin) + " " + std::to_string(c.module) + " " + std::to_string(c.fcl);
+}
+
+} // namespace
+
+TEST(QrSymbol, RenderIsTheDecodedPngWithoutThePng) {
+    // The render skips writing and reading the PNG; what it gives, and the bytes a project file
+    // stores for it, must be exactly what decoding the PNG gave.
+    for (const SymbolCase& c : kSymbolCases) {
+        QrEncoderLibrary lib;
+        QrFields f;
+        f.tx1 = QString::fromUtf8(c.text);
+        f.tb1 = c.margin;
+        f.tb2 = c.module;
+        f.tb3 = c.level + 1;
+        f.fcl = c.fcl;
+        f.bcl = c.bcl;
+        const QImage rendered = renderQrPicture(lib, f).image;
+        const QImage png = decodedPng(lib, f.tx1.toUtf8(), c.margin, c.module, c.level);
+        ASSERT_FALSE(png.isNull()) << describe(c);
+        EXPECT_EQ(rendered.format(), png.format()) << describe(c);
+        EXPECT_EQ(rendered.size(), png.size()) << describe(c);
+        EXPECT_EQ(rendered.colorTable(), png.colorTable()) << describe(c);
+        EXPECT_EQ(rendered.dotsPerMeterX(), png.dotsPerMeterX()) << describe(c);
+        EXPECT_EQ(rendered.dotsPerMeterY(), png.dotsPerMeterY()) << describe(c);
+        EXPECT_EQ(rendered.offset(), png.offset()) << describe(c);
+        EXPECT_EQ(
+            QByteArray(reinterpret_cast<const char*>(rendered.constBits()), rendered.sizeInBytes()),
+            QByteArray(reinterpret_cast<const char*>(png.constBits()), png.sizeInBytes()))
+            << describe(c);
+        const QString bitmap = QStringLiteral("TBitmap");
+        EXPECT_EQ(storage::pictureToData(TPicture::fromImage(rendered, bitmap)),
+                  storage::pictureToData(TPicture::fromImage(png, bitmap)))
+            << describe(c);
+    }
+}
+
+TEST(QrEncoder, PngIsWhatQtWritesForTheBitmap) {
+    // GetPNGA writes its file with libpng so that the command line needs no QtGui; the bytes are
+    // those Qt's PNG writer makes of drawSymbol's picture (made, as here, without a screen).
+    for (const SymbolCase& c : kSymbolCases) {
+        QrEncoderLibrary lib;
+        lib.SetForegroundColor(c.fcl);
+        lib.SetBackgroundColor(c.bcl);
+        QByteArray qt;
+        QBuffer buffer(&qt);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QImageWriter(&buffer, "png")
+                        .write(lib.drawSymbol(c.text, c.margin, c.module, c.level)));
+        EXPECT_EQ(encode(lib, c.text, c.margin, c.module, c.level).bytes, qt) << describe(c);
+    }
 }

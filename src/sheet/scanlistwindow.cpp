@@ -1,0 +1,66 @@
+#include "sheet/scanlistwindow.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+ScanListWindow::ScanListWindow(QWidget* owner, std::function<void(QWidget*)> select)
+    : QWidget(owner, Qt::Tool), select_(std::move(select)) {
+    setObjectName(u"ScanListWindow"_s);
+    resize(460, 280);
+    auto* col = new QVBoxLayout(this);
+    Summary = new QLabel(this);
+    Summary->setObjectName(u"LabelScanSummary"_s);
+    Summary->setWordWrap(true);
+    col->addWidget(Summary);
+    Lines = new QListWidget(this);
+    Lines->setObjectName(u"ListScanLines"_s);
+    Lines->setWordWrap(true);
+    Lines->setToolTip(u"Щелчок по строке выделяет QR код на листе"_s);
+    col->addWidget(Lines, 1);
+    Close = new QPushButton(u"Закрыть"_s, this);
+    Close->setObjectName(u"ButtonScanClose"_s);
+    col->addWidget(Close, 0, Qt::AlignRight);
+    connect(Close, &QPushButton::clicked, this, &QWidget::hide);
+    connect(Lines, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = Lines->row(item);
+        if (row >= 0 && size_t(row) < elements_.size() && elements_[size_t(row)])
+            select_(elements_[size_t(row)]);
+    });
+}
+
+void ScanListWindow::showLines(const QString& checked, const std::vector<ScanListLine>& lines,
+                               const QString& note) {
+    setWindowTitle(u"Проверка читаемости QR кодов: "_s + checked);
+    Lines->clear();
+    elements_.clear();
+    for (const ScanListLine& line : lines) {
+        auto* item = new QListWidgetItem(line.text, Lines);
+        item->setForeground(line.readable ? QColor(0, 100, 0) : QColor(176, 0, 0));
+        elements_.push_back(line.element);
+    }
+    const auto failing = std::count_if(lines.begin(), lines.end(),
+                                       [](const ScanListLine& l) { return !l.readable; });
+    if (lines.empty())
+        Summary->setText(u"На листе нет видимых QR кодов."_s);
+    else if (failing == 0)
+        Summary->setText(u"Все QR коды читаются (%1)."_s.arg(lines.size()));
+    else
+        Summary->setText(u"Не читаются %1 из %2 QR кодов. %3"_s.arg(failing)
+                             .arg(lines.size())
+                             .arg(note)
+                             .trimmed());
+    if (!placed_ && parentWidget()) {
+        // First shown at the lower left of the editor, clear of the auxiliary window, which
+        // opens centred or at the right edge.
+        const QRect owner = parentWidget()->frameGeometry();
+        move(owner.left() + 20, owner.bottom() - height() - 60);
+        placed_ = true;
+    }
+    show();
+    raise();
+}

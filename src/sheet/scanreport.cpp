@@ -1,0 +1,53 @@
+#include "sheet/scanreport.h"
+
+#include "app/exsystem.h"
+#include "app/tform1.h"
+#include "sheet/core/sheetscan.h"
+#include "sheet/scanscene.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+std::vector<ScanListLine> listLines(const ScanScene& s, const std::vector<ElementScan>& scans) {
+    std::vector<ScanListLine> lines;
+    for (const ElementScan& scan : scans) {
+        const QString& name = s.names[scan.element];
+        const QString text =
+            scan.verdict.readable ? u"✔ "_s + name : u"⚠ %1: %2"_s.arg(name, scan.verdict.reason);
+        lines.push_back({text, scan.verdict.readable, s.controls[scan.element]});
+    }
+    return lines;
+}
+
+} // namespace
+
+ScanReport::ScanReport(Exsystem& x)
+    : x_(x), window_(std::make_unique<ScanListWindow>(
+                 &x.f1, [&x](QWidget* element) { x.SelectClickedElement(element); })) {}
+
+ScanReport::~ScanReport() = default;
+
+void ScanReport::checkSheet() {
+    const ScanScene s = scanSceneOf(x_);
+    const std::vector<ElementScan> scans = scanSheetForOutputs(s.scene, s.names);
+    window_->showLines(u"рисунок 76 dpi и печать 300 dpi"_s, listLines(s, scans));
+}
+
+void ScanReport::outputRendered(const QImage& picture, const ScanTarget& target) {
+    const ScanScene s = scanSceneOf(x_);
+    outputChecked_ = QString::fromUtf8(target.name);
+    outputLines_ = listLines(s, scanSheetPicture(s.scene, picture, s.names));
+    beforeOutput();
+}
+
+bool ScanReport::beforeOutput() {
+    const bool readable = std::all_of(outputLines_.begin(), outputLines_.end(),
+                                      [](const ScanListLine& l) { return l.readable; });
+    if (!readable)
+        window_->showLines(outputChecked_, outputLines_,
+                           u"Вывод можно продолжить или сначала исправить отмеченные коды."_s);
+    return readable;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The sheet check: the command "Проверить читаемость QR кодов" and the check that runs before
+// the sheet goes out. Each visible QR element is read back from the sheet drawn as the output
+// draws it; the list window names every element with its verdict.
+#include "sheet/scanlistwindow.h"
+
+#include <QImage>
+#include <memory>
+#include <vector>
+
+class Exsystem;
+struct ScanTarget;
+
+class ScanReport {
+  public:
+    explicit ScanReport(Exsystem& x);
+    ~ScanReport();
+
+    // The command: the sheet as pictures and as print draw it; the list is always shown.
+    void checkSheet();
+    // "Вывести" drew `picture` from the sheet as it stands now: its symbols are read from it and
+    // the result is kept for the outputs made from that picture.
+    void outputRendered(const QImage& picture, const ScanTarget& target);
+    // Before an output of the picture: when a symbol of it fails, the list is shown again,
+    // without stopping the output. Returns whether every symbol reads.
+    bool beforeOutput();
+
+    ScanListWindow& window() { return *window_; }
+
+  private:
+    Exsystem& x_;
+    std::unique_ptr<ScanListWindow> window_;
+    // The check of the last output picture: what was checked and its lines.
+    QString outputChecked_;
+    std::vector<ScanListLine> outputLines_;
+};
