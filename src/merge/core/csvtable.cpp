@@ -10,8 +10,9 @@ std::unique_ptr<CsvRowSource> CsvRowSource::open(const QString& path, CsvDialect
     std::unique_ptr<CsvRowSource> source(new CsvRowSource(path, wanted));
     if (!source->file_.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = u"Не удалось открыть файл данных «%1»: %2."_s.arg(shown,
-                                                                       source->file_.errorString());
+            *error = source->file_.exists() ? u"Не удалось открыть файл данных «%1»: %2."_s.arg(
+                                                  shown, source->file_.errorString())
+                                            : u"Файл данных «%1» не найден."_s.arg(shown);
         return nullptr;
     }
     source->dialect_ = resolveCsvDialect(source->file_, wanted);

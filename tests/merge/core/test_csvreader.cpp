@@ -2,6 +2,7 @@
 // rows, malformed input reported with its line, very long records, and the row index.
 #include "merge/core/csvtable.h"
 
+#include <QDir>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -170,7 +171,10 @@ TEST_F(CsvFiles, MalformedInputIsReportedWithItsLine) {
     }
     QString error;
     EXPECT_FALSE(CsvRowSource::open(dir.filePath(QStringLiteral("missing.csv")), kAuto, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("missing.csv")));
+    EXPECT_TRUE(error.contains(
+        QStringLiteral("«%1» не найден")
+            .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("missing.csv"))))))
+        << error.toStdString();
 }
 
 TEST_F(CsvFiles, TenMegabyteLineAndTheRecordLimit) {
