@@ -38,8 +38,9 @@ void BM_MergeImposedPdf(benchmark::State& state) {
     for (auto _ : state) {
         QString error;
         auto source = CsvRowSource::open(table, {}, &error);
-        const MergeRunResult r = mergeToPdf(
-            design, *source, dir.filePath(QStringLiteral("all.pdf")), ImposedPage{}, quiet);
+        const MergeRunResult r =
+            mergeToPdf(design, *source, dir.filePath(QStringLiteral("all.pdf")),
+                       defaultMergeImposition(), quiet);
         if (r.end != RowStreamEnd::Finished || r.rowsWritten != state.range(0))
             state.SkipWithError("merge failed");
     }
@@ -61,14 +62,14 @@ void BM_SameCardsDrawnUnmerged(benchmark::State& state) {
     MergeRow row;
     source->next(row);
     const SheetScene card = mergeCard(design, FieldColumns(source->columns()), row).scene;
+    const PageImposition page = defaultMergeImposition();
     for (auto _ : state) {
         QPdfWriter writer(dir.filePath(QStringLiteral("same.pdf")));
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        writer.setResolution(page.Dpi);
+        writer.setPageLayout(page.Page);
         QPainter p(&writer);
-        const std::vector<QRect> places = printSheetRects(
-            {writer.width(), writer.height(), writer.logicalDpiX(), writer.logicalDpiY(), true},
-            ImposedPage{}.margins, card.Size, FillMode::Maximal);
+        const std::vector<QRect> places =
+            printSheetRects(printerPageOf(writer), page.Margins, card.Size, page.Mode);
         for (int64_t i = 0; i < state.range(0); ++i) {
             if (i > 0 && i % int64_t(places.size()) == 0)
                 writer.newPage();

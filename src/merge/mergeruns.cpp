@@ -10,10 +10,8 @@
 #include "platform/platform.h"
 #include "sheet/output.h"
 
-#include <QButtonGroup>
 #include <QDir>
 #include <QDockWidget>
-#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
@@ -56,16 +54,6 @@ namespace {
 
 QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
-}
-
-// The fill mode and margins chosen on the print panel.
-PrintMarginsCm printPanelMargins(Output& out) {
-    return {out.print.FloatSpinEdit3->value(), out.print.FloatSpinEdit5->value(),
-            out.print.FloatSpinEdit6->value(), out.print.FloatSpinEdit7->value()};
-}
-
-FillMode printPanelMode(Output& out) {
-    return FillMode(std::clamp(out.print.RadioGroup2Items->checkedId(), 0, 3));
 }
 
 // A pattern without fields would give every row the same name: "_{#}" goes before the extension.
@@ -115,7 +103,7 @@ void Merge::putOutRowFiles() {
                                           : QFileInfo(project).absoluteDir();
     FileDialogSpec spec{u"Файлы по строкам"_s,
                         u"Рисунки PNG (*.png)|*.png|Рисунки JPEG (*.jpg)|*.jpg|PDF (*.pdf)|*.pdf|"
-                        "Все файлы (*.*)|*.*"_s,
+                        "SVG (*.svg)|*.svg|Все файлы (*.*)|*.*"_s,
                         {},
                         folder.absoluteFilePath(panel.PatternEdit->text()),
                         1};
@@ -140,10 +128,11 @@ void Merge::putOutPdf() {
     auto source = openRunSource();
     if (!source)
         return;
-    const QPageLayout printerPage = x_.platform.printer().pageLayout();
-    Output& out = x_.output();
-    const ImposedPage page{printerPage.pageSize(), printerPage.orientation(),
-                           printPanelMargins(out), printPanelMode(out)};
+    // The pages exactly as printing would put them on the printer's paper.
+    const QPrinter& printer = x_.platform.printer();
+    const Output& out = x_.output();
+    const PageImposition page{printer.pageLayout(), out.printMargins(), out.fillMode(),
+                              printer.resolution()};
     ProgressMonitor monitor(&x_.f1, u"PDF, карточка"_s, rowCount());
     const QString path = answer->fileNames.front();
     const MergeRunResult result = mergeToPdf(designFromEditor(), *source, path, page, monitor);
@@ -157,14 +146,15 @@ void Merge::printAllRows() {
     QPrinter& printer = x_.platform.printer();
     QPainter painter;
     if (!painter.begin(&printer)) {
+        // A printer whose job did not start refuses every later one: a fresh one takes its place.
+        x_.platform.renewPrinter();
         x_.ServiceCommand(21, u"Не удалось начать печать: принтер недоступен."_s);
         return;
     }
-    Output& out = x_.output();
+    const Output& out = x_.output();
     ProgressMonitor monitor(&x_.f1, u"Печать, карточка"_s, rowCount());
-    const MergeRunResult result =
-        mergeToPages(designFromEditor(), *source, painter, printer, printPanelMargins(out),
-                     printPanelMode(out), monitor);
+    const MergeRunResult result = mergeToPages(designFromEditor(), *source, painter, printer,
+                                               out.printMargins(), out.fillMode(), monitor);
     if (result.end != RowStreamEnd::Finished)
         printer.abort();
     painter.end();

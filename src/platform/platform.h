@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <memory>
 #include <optional>
 
 class QPrinter;
@@ -27,12 +28,13 @@ struct FileDialogAnswer {
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
-    virtual std::optional<FileDialogAnswer> openFileDialog(QWidget* parent, const FileDialogSpec& spec,
-                                                           bool multiple = false) = 0;
-    virtual std::optional<FileDialogAnswer> saveFileDialog(QWidget* parent, const FileDialogSpec& spec) = 0;
+    virtual std::optional<FileDialogAnswer>
+    openFileDialog(QWidget* parent, const FileDialogSpec& spec, bool multiple = false) = 0;
+    virtual std::optional<FileDialogAnswer> saveFileDialog(QWidget* parent,
+                                                           const FileDialogSpec& spec) = 0;
     virtual std::optional<TColor> colorDialog(QWidget* parent, TColor initial) = 0;
     virtual std::optional<FontProps> fontDialog(QWidget* parent, const FontProps& initial) = 0;
     virtual bool printerSetupDialog(QWidget* parent, QPrinter& printer) = 0;
@@ -51,7 +53,14 @@ public:
     virtual QPoint cursorPos() = 0;
     // The printer that print commands draw on; owned by the platform.
     virtual QPrinter& printer() = 0;
+    // Replaces the printer by a fresh one with the same settings (printer or file, paper,
+    // orientation, resolution). A QPrinter whose job could not start stays marked as printing
+    // and refuses every later job and setting; print commands call this after such a failure.
+    virtual void renewPrinter() = 0;
 };
+
+// A new printer with the settings of `printer`.
+std::unique_ptr<QPrinter> printerLike(const QPrinter& printer);
 
 // Splits "Caption|*.a;*.b|Caption2|*.c" into the filter strings of a Qt file dialog.
 QStringList qtNameFilters(const QString& filter);

@@ -151,3 +151,25 @@ QPrinter& QtPlatform::printer() {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
 }
+
+void QtPlatform::renewPrinter() {
+    if (printer_)
+        printer_ = printerLike(*printer_);
+}
+
+std::unique_ptr<QPrinter> printerLike(const QPrinter& printer) {
+    auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printer.printerName().isEmpty())
+        fresh->setPrinterName(printer.printerName());
+    fresh->setOutputFormat(printer.outputFormat());
+    fresh->setOutputFileName(printer.outputFileName());
+    fresh->setResolution(printer.resolution());
+    fresh->setPageLayout(printer.pageLayout());
+    fresh->setFullPage(printer.fullPage());
+    fresh->setColorMode(printer.colorMode());
+    fresh->setCopyCount(printer.copyCount());
+    fresh->setCollateCopies(printer.collateCopies());
+    fresh->setDuplex(printer.duplex());
+    fresh->setDocName(printer.docName());
+    return fresh;
+}

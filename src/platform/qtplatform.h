@@ -30,6 +30,7 @@ class QtPlatform : public Platform {
     qint64 nowMs() override;
     QPoint cursorPos() override;
     QPrinter& printer() override;
+    void renewPrinter() override;
 
   private:
     std::unique_ptr<QPrinter> printer_;

@@ -7,11 +7,14 @@
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "sheet/core/outputfiles.h"
+#include "sheet/core/sheetdocuments.h"
 #include "sheet/core/sheetscan.h"
+#include "sheet/core/sheetunits.h"
 #include "sheet/previewimage.h"
 #include "sheet/scanreport.h"
 #include "sheet/sheet.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,6 +39,7 @@ void Output::OutputCommand(int code) {
     case 7: printerSetup(true); break;
     case 8: printAndReturn(); break;
     case 9: scan_->checkSheet(); break;
+    case 10: savePrintedPdf(); break;
     case 71: printerSetup(false); break;
     default: break;
     }
@@ -61,10 +65,11 @@ QImage Output::OutputPicture() const {
     return x_.f1.Image0->picture().image();
 }
 
-// "Вывести" (after ServiceCommand 0): the picture is rendered once; every later output of the
-// panel uses it unchanged until the next "Вывести".
+// "Вывести" (after ServiceCommand 0): the sheet is taken and its picture rendered once; every
+// later output of the panel uses them unchanged until the next "Вывести".
 void Output::renderOutput() {
-    const QImage picture = RenderSheet();
+    outputScene_ = sheetScene();
+    const QImage picture = renderSheet(outputScene_);
     x_.f1.Image0->setPicture(TPicture::fromImage(picture));
     x_.f1.Image0->resize(picture.size());
     showOutputPanel();
@@ -101,15 +106,19 @@ void Output::toPictureFile() {
     if (!picture)
         return;
     const FileDialogSpec spec{
-        u"Сохранить рисунок"_s, pictureSaveFilter(), {}, {}, pictureFilterIndex_};
+        u"Сохранить рисунок"_s, outputSaveFilter(), {}, {}, pictureFilterIndex_};
     const auto answer = x_.platform.saveFileDialog(&x_.f2, spec);
     if (!answer || answer->fileNames.isEmpty())
         return;
     pictureFilterIndex_ = answer->filterIndex;
     const PictureTarget target = resolvePictureTarget(
-        answer->fileNames.first(), filterExtension(pictureSaveFilter(), answer->filterIndex));
+        answer->fileNames.first(), filterExtension(outputSaveFilter(), answer->filterIndex));
+    const double dpi = namedDpi(panel.PictureResolution->currentData().toInt());
+    // PDF and SVG draw the sheet as vectors, read as print reads them.
+    if (target.Format == "pdf" || target.Format == "svg")
+        scan_->beforePrint();
     QString error;
-    if (!writePictureFile(*picture, target.Path, target.Format, &error))
+    if (!writeSheetOutput(outputScene_, target, dpi, &error))
         x_.ServiceCommand(21, error);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Output of the sheet: the output picture rendered by "Вывести", and from it the clipboard,
-// picture files, HTML pages and the printer.
+// Output of the sheet: "Вывести" keeps the sheet as it is then (its scene) and its 76-dpi output
+// picture. The clipboard and HTML pages take the picture; picture files at other resolutions,
+// PDF, SVG and the printer draw the kept scene at their own resolution.
 #include "sheet/core/printgeometry.h"
 #include "sheet/core/sheetrender.h"
 #include "sheet/outputpanels.h"
@@ -25,12 +26,17 @@ class Output {
     QImage RenderSheet() const;
     // The picture rendered by the last "Вывести" (kept in the hidden Image0).
     QImage OutputPicture() const;
+    // The sheet as it was at the last "Вывести".
+    const SheetScene& outputScene() const { return outputScene_; }
 
     // RadioGroup2Click: redraws the page sample from the panel, the printer and the picture.
     void PrintPreview();
-    // Draws the output picture on one printer page. Returns false (after showing why) when the
-    // page could not be printed.
+    // Draws the sheet's copies on one printer page at the printer's resolution. Returns false
+    // (after showing why) when the page could not be printed.
     bool PrintSheet();
+    // The print panel's margins and fill mode (the merge imposes every row by them too).
+    PrintMarginsCm printMargins() const;
+    FillMode fillMode() const;
 
     OutputPanel panel;
     PrintPanel print;
@@ -44,17 +50,16 @@ class Output {
     void toPictureFile();
     void toHtmlPage();
     void printAndReturn();
+    void savePrintedPdf();
     void showPrintPanel();
     void setPrinterOrientation();
     void printerSetup(bool thenPreview);
     void connectPrintPanel();
     // The picture to put out, or nothing after telling the user that the sheet has no area.
     std::optional<QImage> pictureToPutOut();
-    PrinterPage printerPage() const;
-    PrintMarginsCm printMargins() const;
-    FillMode fillMode() const;
 
     Exsystem& x_;
+    SheetScene outputScene_;
     int pictureFilterIndex_ = 1; // the save dialog remembers its filter entry
     std::unique_ptr<ScanReport> scan_;
 };

@@ -7,10 +7,12 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -76,6 +78,21 @@ TShape* sampleShape(QWidget* parent, const char* name, TColor brush) {
     return shape;
 }
 
+QComboBox* resolutionChoice(QToolBar* bar) {
+    auto* box = new QWidget(bar);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(8, 0, 0, 0);
+    column->addWidget(new QLabel(u"Разрешение рисунка"_s, box));
+    auto* choice = new QComboBox(box);
+    choice->setObjectName(u"PictureResolution"_s);
+    choice->setToolTip(u"Разрешение файла рисунка (PDF и SVG записываются без потери качества)"_s);
+    for (int dpi : {76, 150, 300, 600})
+        choice->addItem(u"%1 dpi"_s.arg(dpi), dpi);
+    column->addWidget(choice);
+    bar->addWidget(box);
+    return choice;
+}
+
 void buildPrintControls(PrintPanel& p) {
     auto* margins = new QGridLayout(p.GroupBox6);
     p.FloatSpinEdit3 = marginField(p.GroupBox6, "FloatSpinEdit3");
@@ -109,6 +126,7 @@ OutputPanel buildOutputPanel(TForm1& f1, TForm2& f2) {
     p.ToolButton97 = carry(p.ToolBar4, f1, "ToolButton97", "Action97");
     // The caption of the action is too long for a 60-pixel button; menus keep the full one.
     f1.action(u"Action97"_s)->setIconText(u"Проверка"_s);
+    p.PictureResolution = resolutionChoice(p.ToolBar4);
     col->addWidget(p.ToolBar4);
     p.Image3 = new PreviewImage(p.GroupBox1);
     p.Image3->setObjectName(u"Image3"_s);
@@ -130,6 +148,16 @@ PrintPanel buildPrintPanel(TForm1& f1, TForm2& f2) {
     p.ToolButton29 = carry(p.ToolBar5, f1, "ToolButton29", "Action52");
     p.ToolButton6 = carry(p.ToolBar5, f1, "ToolButton6", "Action54");
     p.ToolButton5 = carry(p.ToolBar5, f1, "ToolButton5", "Action53");
+    p.SavePdfAction =
+        new QAction(f1.action(u"Action52"_s)->icon(), u"Сохранить в PDF…"_s, p.GroupBox2);
+    p.SavePdfAction->setObjectName(u"SavePdfAction"_s);
+    p.SavePdfAction->setToolTip(u"Сохранить страницу в PDF так, как она будет напечатана"_s);
+    p.SavePdfButton = new QToolButton(p.ToolBar5);
+    p.SavePdfButton->setObjectName(u"SavePdfButton"_s);
+    p.SavePdfButton->setDefaultAction(p.SavePdfAction);
+    p.SavePdfButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    p.SavePdfButton->setFixedHeight(60);
+    p.ToolBar5->insertWidget(p.ToolBar5->actions().at(2), p.SavePdfButton);
     col->addWidget(p.ToolBar5);
     auto* row = new QHBoxLayout;
     auto* left = new QVBoxLayout;

@@ -1,7 +1,9 @@
 #pragma once
 // The output panel ("Вывод готового проекта") and the print panel ("Вывод готового проекта на
 // печать") of the auxiliary window. Their buttons carry actions of the main window.
+class QAction;
 class QButtonGroup;
+class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QToolBar;
@@ -20,7 +22,10 @@ struct OutputPanel {
     QToolButton* ToolButton2 = nullptr;  // "В файл"
     QToolButton* ToolButton4 = nullptr;  // "В html"
     QToolButton* ToolButton97 = nullptr; // "Проверка": checks the sheet's QR codes
-    PreviewImage* Image3 = nullptr;      // the output picture, centred and scaled
+    // Resolution of picture files: 76 dpi (the sheet's own pixels), 150, 300, 600; item data is
+    // the resolution in dots per inch.
+    QComboBox* PictureResolution = nullptr;
+    PreviewImage* Image3 = nullptr; // the output picture, centred and scaled
 };
 
 struct PrintPanel {
@@ -31,7 +36,9 @@ struct PrintPanel {
     QToolButton* ToolButton29 = nullptr; // "Печать"
     QToolButton* ToolButton6 = nullptr;  // "Принтер"
     QToolButton* ToolButton5 = nullptr;  // "Отмена"
-    QGroupBox* RadioGroup2 = nullptr;    // "Заполнение страницы": the fill mode
+    QAction* SavePdfAction = nullptr; // "Сохранить в PDF…": the printed page as a PDF file
+    QToolButton* SavePdfButton = nullptr;
+    QGroupBox* RadioGroup2 = nullptr; // "Заполнение страницы": the fill mode
     QButtonGroup* RadioGroup2Items = nullptr;
     QGroupBox* GroupBox6 = nullptr;           // "Поля отступа (см)"
     QDoubleSpinBox* FloatSpinEdit3 = nullptr; // top margin

@@ -1,5 +1,6 @@
-// The print panel: printer orientation and setup, the page sample, and printing the output
-// picture on one page with one of four fill modes.
+// The print panel: printer orientation and setup, the page sample, printing the sheet on one
+// page with one of four fill modes, and the same page as a PDF file. The sample, the printer and
+// the PDF take their copies from one imposition, so the sample shows what prints.
 #include "sheet/output.h"
 
 #include "app/exsystem.h"
@@ -7,11 +8,14 @@
 #include "app/tform2.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
+#include "sheet/core/sheetdocuments.h"
 #include "sheet/scanreport.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPrinter>
@@ -27,12 +31,8 @@ void Output::connectPrintPanel() {
         QObject::connect(margin, &QDoubleSpinBox::valueChanged, margin, [this] { PrintPreview(); });
     QObject::connect(print.RadioGroup1Items, &QButtonGroup::idClicked, print.GroupBox2,
                      [this] { OutputCommand(6); });
-}
-
-PrinterPage Output::printerPage() const {
-    QPrinter& printer = x_.platform.printer();
-    return {printer.width(), printer.height(), printer.logicalDpiX(), printer.logicalDpiY(),
-            printer.pageLayout().orientation() == QPageLayout::Portrait};
+    QObject::connect(print.SavePdfAction, &QAction::triggered, print.GroupBox2,
+                     [this] { OutputCommand(10); });
 }
 
 PrintMarginsCm Output::printMargins() const {
@@ -44,11 +44,12 @@ FillMode Output::fillMode() const {
     return static_cast<FillMode>(std::clamp(print.RadioGroup2Items->checkedId(), 0, 3));
 }
 
-// Printing draws the output picture: the symbols that do not read in it are named before.
+// Printing draws the kept sheet at the printer's resolution: the symbols that do not read so
+// are named before.
 void Output::showPrintPanel() {
     x_.f2.showPanel(print.GroupBox2);
     PrintPreview();
-    scan_->beforeOutput();
+    scan_->beforePrint();
 }
 
 void Output::setPrinterOrientation() {
@@ -66,43 +67,71 @@ void Output::printerSetup(bool thenPreview) {
 
 void Output::PrintPreview() {
     const QImage picture = OutputPicture();
-    const PreviewLayout l = printPreviewLayout(printerPage(), printMargins(), picture.size(),
-                                               print.GroupBox4->size(), fillMode());
+    const PreviewLayout l = printPreviewLayout(printerPageOf(x_.platform.printer()), printMargins(),
+                                               picture.size(), print.GroupBox4->size(), fillMode());
     QSignalBlocker quiet(print.RadioGroup1Items);
     print.RadioGroup1Items->button(l.OrientationItem)->setChecked(true);
     print.Shape1->setGeometry(l.Shape1);
     print.Shape2->setGeometry(l.Shape2);
     print.Image4->setGeometry(l.Image4);
-    QImage sample(l.PictureSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    sample.fill(Qt::white);
+    // The copies over the page, clear elsewhere so that the page and its margins show.
+    QImage sample(l.Image4.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    sample.fill(Qt::transparent);
     {
         QPainter p(&sample);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        for (const QRect& r : l.Copies)
+        for (const QRectF& r : l.Copies)
             p.drawImage(r, picture);
     }
     ImageProps props;
     props.Picture = TPicture::fromImage(sample);
-    props.Stretch = l.Stretch;
-    props.Proportional = l.Proportional;
+    props.Transparent = true;
     print.Image4->setProps(props);
     print.Shape1->lower();
     print.Image4->raise();
 }
 
 bool Output::PrintSheet() {
-    const auto picture = pictureToPutOut();
-    if (!picture)
+    if (!pictureToPutOut())
         return false;
+    scan_->beforePrint();
+    QPrinter& printer = x_.platform.printer();
     const std::vector<QRect> rects =
-        printSheetRects(printerPage(), printMargins(), picture->size(), fillMode());
+        printSheetRects(printerPageOf(printer), printMargins(), outputScene_.Size, fillMode());
     QPainter p;
-    if (!p.begin(&x_.platform.printer())) {
+    if (!p.begin(&printer)) {
+        // Qt leaves a printer whose job did not start marked as printing, and it refuses every
+        // later job and setting; a fresh one with its settings lets the user choose a printer
+        // or a file and print again.
+        x_.platform.renewPrinter();
         x_.ServiceCommand(21, u"Не удалось начать печать: принтер недоступен."_s);
         return false;
     }
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const QRect& r : rects)
-        p.drawImage(r, *picture);
-    return p.end();
+    drawSheetCopies(p, outputScene_, rects);
+    if (!p.end()) {
+        x_.ServiceCommand(21, u"Не удалось завершить печать: принтер не принял страницу."_s);
+        return false;
+    }
+    return true;
+}
+
+// "Сохранить в PDF…": the page exactly as printing would put it on the printer's paper.
+void Output::savePrintedPdf() {
+    if (!pictureToPutOut())
+        return;
+    scan_->beforePrint();
+    const FileDialogSpec spec{
+        u"Сохранить в PDF"_s, u"Portable Document Format (*.pdf)|*.pdf"_s, u"pdf"_s, {}, 1};
+    const auto answer = x_.platform.saveFileDialog(&x_.f2, spec);
+    if (!answer || answer->fileNames.isEmpty())
+        return;
+    QString path = answer->fileNames.first();
+    if (QFileInfo(path).suffix().isEmpty())
+        path += u".pdf"_s;
+    const QPrinter& printer = x_.platform.printer();
+    const PageImposition page{printer.pageLayout(), printMargins(), fillMode(),
+                              printer.resolution()};
+    QString error;
+    if (!writeImposedPdf(outputScene_, page, path, &error))
+        x_.ServiceCommand(21, error);
 }

@@ -40,14 +40,30 @@ void ScanReport::outputRendered(const QImage& picture, const ScanTarget& target)
     const ScanScene s = scanSceneOf(x_);
     outputChecked_ = QString::fromUtf8(target.name);
     outputLines_ = listLines(s, scanSheetPicture(s.scene, picture, s.names));
+    outputScene_ = std::make_unique<ScanScene>(s);
+    printLines_.reset();
     beforeOutput();
 }
 
 bool ScanReport::beforeOutput() {
-    const bool readable = std::all_of(outputLines_.begin(), outputLines_.end(),
-                                      [](const ScanListLine& l) { return l.readable; });
+    return showWhenUnreadable(outputChecked_, outputLines_);
+}
+
+bool ScanReport::beforePrint() {
+    if (!outputScene_)
+        return true;
+    const ScanScene& s = *outputScene_;
+    if (!printLines_)
+        printLines_ = listLines(s, scanSheet(s.scene, kPrintTarget.scale, s.names));
+    return showWhenUnreadable(QString::fromUtf8(kPrintTarget.name), *printLines_);
+}
+
+bool ScanReport::showWhenUnreadable(const QString& checked,
+                                    const std::vector<ScanListLine>& lines) {
+    const bool readable =
+        std::all_of(lines.begin(), lines.end(), [](const ScanListLine& l) { return l.readable; });
     if (!readable)
-        window_->showLines(outputChecked_, outputLines_,
+        window_->showLines(checked, lines,
                            u"Вывод можно продолжить или сначала исправить отмеченные коды."_s);
     return readable;
 }

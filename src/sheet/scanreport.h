@@ -6,9 +6,11 @@
 
 #include <QImage>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Exsystem;
+struct ScanScene;
 struct ScanTarget;
 
 class ScanReport {
@@ -24,13 +26,23 @@ class ScanReport {
     // Before an output of the picture: when a symbol of it fails, the list is shown again,
     // without stopping the output. Returns whether every symbol reads.
     bool beforeOutput();
+    // Before printing and the PDF of the sheet kept at "Вывести": they draw it at the printer's
+    // resolution, so its symbols are read from it drawn at 300 dpi (once per "Вывести"). When one
+    // fails the list is shown, without stopping the output. Returns whether every symbol reads.
+    bool beforePrint();
 
     ScanListWindow& window() { return *window_; }
 
   private:
+    // Shows `lines` (the check of `checked`) when one of them does not read.
+    bool showWhenUnreadable(const QString& checked, const std::vector<ScanListLine>& lines);
+
     Exsystem& x_;
     std::unique_ptr<ScanListWindow> window_;
     // The check of the last output picture: what was checked and its lines.
     QString outputChecked_;
     std::vector<ScanListLine> outputLines_;
+    // The sheet as "Вывести" took it, and the check of its print once made.
+    std::unique_ptr<ScanScene> outputScene_;
+    std::optional<std::vector<ScanListLine>> printLines_;
 };

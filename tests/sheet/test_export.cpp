@@ -1,6 +1,7 @@
 #include "app/project.h"
 #include "document/tree.h"
 #include "document/treenodes.h"
+#include "pdftools.h"
 #include "platform/controls.h"
 #include "qr/tqrimage.h"
 #include "sheet/core/projectexport.h"
@@ -19,6 +20,7 @@ namespace {
 struct ProgramRun {
     int exitCode = -1;
     QString errors;
+    QString output;
 };
 
 // Runs the real program with `args`, without a display and without a key in the environment
@@ -36,7 +38,8 @@ ProgramRun runProgram(const QStringList& args, const QByteArray& key = {}) {
     if (!program.waitForFinished(120000))
         return {};
     return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-            QString::fromLocal8Bit(program.readAllStandardError())};
+            QString::fromLocal8Bit(program.readAllStandardError()),
+            QString::fromUtf8(program.readAllStandardOutput())};
 }
 
 // Runs the real program's command-line export.
@@ -196,4 +199,81 @@ TEST_F(ExportTest, ProjectWithAUserKeyNeedsItInTheEnvironment) {
     const ProgramRun with = exportWithProgram(out, project, "секрет-42");
     ASSERT_EQ(with.exitCode, 0) << with.errors.toStdString();
     EXPECT_EQ(QImage(out).size(), f().sheetSize());
+}
+
+TEST_F(ExportTest, DocumentsPicturesAtAResolutionAndImposedPages) {
+    buildEveryKind(); // 10 x 6,67 cm
+    const QString project = save(u"every.qlrdoc"_s);
+    const QString pdf = platform->tempPath(u"sheet.pdf"_s);
+    ASSERT_EQ(runProgram({u"--export"_s, pdf, project}).exitCode, 0);
+    const ToolRun info = runTool(u"pdfinfo"_s, {pdf});
+    EXPECT_TRUE(info.out.contains("Page size:       283 x 189 pts")) << info.out.constData();
+    EXPECT_TRUE(runTool(u"pdftotext"_s, {pdf, u"-"_s}).out.contains("Визитка Quillora"));
+
+    const QString svg = platform->tempPath(u"sheet.svg"_s);
+    ASSERT_EQ(runProgram({u"--export"_s, svg, project}).exitCode, 0);
+    EXPECT_TRUE(QFile::exists(svg));
+    // Vectors are not read back as a picture: a document's symbols are checked as the sheet
+    // check does, with its lines and exit code.
+    const ProgramRun sheetCheck = runProgram({u"--verify"_s, project});
+    ASSERT_FALSE(sheetCheck.output.isEmpty()) << sheetCheck.errors.toStdString();
+    for (const QString& document : {pdf, svg}) {
+        const ProgramRun checked = runProgram({u"--export"_s, document, project, u"--verify"_s});
+        EXPECT_EQ(checked.exitCode, sheetCheck.exitCode) << checked.errors.toStdString();
+        EXPECT_EQ(checked.output, sheetCheck.output);
+    }
+
+    const QString png = platform->tempPath(u"fine.png"_s);
+    const ProgramRun fine = runProgram({u"--dpi"_s, u"300"_s, u"--export"_s, png, project});
+    ASSERT_EQ(fine.exitCode, 0) << fine.errors.toStdString();
+    const QImage picture(png);
+    EXPECT_EQ(picture.size(), QSize(1181, 787));
+    EXPECT_EQ(picture.dotsPerMeterX(), 11811);
+
+    // A landscape A4 page with 1 cm margins holds 2 x 2 copies of a 10 x 6,67 cm sheet.
+    const QString page = platform->tempPath(u"page.pdf"_s);
+    const ProgramRun imposed =
+        runProgram({u"--export"_s, page, project, u"--layout"_s, u"1"_s, u"--page"_s, u"a4"_s,
+                    u"--landscape"_s, u"--margins"_s, u"1,1,1,1"_s});
+    ASSERT_EQ(imposed.exitCode, 0) << imposed.errors.toStdString();
+    EXPECT_TRUE(runTool(u"pdfinfo"_s, {page}).out.contains("842 x 595 pts (A4)"));
+    EXPECT_EQ(
+        QString::fromUtf8(runTool(u"pdftotext"_s, {page, u"-"_s}).out).count(u"Визитка Quillora"_s),
+        4);
+}
+
+TEST_F(ExportTest, WrongResolutionOrPageOptionsExitWithTwo) {
+    const QString project = save(u"plain.qlrdoc"_s);
+    const QString png = platform->tempPath(u"x.png"_s), pdf = platform->tempPath(u"x.pdf"_s);
+    const struct {
+        QStringList args;
+        const char* mentions;
+    } cases[] = {
+        {{u"--dpi"_s, u"75"_s}, "--dpi"},      {{u"--dpi"_s, u"1201"_s}, "--dpi"},
+        {{u"--dpi"_s, u"high"_s}, "--dpi"},    {{u"--layout"_s, u"1"_s}, "--layout"}, // into a PNG
+        {{u"--page"_s, u"A4"_s}, "«--page»"}, // without --layout
+        {{u"--landscape"_s}, "«--landscape»"}, {{u"--margins"_s, u"1,1,1,1"_s}, "«--margins»"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = runProgram(QStringList{u"--export"_s, png, project} + c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args.join(u' ').toStdString();
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.mentions))) << run.errors.toStdString();
+    }
+    const struct {
+        QStringList args;
+        const char* mentions;
+    } pdfCases[] = {
+        {{u"--dpi"_s, u"300"_s}, "--dpi"},
+        {{u"--layout"_s, u"4"_s}, "--layout"},
+        {{u"--layout"_s, u"1"_s, u"--page"_s, u"B5"_s}, "B5"},
+        {{u"--layout"_s, u"1"_s, u"--margins"_s, u"1,2"_s}, "1,2"},
+        {{u"--layout"_s, u"1"_s, u"--margins"_s, u"1,1,1,-1"_s}, "--margins"},
+    };
+    for (const auto& c : pdfCases) {
+        const ProgramRun run = runProgram(QStringList{u"--export"_s, pdf, project} + c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args.join(u' ').toStdString();
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.mentions))) << run.errors.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(png));
+    EXPECT_FALSE(QFile::exists(pdf));
 }

@@ -7,6 +7,7 @@
 #include "support/editorfixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -73,7 +74,7 @@ TEST_F(OutputTest, PictureFileFormatFollowsAKnownExtensionElseTheFilter) {
         QByteArray format;
     } cases[] = {{"a.png", 1, "a.png", "png"},
                  {"sheet", 2, "sheet.bmp", "bmp"},
-                 {"plain", 7, "plain.png", "png"},
+                 {"plain", 9, "plain.png", "png"},
                  {"photo.JPG", 4, "photo.JPG", "jpeg"},
                  {"scan", 6, "scan.tif", "tiff"}};
     for (const auto& c : cases) {
@@ -85,12 +86,43 @@ TEST_F(OutputTest, PictureFileFormatFollowsAKnownExtensionElseTheFilter) {
     }
     // The dialog keeps the filter entry chosen last.
     EXPECT_EQ(platform->fileRequests.back().filterIndex, 4);
-    EXPECT_EQ(platform->fileRequests.front().filter.count(u'|'), 13);
+    EXPECT_EQ(platform->fileRequests.front().filter.count(u'|'), 17);
 
     const int before = QDir(platform->tempPath({})).count();
     platform->cancelFile();
     run("Action49");
     EXPECT_EQ(QDir(platform->tempPath({})).count(), before);
+}
+
+// Picture files take the resolution chosen on the panel and say so in the file; PDF and SVG
+// are the sheet drawn as a document whatever the resolution.
+TEST_F(OutputTest, PictureResolutionAndVectorDocuments) {
+    run("Action39");
+    QComboBox* resolution = x().output().panel.PictureResolution;
+    EXPECT_EQ(resolution->currentText(), u"76 dpi"_s);
+    platform->answerFile(platform->tempPath(u"own.png"_s), 4);
+    run("Action49");
+    const QImage own(platform->tempPath(u"own.png"_s));
+    EXPECT_EQ(own.convertToFormat(QImage::Format_RGB32), output());
+    EXPECT_EQ(own.dotsPerMeterX(), 3000); // 30 pixels per centimetre
+
+    resolution->setCurrentIndex(resolution->findData(300));
+    platform->answerFile(platform->tempPath(u"fine.png"_s), 4);
+    run("Action49");
+    const QImage fine(platform->tempPath(u"fine.png"_s));
+    EXPECT_EQ(fine.size(), QSize(472, 315)); // 4 x 2,67 cm at 300 dpi
+    EXPECT_EQ(fine.dotsPerMeterX(), 11811);
+    EXPECT_EQ(fine.pixel(471, 314), qRgb(255, 255, 0));
+
+    platform->answerFile(platform->tempPath(u"sheet"_s), 7);
+    run("Action49");
+    platform->answerFile(platform->tempPath(u"drawing.svg"_s), 1);
+    run("Action49");
+    QFile pdf(platform->tempPath(u"sheet.pdf"_s)), svg(platform->tempPath(u"drawing.svg"_s));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("width=\"40mm\" height=\"26.6667mm\""));
 }
 
 TEST_F(OutputTest, HtmlPageWithItsPictureFolder) {

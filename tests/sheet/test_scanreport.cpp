@@ -110,3 +110,28 @@ TEST_F(ScanReportTest, BeforeOutputTheListShowsOnlyWhenASymbolFailsAndOutputGoes
     f().action(u"Action48"_s)->trigger();
     EXPECT_TRUE(list().isVisible());
 }
+
+// Printing and its PDF draw the kept sheet at the printer's resolution: their check reads the
+// symbols drawn at 300 dpi, names that target, and lets the output go on.
+TEST_F(ScanReportTest, PrintAndItsPdfAreCheckedAtPrintResolution) {
+    placeQr(qrkind::Link, 20, 20);
+    f().action(u"Action39"_s)->trigger();
+    f().action(u"Action48"_s)->trigger();
+    EXPECT_FALSE(list().isVisible());
+
+    invert(placeQr(qrkind::Link, 150, 20));
+    f().action(u"Action39"_s)->trigger();
+    list().Close->click();
+    f().action(u"Action48"_s)->trigger();
+    ASSERT_TRUE(list().isVisible());
+    EXPECT_TRUE(list().windowTitle().endsWith(u"печать 300 dpi"_s))
+        << list().windowTitle().toStdString();
+    EXPECT_EQ(lines().size(), 2);
+
+    list().Close->click();
+    const QString pdf = platform->tempPath(u"page.pdf"_s);
+    platform->answerFile(pdf);
+    x().output().print.SavePdfAction->trigger();
+    EXPECT_TRUE(list().isVisible());
+    EXPECT_TRUE(QFile::exists(pdf));
+}

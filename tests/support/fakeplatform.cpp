@@ -16,7 +16,8 @@ std::optional<FileDialogAnswer> FakePlatform::nextFile(const FileDialogSpec& spe
     return answer;
 }
 
-std::optional<FileDialogAnswer> FakePlatform::openFileDialog(QWidget*, const FileDialogSpec& spec, bool) {
+std::optional<FileDialogAnswer> FakePlatform::openFileDialog(QWidget*, const FileDialogSpec& spec,
+                                                             bool) {
     return nextFile(spec);
 }
 
@@ -41,11 +42,13 @@ std::optional<FontProps> FakePlatform::fontDialog(QWidget*, const FontProps&) {
     return answer;
 }
 
-bool FakePlatform::printerSetupDialog(QWidget*, QPrinter&) {
+bool FakePlatform::printerSetupDialog(QWidget*, QPrinter& printer) {
     if (printerSetupAnswers.empty())
         return false;
     const bool answer = printerSetupAnswers.front();
     printerSetupAnswers.pop_front();
+    if (answer && printerSetupChoice)
+        printerSetupChoice(printer);
     return answer;
 }
 
@@ -54,7 +57,9 @@ bool FakePlatform::openUrl(const QUrl& url) {
     return true;
 }
 
-QString FakePlatform::dataFolder() { return dir_.filePath(QStringLiteral("data/Quillora_QR")); }
+QString FakePlatform::dataFolder() {
+    return dir_.filePath(QStringLiteral("data/Quillora_QR"));
+}
 
 QString FakePlatform::newGuid() {
     return QStringLiteral("%1").arg(++guidCounter, 32, 16, QLatin1Char('0')).toUpper();
@@ -67,4 +72,10 @@ QPrinter& FakePlatform::printer() {
         printer_->setOutputFileName(dir_.filePath(QStringLiteral("printed.pdf")));
     }
     return *printer_;
+}
+
+void FakePlatform::renewPrinter() {
+    ++printersRenewed;
+    if (printer_)
+        printer_ = printerLike(*printer_);
 }

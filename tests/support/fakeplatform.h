@@ -7,10 +7,11 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <memory>
 
 class FakePlatform : public Platform {
-public:
+  public:
     FakePlatform();
     ~FakePlatform() override;
 
@@ -18,6 +19,9 @@ public:
     std::deque<std::optional<TColor>> colorAnswers;
     std::deque<std::optional<FontProps>> fontAnswers;
     std::deque<bool> printerSetupAnswers;
+    // What a confirmed printer setup dialog changes on the printer (a printer or a file chosen).
+    std::function<void(QPrinter&)> printerSetupChoice;
+    int printersRenewed = 0;
     // What the dialogs were asked, newest last.
     std::vector<FileDialogSpec> fileRequests;
     std::vector<TColor> colorRequests;
@@ -32,7 +36,8 @@ public:
     qint64 clock = 1'000'000;
     int guidCounter = 0;
 
-    std::optional<FileDialogAnswer> openFileDialog(QWidget*, const FileDialogSpec& spec, bool) override;
+    std::optional<FileDialogAnswer> openFileDialog(QWidget*, const FileDialogSpec& spec,
+                                                   bool) override;
     std::optional<FileDialogAnswer> saveFileDialog(QWidget*, const FileDialogSpec& spec) override;
     std::optional<TColor> colorDialog(QWidget*, TColor initial) override;
     std::optional<FontProps> fontDialog(QWidget*, const FontProps& initial) override;
@@ -46,10 +51,11 @@ public:
     qint64 nowMs() override { return clock; }
     QPoint cursorPos() override { return cursor; }
     QPrinter& printer() override;
+    void renewPrinter() override;
 
     QString tempPath(const QString& name) const { return dir_.filePath(name); }
 
-private:
+  private:
     std::optional<FileDialogAnswer> nextFile(const FileDialogSpec& spec);
     QTemporaryDir dir_;
     std::unique_ptr<QPrinter> printer_;

@@ -22,9 +22,12 @@ const CliMode kModes[] = {
      0, 0, CliNeeds::Nothing, runQrCommandLine},
     // Run by the GUI part (headlessmodes.cpp): drawing the sheet needs QtGui.
     {"--export", "Вывод листа проекта в файл без окна (--export)",
-     "--export ФАЙЛ ПРОЕКТ.qlrdoc [--verify]\n"
-     "  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv\n"
-     "    [--delimiter Р] [--encoding К] [--verify]",
+     "--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]\n"
+     "  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]\n"
+     "    [--margins В,Л,П,Н]\n"
+     "  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]\n"
+     "    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]\n"
+     "    [--verify]",
      1, 1, CliNeeds::Fonts, nullptr},
     {"--verify", "Проверка читаемости QR кодов (--verify)", "--verify ПРОЕКТ.qlrdoc", 1, 1,
      CliNeeds::Fonts, nullptr},
@@ -55,14 +58,27 @@ const CliOption kOptions[] = {
     {"-o", nullptr, "ФАЙЛ.png", "записать символ в файл PNG", "--qr"},
     {"--print-payload", nullptr, nullptr, "вывести текст данных вместо рисунка", "--qr"},
     {"--export", nullptr, "ФАЙЛ",
-     "файл вывода; формат по расширению: jpg, jpeg, bmp, xpm, png, pbm,\n"
-     "pgm, ppm, tif, tiff, htm, html. Ключ шифра проекта, заданный\n"
-     "пользователем, берётся из переменной окружения QUILLORA_KEY",
+     "файл вывода, формат по расширению: pdf и svg (лист в векторном виде),\n"
+     "jpg, jpeg, bmp, xpm, png, pbm, pgm, ppm, tif, tiff (рисунок), htm, html\n"
+     "(страница с рисунком). Ключ шифра проекта, заданный пользователем,\n"
+     "берётся из переменной окружения QUILLORA_KEY",
      "--export"},
+    {"--dpi", nullptr, "N", "разрешение рисунка: 76…1200 точек на дюйм (76: точки листа, 30 на см)",
+     "--export"},
+    {"--layout", nullptr, "N",
+     "страница с копиями листа, как при печати, в файл PDF; N — заполнение\n"
+     "страницы: 0 отсутствует, 1 максимальное, 2 пропорциональное, 3 растянутое",
+     "--export"},
+    {"--page", nullptr, "ФОРМАТ", "бумага для --layout: A4 (по умолчанию), A5, A3, Letter, Legal",
+     "--export"},
+    {"--landscape", nullptr, nullptr, "альбомная ориентация бумаги для --layout", "--export"},
+    {"--margins", nullptr, "В,Л,П,Н",
+     "поля отступа для --layout в см: верхнее, левое, правое, нижнее (0,0,0,0)", "--export"},
     {"--merge", nullptr, "ДАННЫЕ.csv",
      "карточка на каждую строку таблицы: ВЫХОД с полями ({Фамилия}_{#}.png)\n"
-     "- файл на строку, ВЫХОД.pdf - все строки на страницах A4 с полями\n"
-     "0,5 см; код 3, если часть строк пропущена",
+     "- файл на строку, ВЫХОД.pdf - все строки на страницах, как при печати\n"
+     "(без --layout, --page, --margins: сколько поместится на A4 с полями\n"
+     "0.5 см); код 3, если часть строк пропущена",
      "--export"},
     {"--delimiter", nullptr, ",|;|tab", "разделитель полей таблицы (определяется сам)", "--export"},
     {"--encoding", nullptr, "utf-8|windows-1251", "кодировка таблицы (определяется сама)",

@@ -1,6 +1,7 @@
 #include "merge/core/mergecommandline.h"
 
 #include "qr/core/scanrules.h"
+#include "sheet/core/exportcommand.h"
 #include "sheet/core/projectexport.h"
 #include "storage/core/projectstream.h"
 
@@ -50,6 +51,29 @@ void warnUnknownFields(const MergeDesign& design, const CsvRowSource& source, QT
             << Qt::endl;
 }
 
+// The page options belong to the PDF of every row, the resolution to pictures one per row.
+void readOutputOptions(const CommandLine& line, MergeCommand& c) {
+    if (!isRowFilePattern(c.out)) {
+        if (line.has(u"--dpi"_s))
+            throw CommandLineError{u"--dpi: разрешение задаётся для рисунков по строке в файле "
+                                   "(ВЫХОД с полями), а не для «%1»"_s.arg(c.out)};
+        c.page = impositionOf(line, defaultMergeImposition());
+        return;
+    }
+    for (const char* pageOption : {"--layout", "--page", "--landscape", "--margins"})
+        if (line.has(QLatin1String(pageOption)))
+            throw CommandLineError{
+                u"«%1» задаёт страницы PDF со всеми строками, а ВЫХОД «%2» "
+                "с полями пишет файл на строку"_s.arg(QLatin1String(pageOption), c.out)};
+    if (line.has(u"--dpi"_s)) {
+        const std::optional<QByteArray> format = rowFileFormat(c.out);
+        if (!format || *format == "pdf" || *format == "svg")
+            throw CommandLineError{u"--dpi: разрешение задаётся только для рисунков (jpg, png, "
+                                   "bmp, xpm, pbm, pgm, ppm, tif), а не для «%1»"_s.arg(c.out)};
+        c.dpi = namedDpi(cliNumber(u"--dpi"_s, line.value(u"--dpi"_s), 76, 1200));
+    }
+}
+
 } // namespace
 
 MergeCommand mergeCommandOf(const CommandLine& line) {
@@ -74,6 +98,7 @@ MergeCommand mergeCommandOf(const CommandLine& line) {
                     line.value(u"--encoding"_s))};
         c.dialect.encoding = *e;
     }
+    readOutputOptions(line, c);
     return c;
 }
 
@@ -99,7 +124,7 @@ int runMergeCommand(const MergeCommand& c, QTextStream& out, QTextStream& err) {
     const MergeDesign design = designFromProject(*project);
     warnUnknownFields(design, *source, err);
     CommandLineMonitor monitor(design, c.verify, out, err);
-    const MergeRunResult result = perRow ? mergeToRowFiles(design, *source, c.out, monitor)
+    const MergeRunResult result = perRow ? mergeToRowFiles(design, *source, c.out, monitor, c.dpi)
                                          : mergeToPdf(design, *source, c.out, c.page, monitor);
     if (result.end != RowStreamEnd::Finished) {
         err << u"quillora-qr: "_s << result.error << Qt::endl;

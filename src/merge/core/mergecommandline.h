@@ -2,10 +2,12 @@
 // The merge without a window, a form of the export on the program's command line:
 //
 //   quillora-qr --export OUT PROJECT --merge DATA.csv [--delimiter ,|;|tab]
-//               [--encoding utf-8|windows-1251] [--verify]
+//               [--encoding utf-8|windows-1251] [--dpi N] [--layout N] [--page PAPER]
+//               [--landscape] [--margins T,L,R,B] [--verify]
 //
 // An OUT with fields ("cards/{Фамилия}_{#}.png") writes one file per row; a plain ".pdf" gets
-// every row imposed on its pages (A4, 0.5 cm margins, as many copies as fit). Rows whose card
+// every row imposed on its pages as printing lays them out (by default A4, 0.5 cm margins, as many
+// copies as fit; the page options are those of the export's imposed page). Rows whose card
 // cannot be drawn are reported on standard error with their number and reason and left out; the
 // run goes on. With --verify every card's QR codes are read back as they were put out.
 #include "merge/core/mergeoutput.h"
@@ -18,7 +20,8 @@ struct MergeCommand {
     QString data;
     QString out;
     QString project;
-    ImposedPage page;
+    PageImposition page = defaultMergeImposition(); // the PDF of every row
+    double dpi = SheetDpi;                          // pictures one per row
     CsvDialect dialect;
     QByteArray key;      // the user's project key; empty for the default one
     bool verify = false; // read every card's QR codes back (the scan check)

@@ -39,9 +39,9 @@ struct RowFile {
 
 // The scan check of a card as it was put out: a picture file read back, so that its format's
 // losses count; a PDF page as printing draws it, at 300 dpi.
-std::vector<ElementScan> scanWrittenCard(const SheetScene& card, const RowFileFormat* format,
+std::vector<ElementScan> scanWrittenCard(const SheetScene& card, const QByteArray& format,
                                          const QString& path) {
-    if (format && format->kind == RowFileFormat::Picture) {
+    if (format != "pdf" && format != "svg" && !path.isEmpty()) {
         const QImage written(path);
         if (!written.isNull())
             return scanSheetPicture(card, written);
@@ -49,54 +49,10 @@ std::vector<ElementScan> scanWrittenCard(const SheetScene& card, const RowFileFo
     return scanSheet(card, kPrintTarget.scale);
 }
 
-QPageSize sheetPageSize(const SheetScene& scene) {
-    return QPageSize(
-        QSizeF(pixelsToCm(scene.Size.width()) * 10, pixelsToCm(scene.Size.height()) * 10),
-        QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-}
-
-// A PDF of one page the size of the card.
-bool writeCardPdf(const SheetScene& card, const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = u"Не удалось записать файл «%1»: %2."_s.arg(shown(path), file.errorString());
-        return false;
-    }
-    QPdfWriter writer(&file);
-    writer.setCreator(u"Quillora QR"_s);
-    writer.setPageLayout(QPageLayout(sheetPageSize(card), QPageLayout::Portrait, QMarginsF()));
-    QPainter p;
-    if (!p.begin(&writer)) {
-        *error = u"Не удалось записать файл «%1»."_s.arg(shown(path));
-        return false;
-    }
-    drawSheet(p, card, QRectF(0, 0, writer.width(), writer.height()));
-    p.end();
-    if (file.error() != QFileDevice::NoError) {
-        *error = u"Не удалось записать файл «%1»: %2."_s.arg(shown(path), file.errorString());
-        return false;
-    }
-    return true;
-}
-
-bool writeRowFile(const SheetScene& card, const RowFileFormat& format, const QString& path,
-                  QString* error) {
-    switch (format.kind) {
-    case RowFileFormat::Picture:
-        return writePictureFile(renderSheet(card), path, format.picture, error);
-    case RowFileFormat::Pdf: return writeCardPdf(card, path, error);
-    case RowFileFormat::Svg: break;
-    }
-    *error = u"Формат SVG пока не поддерживается."_s;
-    return false;
-}
-
 // The copies of a page in row order: top to bottom, each row of copies left to right.
 std::vector<QRect> cardSlots(const QPagedPaintDevice& device, const PrintMarginsCm& margins,
                              QSize sheet, FillMode mode) {
-    const PrinterPage page{device.width(), device.height(), device.logicalDpiX(),
-                           device.logicalDpiY(), true};
-    std::vector<QRect> places = printSheetRects(page, margins, sheet, mode);
+    std::vector<QRect> places = printSheetRects(printerPageOf(device), margins, sheet, mode);
     std::sort(places.begin(), places.end(), [](const QRect& a, const QRect& b) {
         return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
     });
@@ -111,17 +67,12 @@ RowStreamEnd settle(RowStreamEnd end, MergeRunResult& result, const CsvRowSource
 
 } // namespace
 
-std::optional<RowFileFormat> rowFileFormat(const QString& fileName) {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == u"pdf")
-        return RowFileFormat{RowFileFormat::Pdf, {}};
-    if (const auto picture = pictureFormatForSuffix(suffix))
-        return RowFileFormat{RowFileFormat::Picture, *picture};
-    return std::nullopt;
+std::optional<QByteArray> rowFileFormat(const QString& fileName) {
+    return outputFormatForSuffix(QFileInfo(fileName).suffix().toLower());
 }
 
 QString rowFileExtensions() {
-    return u"png, jpg, jpeg, bmp, xpm, pbm, pgm, ppm, tif, tiff, pdf"_s;
+    return u"png, jpg, jpeg, bmp, xpm, pbm, pgm, ppm, tif, tiff, pdf, svg"_s;
 }
 
 bool isRowFilePattern(const QString& out) {
@@ -129,9 +80,9 @@ bool isRowFilePattern(const QString& out) {
 }
 
 MergeRunResult mergeToRowFiles(const MergeDesign& design, CsvRowSource& source,
-                               const QString& pattern, MergeMonitor& monitor) {
+                               const QString& pattern, MergeMonitor& monitor, double dpi) {
     MergeRunResult result;
-    const std::optional<RowFileFormat> format = rowFileFormat(pattern);
+    const std::optional<QByteArray> format = rowFileFormat(pattern);
     if (!format) {
         result.end = RowStreamEnd::Failed;
         result.error = u"Формат файлов «%1» не поддерживается: укажите расширение %2."_s.arg(
@@ -151,13 +102,13 @@ MergeRunResult mergeToRowFiles(const MergeDesign& design, CsvRowSource& source,
         const auto path = staged.reserve(rowFileName(names.relative, columns, row), &result.error);
         if (!path)
             return std::nullopt;
-        return [&design, &columns, &format, check, row = std::move(row), path = *path] {
+        return [&design, &columns, &format, check, dpi, row = std::move(row), path = *path] {
             RowFile out{row.number, path, {}, {}, {}};
             const MergedCard card = mergeCard(design, columns, row);
             if (!card.error.isEmpty())
                 out.rowError = card.error;
-            else if (writeRowFile(card.scene, *format, path, &out.fatal) && check)
-                out.scans = scanWrittenCard(card.scene, &*format, path);
+            else if (writeSheetOutput(card.scene, {path, *format}, dpi, &out.fatal) && check)
+                out.scans = scanWrittenCard(card.scene, *format, path);
             return out;
         };
     };
@@ -212,7 +163,7 @@ MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPa
         return [&design, &columns, check, row = std::move(row)] {
             RowCard c{row.number, mergeCard(design, columns, row), {}};
             if (check && c.card.error.isEmpty())
-                c.scans = scanWrittenCard(c.card.scene, nullptr, {});
+                c.scans = scanWrittenCard(c.card.scene, "pdf", {});
             return c;
         };
     };
@@ -242,8 +193,14 @@ MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPa
     return result;
 }
 
+PageImposition defaultMergeImposition() {
+    return {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
+            {0.5, 0.5, 0.5, 0.5},
+            FillMode::Maximal};
+}
+
 MergeRunResult mergeToPdf(const MergeDesign& design, CsvRowSource& source, const QString& path,
-                          const ImposedPage& page, MergeMonitor& monitor) {
+                          const PageImposition& page, MergeMonitor& monitor) {
     MergeRunResult result;
     result.end = RowStreamEnd::Failed;
     QSaveFile file(path);
@@ -253,13 +210,14 @@ MergeRunResult mergeToPdf(const MergeDesign& design, CsvRowSource& source, const
     }
     QPdfWriter writer(&file);
     writer.setCreator(u"Quillora QR"_s);
-    writer.setPageLayout(QPageLayout(page.size, page.orientation, QMarginsF()));
+    writer.setResolution(page.Dpi);
+    writer.setPageLayout(page.Page);
     QPainter painter;
     if (!painter.begin(&writer)) {
         result.error = u"Не удалось записать файл «%1»."_s.arg(shown(path));
         return result;
     }
-    result = mergeToPages(design, source, painter, writer, page.margins, page.mode, monitor);
+    result = mergeToPages(design, source, painter, writer, page.Margins, page.Mode, monitor);
     painter.end();
     if (result.end != RowStreamEnd::Finished)
         return result; // the unfinished file is dropped with `file`

@@ -6,10 +6,9 @@
 // failed run leaves no file behind, and files from before are replaced only by complete new ones.
 #include "merge/core/mergecard.h"
 #include "merge/core/rowpipeline.h"
-#include "sheet/core/printgeometry.h"
+#include "sheet/core/sheetdocuments.h"
+#include "sheet/core/sheetunits.h"
 
-#include <QPageLayout>
-#include <QPageSize>
 #include <optional>
 
 class QPagedPaintDevice;
@@ -22,37 +21,31 @@ struct MergeRunResult {
     QString error;          // why the run failed
 };
 
-// What kind of file a row file is, from its name's extension.
-struct RowFileFormat {
-    enum Kind { Picture, Pdf, Svg } kind = Picture;
-    QByteArray picture; // Qt image format for pictures
-};
-std::optional<RowFileFormat> rowFileFormat(const QString& fileName);
+// The output format of a row file from its name's extension: a picture format, "pdf" or "svg".
+std::optional<QByteArray> rowFileFormat(const QString& fileName);
 // The extensions a row file pattern may end with, for messages.
 QString rowFileExtensions();
 
 // Whether an output name asks for one file per row (it has fields).
 bool isRowFilePattern(const QString& out);
 
-// (a) One file per row, named by `pattern` (see mergenames.h); files land when all are written.
+// (a) One file per row, named by `pattern` (see mergenames.h), drawn as the sheet's own output
+// of that format (pictures at `dpi`); files land when all are written.
 MergeRunResult mergeToRowFiles(const MergeDesign& design, CsvRowSource& source,
-                               const QString& pattern, MergeMonitor& monitor);
+                               const QString& pattern, MergeMonitor& monitor,
+                               double dpi = SheetDpi);
 
-// The page every row is imposed on: by default as many real-size copies as fit on A4 portrait
-// inside 0.5 cm margins, in row order, left to right and top to bottom.
-struct ImposedPage {
-    QPageSize size{QPageSize::A4};
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    PrintMarginsCm margins{0.5, 0.5, 0.5, 0.5};
-    FillMode mode = FillMode::Maximal;
-};
+// The page every row is imposed on when nothing else is chosen: as many real-size copies as fit
+// on A4 portrait inside 0.5 cm margins.
+PageImposition defaultMergeImposition();
 
-// (b, c) Every row on the pages of `device`, which `painter` is active on; `device`'s paint area
-// is the printable area the margins are measured from. Cards fill a page, then a new page begins.
+// (b, c) Every row on the pages of `device`, which `painter` is active on, each page laid out by
+// the print imposition (printSheetRects) with `margins` and `mode`, its copies taken in row order
+// (left to right, top to bottom). Cards fill a page, then a new page begins.
 MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPainter& painter,
                             QPagedPaintDevice& device, const PrintMarginsCm& margins, FillMode mode,
                             MergeMonitor& monitor);
 
 // (b) Every row imposed into one PDF file.
 MergeRunResult mergeToPdf(const MergeDesign& design, CsvRowSource& source, const QString& path,
-                          const ImposedPage& page, MergeMonitor& monitor);
+                          const PageImposition& page, MergeMonitor& monitor);

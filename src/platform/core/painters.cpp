@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
@@ -63,6 +64,11 @@ QRect imageTargetRect(const ImageProps& image, const QRect& r) {
     return {r.topLeft(), size};
 }
 
+bool drawsDocument(const QPainter& p) {
+    const QPaintEngine* engine = p.paintEngine();
+    return engine && (engine->type() == QPaintEngine::Pdf || engine->type() == QPaintEngine::SVG);
+}
+
 bool paintsSheetPixels(const QPainter& p) {
     const QTransform t = p.deviceTransform();
     return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
@@ -82,8 +88,11 @@ void paintImage(QPainter& p, const ImageProps& image, const QRect& r) {
         p.drawImage(target, img);
     } else {
         // At the device's own resolution: decoded from the picture's bytes for the size it is
-        // drawn at (never more than its own pixels), smoothed when enlarged.
-        const QSize deviceSize = p.deviceTransform().mapRect(QRectF(target)).size().toSize();
+        // drawn at (never more than its own pixels), smoothed when enlarged. A document that
+        // can be enlarged after the fact (PDF, SVG) keeps all of the picture's own pixels.
+        QSize deviceSize = p.deviceTransform().mapRect(QRectF(target)).size().toSize();
+        if (drawsDocument(p))
+            deviceSize = deviceSize.expandedTo(image.Picture.image().size());
         const QImage img = image.Transparent ? image.Picture.transparentImage()
                                              : image.Picture.imageForOutput(deviceSize);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);

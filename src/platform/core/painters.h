@@ -16,6 +16,8 @@
 // Whether `p` draws one device pixel per sheet pixel: its device transform is a translation by
 // whole pixels (the editor's controls, the 76-dpi sheet picture).
 bool paintsSheetPixels(const QPainter& p);
+// Whether `p` writes a document (PDF, SVG) rather than pixels.
+bool drawsDocument(const QPainter& p);
 
 QFont fontFromProps(const FontProps& font);
 // Size a label takes when it sizes itself to its text.

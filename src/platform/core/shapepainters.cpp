@@ -170,38 +170,47 @@ QPainterPath figurePath(TShapeType shape, const QRect& r, int penWidth) {
 
 // The hatch of a pattern brush as lines of one sheet pixel every eight, in the phase of the
 // pixel patterns: horizontal through row 3, vertical through column 4, diagonals through the
-// corners of each 8 x 8 cell, all counted from `origin`.
+// corners of each 8 x 8 cell, all counted from `origin`. Every line is cut to the figure's box
+// (a little beyond, for the pen's ends) before it is drawn: a long thin line costs the raster
+// engine its whole bounding box, clipped or not.
 void paintHatch(QPainter& p, const QPainterPath& area, TBrushStyle style, const QColor& colour,
                 QPointF origin) {
-    const QRectF box = area.boundingRect();
+    const QRectF box = area.boundingRect().adjusted(-1, -1, 1, 1);
     const bool horizontal = style == TBrushStyle::bsHorizontal || style == TBrushStyle::bsCross;
     const bool vertical = style == TBrushStyle::bsVertical || style == TBrushStyle::bsCross;
     const bool rising = style == TBrushStyle::bsFDiagonal || style == TBrushStyle::bsDiagCross;
     const bool falling = style == TBrushStyle::bsBDiagonal || style == TBrushStyle::bsDiagCross;
     auto first = [](qreal from, qreal phase) { return phase + 8 * std::floor((from - phase) / 8); };
+    const qreal l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
+    QPainterPath lines;
+    if (horizontal)
+        for (qreal y = first(t, origin.y() + 3.5); y <= b; y += 8) {
+            lines.moveTo(l, y);
+            lines.lineTo(r, y);
+        }
+    if (vertical)
+        for (qreal x = first(l, origin.x() + 4.5); x <= r; x += 8) {
+            lines.moveTo(x, t);
+            lines.lineTo(x, b);
+        }
+    // Diagonals: x + y = c ("/") and x - y = c ("\"), c on the cell corners, each between the
+    // rows where it enters and leaves the box.
+    if (rising)
+        for (qreal c = first(l + t, origin.x() + origin.y()); c <= r + b; c += 8) {
+            const qreal y0 = std::max(t, c - r), y1 = std::min(b, c - l);
+            lines.moveTo(c - y0, y0);
+            lines.lineTo(c - y1, y1);
+        }
+    if (falling)
+        for (qreal c = first(l - b, origin.x() - origin.y()); c <= r - t; c += 8) {
+            const qreal y0 = std::max(t, l - c), y1 = std::min(b, r - c);
+            lines.moveTo(c + y0, y0);
+            lines.lineTo(c + y1, y1);
+        }
     p.save();
     p.setClipPath(area, Qt::IntersectClip);
-    p.setPen(QPen(colour, horizontal || vertical ? 1.0 : M_SQRT1_2, Qt::SolidLine, Qt::FlatCap));
-    const qreal span = box.width() + box.height();
-    if (horizontal)
-        for (qreal y = first(box.top(), origin.y() + 3.5); y <= box.bottom() + 1; y += 8)
-            p.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
-    if (vertical)
-        for (qreal x = first(box.left(), origin.x() + 4.5); x <= box.right() + 1; x += 8)
-            p.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
-    // Diagonals: x + y = c ("/") and x - y = c ("\"), c on the cell corners.
-    const qreal sum0 = origin.x() + origin.y();
-    const qreal diff0 = origin.x() - origin.y();
-    if (rising)
-        for (qreal c = first(box.left() + box.top(), sum0); c <= box.right() + box.bottom() + 1;
-             c += 8)
-            p.drawLine(QPointF(c - box.top(), box.top()),
-                       QPointF(c - box.top() - span, box.top() + span));
-    if (falling)
-        for (qreal c = first(box.left() - box.bottom(), diff0); c <= box.right() - box.top() + 1;
-             c += 8)
-            p.drawLine(QPointF(c + box.top(), box.top()),
-                       QPointF(c + box.top() + span, box.top() + span));
+    p.strokePath(
+        lines, QPen(colour, horizontal || vertical ? 1.0 : M_SQRT1_2, Qt::SolidLine, Qt::FlatCap));
     p.restore();
 }
 

@@ -60,6 +60,49 @@ QImage qrCells(const QrImageProps& qr) {
     return stored;
 }
 
+namespace {
+
+// The colour of most cells.
+QRgb commonColour(const QImage& rgb) {
+    std::map<QRgb, qsizetype> counts;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            ++counts[line[x] & RGB_MASK];
+    }
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+// Edges of `count` parts of [from, from + length) on whole device pixels. On a device of pixels
+// each edge is rounded, so parts differ by one pixel at most. In a document every part is the
+// same whole number of units, centred on the span: a printer whose resolution is a multiple of
+// the document's draws every module alike, with edges on its own pixels.
+std::vector<int> snappedEdges(double from, double length, int count, bool uniform) {
+    std::vector<int> edges(size_t(count) + 1);
+    if (uniform) {
+        const int part = std::max(qRound(length / count), 1);
+        const int start = qRound(from + (length - double(part) * count) / 2);
+        for (int i = 0; i <= count; ++i)
+            edges[size_t(i)] = start + i * part;
+    } else {
+        for (int i = 0; i <= count; ++i)
+            edges[size_t(i)] = qRound(from + i * length / count);
+    }
+    return edges;
+}
+
+// A rectangle between snapped edges, pulled in by a hair: rasterisers that paint every pixel a
+// shape touches (the PDF rule) then paint exactly the pixels between the edges, as the ones
+// that paint the pixels whose centres are inside do.
+QRectF hairInside(int left, int top, int right, int bottom) {
+    constexpr double kHair = 0.01;
+    return QRectF(QPointF(left + kHair, top + kHair), QPointF(right - kHair, bottom - kHair));
+}
+
+} // namespace
+
 void paintCellsSnapped(QPainter& p, const QImage& cells, const QRectF& target,
                        std::optional<QRgb> leaveOut) {
     const QImage rgb = cells.convertToFormat(QImage::Format_RGB32);
@@ -67,15 +110,15 @@ void paintCellsSnapped(QPainter& p, const QImage& cells, const QRectF& target,
     const int columns = rgb.width(), rows = rgb.height();
     if (columns == 0 || rows == 0 || device.isEmpty())
         return;
-    std::vector<int> xs(size_t(columns) + 1), ys(size_t(rows) + 1);
-    for (int i = 0; i <= columns; ++i)
-        xs[size_t(i)] = qRound(device.left() + i * device.width() / columns);
-    for (int i = 0; i <= rows; ++i)
-        ys[size_t(i)] = qRound(device.top() + i * device.height() / rows);
-    // The runs of equal cells in each row, gathered per colour and filled with one drawRects
-    // call each: one fill per colour leaves no seams between neighbouring cells on renderers that
-    // smooth edges, and a PDF stores each run as one short "re" instead of a five-point path.
-    std::map<QRgb, std::vector<QRect>> runs;
+    const bool uniform = drawsDocument(p);
+    const std::vector<int> xs = snappedEdges(device.left(), device.width(), columns, uniform);
+    const std::vector<int> ys = snappedEdges(device.top(), device.height(), rows, uniform);
+    const QRgb none = leaveOut ? (*leaveOut & RGB_MASK) : 0;
+    // The most common colour goes under the whole symbol as one rectangle; the others on top,
+    // one path per colour of the runs of equal cells in each row. One fill per colour leaves no
+    // seams between neighbouring cells on renderers that smooth edges.
+    const QRgb ground = commonColour(rgb);
+    std::map<QRgb, QPainterPath> paths;
     for (int y = 0; y < rows; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < columns;) {
@@ -83,21 +126,20 @@ void paintCellsSnapped(QPainter& p, const QImage& cells, const QRectF& target,
             int end = x + 1;
             while (end < columns && (line[end] & RGB_MASK) == colour)
                 ++end;
-            if (!leaveOut || colour != (*leaveOut & RGB_MASK))
-                runs[colour].emplace_back(xs[size_t(x)], ys[size_t(y)],
-                                          xs[size_t(end)] - xs[size_t(x)],
-                                          ys[size_t(y) + 1] - ys[size_t(y)]);
+            if (colour != ground && !(leaveOut && colour == none))
+                paths[colour].addRect(
+                    hairInside(xs[size_t(x)], ys[size_t(y)], xs[size_t(end)], ys[size_t(y) + 1]));
             x = end;
         }
     }
     p.save();
     p.resetTransform();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(Qt::NoPen);
-    for (const auto& [colour, rects] : runs) {
-        p.setBrush(QColor::fromRgb(colour));
-        p.drawRects(rects.data(), int(rects.size()));
-    }
+    if (!(leaveOut && ground == none))
+        p.fillRect(hairInside(xs.front(), ys.front(), xs.back(), ys.back()),
+                   QColor::fromRgb(ground));
+    for (const auto& [colour, path] : paths)
+        p.fillPath(path, QColor::fromRgb(colour));
     p.restore();
 }
 

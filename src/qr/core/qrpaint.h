@@ -6,6 +6,7 @@
 // On the sheet's own pixels the element's picture is drawn as the editor shows it. At any other
 // scale the symbol is drawn as modules, each a filled square whose edges lie on whole device
 // pixels, so all modules are the same size within one device pixel and have no blended edges.
+// In a PDF or SVG document every module is the same whole number of the document's units.
 #include "platform/core/controlprops.h"
 
 #include <QImage>
@@ -21,7 +22,8 @@ QImage qrTransparentImage(const QImage& image, TColor background);
 QImage qrCells(const QrImageProps& qr);
 
 // Draws `cells` stretched over `target` (painter coordinates), each cell a rectangle whose
-// edges are rounded to whole device pixels; cells of colour `leaveOut` are not drawn.
+// edges are rounded to whole device pixels (in a document: all cells one whole number of units,
+// centred on `target`); cells of colour `leaveOut` are not drawn.
 void paintCellsSnapped(QPainter& p, const QImage& cells, const QRectF& target,
                        std::optional<QRgb> leaveOut);
 

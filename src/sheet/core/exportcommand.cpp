@@ -1,18 +1,109 @@
 #include "sheet/core/exportcommand.h"
 
+#include "sheet/core/outputfiles.h"
 #include "sheet/core/projectexport.h"
 #include "sheet/core/projectverify.h"
+#include "sheet/core/sheetunits.h"
+
+#include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+struct PaperName {
+    const char* name;
+    QPageSize::PageSizeId id;
+};
+
+constexpr PaperName kPapers[] = {{"A4", QPageSize::A4},
+                                 {"A5", QPageSize::A5},
+                                 {"A3", QPageSize::A3},
+                                 {"Letter", QPageSize::Letter},
+                                 {"Legal", QPageSize::Legal}};
+
+QPageSize paperValue(const QString& text) {
+    for (const PaperName& p : kPapers)
+        if (text.compare(QLatin1String(p.name), Qt::CaseInsensitive) == 0)
+            return QPageSize(p.id);
+    throw CommandLineError{
+        u"--page: ожидается A4, A5, A3, Letter или Legal, получено «%1»"_s.arg(text)};
+}
+
+// "T,L,R,B" in centimetres with a decimal point, as the print panel's four margin fields.
+PrintMarginsCm marginsValue(const QString& text) {
+    const QStringList parts = text.split(u',');
+    double cm[4] = {};
+    bool ok = parts.size() == 4;
+    for (qsizetype i = 0; ok && i < 4; ++i) {
+        cm[i] = parts[i].trimmed().toDouble(&ok);
+        ok = ok && cm[i] >= 0 && cm[i] <= 1000;
+    }
+    if (!ok)
+        throw CommandLineError{u"--margins: ожидаются четыре поля в сантиметрах от 0 до 1000 через "
+                               "запятую (верхнее,левое,правое,нижнее), получено «%1»"_s.arg(text)};
+    return {cm[0], cm[1], cm[2], cm[3]};
+}
+
+// The export the command line asks for; wrong combinations of options throw.
+ExportRequest exportRequest(const CommandLine& line) {
+    ExportRequest r;
+    r.ProjectPath = line.positional.at(0);
+    r.OutPath = line.value(u"--export"_s);
+    r.UserKey = qgetenv("QUILLORA_KEY");
+    const QString suffix = QFileInfo(r.OutPath).suffix();
+    if (line.has(u"--dpi"_s)) {
+        if (!isPictureSuffix(suffix))
+            throw CommandLineError{
+                u"--dpi: разрешение задаётся только для рисунков (jpg, png, bmp, "
+                "xpm, pbm, pgm, ppm, tif), а не для «%1»"_s.arg(r.OutPath)};
+        r.Dpi = namedDpi(cliNumber(u"--dpi"_s, line.value(u"--dpi"_s), 76, 1200));
+    }
+    if (line.has(u"--layout"_s)) {
+        if (suffix.compare(u"pdf"_s, Qt::CaseInsensitive) != 0)
+            throw CommandLineError{
+                u"--layout: страница с копиями листа записывается в PDF, а не в «%1»"_s.arg(
+                    r.OutPath)};
+        r.Layout = impositionOf(
+            line, {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), {}});
+        return r;
+    }
+    for (const char* pageOption : {"--page", "--landscape", "--margins"})
+        if (line.has(QLatin1String(pageOption)))
+            throw CommandLineError{
+                u"«%1» действует только вместе с «--layout»"_s.arg(QLatin1String(pageOption))};
+    return r;
+}
+
+} // namespace
+
+PageImposition impositionOf(const CommandLine& line, const PageImposition& defaults) {
+    PageImposition imposition = defaults;
+    if (line.has(u"--layout"_s))
+        imposition.Mode = FillMode(cliNumber(u"--layout"_s, line.value(u"--layout"_s), 0, 3));
+    const QPageSize paper =
+        line.has(u"--page"_s) ? paperValue(line.value(u"--page"_s)) : defaults.Page.pageSize();
+    imposition.Page = QPageLayout(
+        paper, line.has(u"--landscape"_s) ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF());
+    if (line.has(u"--margins"_s))
+        imposition.Margins = marginsValue(line.value(u"--margins"_s));
+    return imposition;
+}
+
 int runExportCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err) {
-    const QString project = line.positional.at(0);
-    const QString target = line.value(u"--export"_s);
-    const QByteArray key = qgetenv("QUILLORA_KEY");
-    const QString error = exportProject(project, target, key);
+    const ExportRequest request = exportRequest(line);
+    const QString error = exportProject(request);
     if (!error.isEmpty()) {
         err << "quillora-qr: " << error << '\n';
         return 1;
     }
-    return line.has(u"--verify"_s) ? verifyExport(project, target, key, out, err) : 0;
+    if (!line.has(u"--verify"_s))
+        return 0;
+    // A picture is read back from its file; PDF and SVG draw the sheet as vectors, so their
+    // symbols are checked as the sheet draws at print resolution and as a picture.
+    const auto written = exportTarget(request.OutPath);
+    if (written && (written->Format == "pdf" || written->Format == "svg"))
+        return verifyProject(request.ProjectPath, request.UserKey, out, err);
+    return verifyExport(request.ProjectPath, request.OutPath, request.UserKey, out, err);
 }

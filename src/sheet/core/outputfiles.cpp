@@ -1,5 +1,6 @@
 #include "sheet/core/outputfiles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -30,13 +31,63 @@ bool saveBytes(const QString& path, const QByteArray& bytes, QString* error) {
     return true;
 }
 
+// Sets the density of the JFIF header of `jpeg` to the picture's exact resolution: in dots per
+// centimetre when that is a whole number (76.2 dpi is 30 per cm), else in dots per inch. Qt
+// writes whole dots per inch only, which would make a 76.2-dpi sheet print 0.3 % too large.
+void setJfifDensity(QByteArray& jpeg, int dotsPerMeterX, int dotsPerMeterY) {
+    // SOI, then the APP0 segment: FFE0, length, "JFIF\0", version, units, X and Y density.
+    if (jpeg.size() < 18 || !jpeg.startsWith("\xFF\xD8\xFF\xE0") || jpeg.mid(6, 5) != "JFIF\0"_ba)
+        return;
+    const bool perCm = dotsPerMeterX % 100 == 0 && dotsPerMeterY % 100 == 0;
+    const int x = perCm ? dotsPerMeterX / 100 : qRound(dotsPerMeterX * 0.0254);
+    const int y = perCm ? dotsPerMeterY / 100 : qRound(dotsPerMeterY * 0.0254);
+    if (x < 1 || y < 1 || x > 0xFFFF || y > 0xFFFF)
+        return;
+    jpeg[13] = char(perCm ? 2 : 1);
+    jpeg[14] = char(x >> 8);
+    jpeg[15] = char(x & 0xFF);
+    jpeg[16] = char(y >> 8);
+    jpeg[17] = char(y & 0xFF);
+}
+
+bool writeJpegFile(const QImage& image, const QString& path, QString* error) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
+    writer.setQuality(90);
+    if (!writer.write(image)) {
+        setError(error, writeFailure(path, writer.errorString()));
+        return false;
+    }
+    setJfifDensity(bytes, image.dotsPerMeterX(), image.dotsPerMeterY());
+    return saveBytes(path, bytes, error);
+}
+
+} // namespace
+
+namespace {
+
+// The picture formats' entries; `pixmapPatterns` are those of the "Portable PixMap" entry.
+QString pictureEntries(const QString& pixmapPatterns) {
+    return u"Joint Picture Expert Group (*.jpg;*.jpeg;*.jpe;*.jfif)|*.jpg;*.jpeg;*.jpe;*.jfif|"
+           "Bitmaps (*.bmp)|*.bmp|Pixmap (*.xpm)|*.xpm|Portable Network Graphic (*.png)|*.png|"
+           "Portable PixMap (*.pbm;*.pgm;*.ppm)|%1|"
+           "Tagged Image File Format (*.tif;*.tiff)|*.tif;*.tiff|"_s.arg(pixmapPatterns);
+}
+
 } // namespace
 
 QString pictureSaveFilter() {
-    return u"Joint Picture Expert Group (*.jpg;*.jpeg;*.jpe;*.jfif)|*.jpg;*.jpeg;*.jpe;*.jfif|"
-           "Bitmaps (*.bmp)|*.bmp|Pixmap (*.xpm)|*.xpm|Portable Network Graphic (*.png)|*.png|"
-           "Portable PixMap (*.pbm;*.pgm;*.ppm)|*.pbm;*.pgm;*.ppm|"
-           "Tagged Image File Format (*.tif;*.tiff)|*.tif;*.tiff|Все файлы (*.*)|*.*"_s;
+    return pictureEntries(u"*.pbm;*.pgm;*.ppm"_s) + u"Все файлы (*.*)|*.*"_s;
+}
+
+// The "Portable PixMap" entry lists *.ppm first: the entry's format is that of its first
+// pattern, and a pixmap keeps the sheet's colours (a PBM would keep one bit per pixel).
+QString outputSaveFilter() {
+    return pictureEntries(u"*.ppm;*.pgm;*.pbm"_s) +
+           u"Portable Document Format (*.pdf)|*.pdf|Scalable Vector Graphics (*.svg)|*.svg|"
+           "Все файлы (*.*)|*.*"_s;
 }
 
 QString htmlSaveFilter() {
@@ -68,11 +119,22 @@ std::optional<QByteArray> pictureFormatForSuffix(const QString& suffix) {
     return std::nullopt;
 }
 
+bool isPictureSuffix(const QString& suffix) {
+    return pictureFormatForSuffix(suffix).has_value();
+}
+
+std::optional<QByteArray> outputFormatForSuffix(const QString& suffix) {
+    const QString s = suffix.toLower();
+    if (s == u"pdf" || s == u"svg")
+        return s.toLatin1();
+    return pictureFormatForSuffix(s);
+}
+
 PictureTarget resolvePictureTarget(const QString& chosen, const QString& filterExt) {
     const QFileInfo info(chosen);
-    if (const auto own = pictureFormatForSuffix(info.suffix()))
+    if (const auto own = outputFormatForSuffix(info.suffix()))
         return {chosen, *own};
-    const auto byFilter = pictureFormatForSuffix(filterExt);
+    const auto byFilter = outputFormatForSuffix(filterExt);
     const QString ext = byFilter ? filterExt.toLower() : u"png"_s;
     QString base = chosen;
     while (base.endsWith(u'.'))
@@ -84,7 +146,7 @@ std::optional<PictureTarget> exportTarget(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"htm" || suffix == u"html")
         return PictureTarget{path, QByteArray("html")};
-    if (const auto format = pictureFormatForSuffix(suffix))
+    if (const auto format = outputFormatForSuffix(suffix))
         return PictureTarget{path, *format};
     return std::nullopt;
 }
@@ -109,16 +171,20 @@ QByteArray htmlPageText(const QString& folderName) {
     return text.toUtf8();
 }
 
+bool writeOutputBytes(const QString& path, const QByteArray& bytes, QString* error) {
+    return saveBytes(path, bytes, error);
+}
+
 bool writePictureFile(const QImage& image, const QString& path, const QByteArray& format,
                       QString* error) {
+    if (format == "jpg")
+        return writeJpegFile(image, path, error);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         setError(error, writeFailure(path, file.errorString()));
         return false;
     }
     QImageWriter writer(&file, format);
-    if (format == "jpg")
-        writer.setQuality(90);
     if (!writer.write(image)) {
         file.cancelWriting();
         setError(error, writeFailure(path, writer.errorString()));

@@ -1,14 +1,18 @@
 #pragma once
-// Naming and writing of the output files: a picture file in the format its name asks for, and
-// an HTML page with the picture in a "<page>_files" folder beside it. Every file is written
-// through a temporary file and renamed, so a failed write leaves the previous file as it was.
+// Naming and writing of the output files: a picture file in the format its name asks for (or a
+// PDF or SVG document of the sheet), and an HTML page with the picture in a "<page>_files"
+// folder beside it. Every file is written through a temporary file and renamed, so a failed
+// write leaves the previous file as it was. Picture files record their true resolution.
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <optional>
 
-// Filter of the picture save dialog: seven entries, the last "Все файлы (*.*)".
+// Filter of the picture dialogs: seven entries, the last "Все файлы (*.*)".
 QString pictureSaveFilter();
+// Filter of the output panel's save dialog: the picture formats, PDF and SVG, the last entry
+// "Все файлы (*.*)".
+QString outputSaveFilter();
 // Filter and default suffix of the page save dialog.
 QString htmlSaveFilter();
 inline constexpr const char* kHtmlDefaultSuffix = "htm";
@@ -20,6 +24,9 @@ QString filterExtension(const QString& filter, int index);
 // Qt image format for a file-name extension of the formats we write ("jpeg" -> "jpg",
 // "tiff" -> "tif"), nothing for any other extension.
 std::optional<QByteArray> pictureFormatForSuffix(const QString& suffix);
+bool isPictureSuffix(const QString& suffix);
+// The format of a sheet output for an extension: a picture format, or "pdf" or "svg".
+std::optional<QByteArray> outputFormatForSuffix(const QString& suffix);
 
 struct PictureTarget {
     QString Path;
@@ -33,8 +40,8 @@ struct PictureTarget {
 // and its extension appended; with the "all files" entry that format is PNG.
 PictureTarget resolvePictureTarget(const QString& chosen, const QString& filterExt);
 
-// Target of an export named on the command line: its extension must name a picture format or
-// "htm"/"html" (then `Format` is "html").
+// Target of an export named on the command line: its extension must name a picture format,
+// "pdf", "svg" or "htm"/"html" (then `Format` is "html").
 std::optional<PictureTarget> exportTarget(const QString& path);
 
 // The page's file name with ".htm" added when it has no extension.
@@ -44,7 +51,10 @@ QString pageFolderName(const QString& pagePath);
 // The four CRLF-terminated lines of the page, UTF-8, linking `folderName`/image1.jpg.
 QByteArray htmlPageText(const QString& folderName);
 
-// Writes `image` to `path` in `format`; on failure `error` names the file and the reason.
+// Writes `bytes` to `path`; on failure `error` names the file and the reason.
+bool writeOutputBytes(const QString& path, const QByteArray& bytes, QString* error);
+// Writes `image` to `path` in `format`, with the image's resolution (dots per metre) recorded in
+// the file where the format has a place for it; on failure `error` names the file and the reason.
 bool writePictureFile(const QImage& image, const QString& path, const QByteArray& format,
                       QString* error);
 // Writes the page and its folder with image1.jpg. The picture is written first, so a failure

@@ -1,8 +1,11 @@
 #pragma once
-// Where the sheet picture lands on a printed page and in the page sample of the print panel.
-// Margins are centimetres measured from the edge of the printer's printable area; the sheet
-// picture has 30 pixels per centimetre.
+// Where copies of the sheet land on a printed page, and how the print panel's page sample shows
+// them. One imposition function places the copies; printing, the PDF of the imposed page and the
+// page sample all take their copies from it, so the sample shows exactly what prints. Margins
+// are centimetres measured from the edge of the printer's printable area; the sheet has 30
+// pixels per centimetre.
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <vector>
 
@@ -26,25 +29,28 @@ struct PrintMarginsCm {
 // How the sheet fills the page: the item index of the fill-mode radio group.
 enum class FillMode { None = 0, Maximal = 1, Proportional = 2, Stretched = 3 };
 
-// The page sample: `Shape1` is the page, `Shape2` the area inside the margins, `Image4` the
-// control that shows `Picture` (a picture of `PictureSize` with the sheet drawn into `Copies`),
-// displayed with the `Stretch` and `Proportional` settings.
+// Rectangles on the printer canvas (printer pixels from the printable area's corner) into which
+// the sheet is drawn, one per copy, columns outermost:
+// - None: one copy at its real size at the margin corner;
+// - Maximal: as many real-size copies as fit inside the margins; when not even one fits, one
+//   copy as for None;
+// - Proportional: one copy as large as fits inside the margins with its aspect kept;
+// - Stretched: one copy filling the area inside the margins.
+// Empty when the sheet has no area or the printer no resolution.
+std::vector<QRect> printSheetRects(const PrinterPage& printer, const PrintMarginsCm& margins,
+                                   QSize sheetPicture, FillMode mode);
+
+// The page sample: `Shape1` is the page (its long side 170 pixels, its short side in the page's
+// proportion), `Shape2` the area inside the margins, `Image4` the picture laid over the page,
+// with the sheet drawn into `Copies` (coordinates of that picture).
 struct PreviewLayout {
     int OrientationItem = 0; // 0 portrait, 1 landscape
     QRect Shape1;
     QRect Shape2;
     QRect Image4;
-    QSize PictureSize;
-    std::vector<QRect> Copies;
-    bool Stretch = false;
-    bool Proportional = false;
+    std::vector<QRectF> Copies;
 };
 
 // `sample` is the size of the group box that holds the page sample.
 PreviewLayout printPreviewLayout(const PrinterPage& printer, const PrintMarginsCm& margins,
                                  QSize sheetPicture, QSize sample, FillMode mode);
-
-// Rectangles on the printer canvas into which the sheet picture is drawn, one per copy,
-// columns outermost. Empty when nothing fits or the sheet has no area.
-std::vector<QRect> printSheetRects(const PrinterPage& printer, const PrintMarginsCm& margins,
-                                   QSize sheetPicture, FillMode mode);

@@ -1,7 +1,5 @@
 #include "sheet/core/projectexport.h"
 
-#include "sheet/core/outputfiles.h"
-#include "sheet/core/sheetunits.h"
 #include "storage/core/projectfile.h"
 #include "storage/core/projectkey.h"
 
@@ -52,23 +50,24 @@ std::optional<storage::ProjectStream> readProjectForOutput(const QString& projec
     return std::nullopt;
 }
 
-QString exportProject(const QString& projectPath, const QString& outPath,
-                      const QByteArray& userKey) {
+QString exportProject(const ExportRequest& request) {
+    const QString& outPath = request.OutPath;
     const std::optional<PictureTarget> target = exportTarget(outPath);
     if (!target)
-        return u"Формат файла «%1» не поддерживается: укажите расширение jpg, jpeg, bmp, xpm, "
-               "png, pbm, pgm, ppm, tif, tiff, htm или html."_s.arg(native(outPath));
+        return u"Формат файла «%1» не поддерживается: укажите расширение pdf, svg, jpg, jpeg, bmp, "
+               "xpm, png, pbm, pgm, ppm, tif, tiff, htm или html."_s.arg(native(outPath));
+    const QString& projectPath = request.ProjectPath;
+    const QByteArray& userKey = request.UserKey;
     QString error;
     const std::optional<storage::ProjectStream> project =
         readProjectForOutput(projectPath, userKey, &error);
     if (!project)
         return error;
-    const QImage picture = renderSheet(sceneFromProject(*project));
-    if (picture.isNull())
+    const SheetScene scene = sceneFromProject(*project);
+    if (scene.Size.isEmpty())
         return u"Лист проекта «%1» не имеет площади (ширина или высота 0): выводить нечего."_s.arg(
             native(projectPath));
-    const bool ok = target->Format == "html"
-                        ? writeHtmlPage(picture, target->Path, &error)
-                        : writePictureFile(picture, target->Path, target->Format, &error);
+    const bool ok = request.Layout ? writeImposedPdf(scene, *request.Layout, outPath, &error)
+                                   : writeSheetOutput(scene, *target, request.Dpi, &error);
     return ok ? QString() : error;
 }

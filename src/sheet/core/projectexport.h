@@ -1,8 +1,10 @@
 #pragma once
-// Turning a saved project into a picture file or an HTML page without opening a window: the
-// project file is decoded completely, its sheet rendered exactly as "Вывести" renders it, and the
-// output written through a temporary file, so a failure never leaves a partial file.
-#include "sheet/core/sheetrender.h"
+// Turning a saved project into a picture file, a PDF or SVG document, an HTML page or a PDF page
+// of imposed copies without opening a window: the project file is decoded completely, its sheet
+// drawn as the output panel draws it, and the output written through a temporary file, so a
+// failure never leaves a partial file.
+#include "sheet/core/sheetdocuments.h"
+#include "sheet/core/sheetunits.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,8 +27,16 @@ std::optional<storage::ProjectStream> readProjectForOutput(const QString& projec
                                                            const QByteArray& userKey,
                                                            QString* error);
 
-// Reads `projectPath` with `userKey` (empty: the default key), renders the sheet and writes
-// `outPath` in the format its extension names (htm/html: the page and its folder). Returns an
-// empty string on success, else a message for the user naming the file and the problem.
-QString exportProject(const QString& projectPath, const QString& outPath,
-                      const QByteArray& userKey);
+struct ExportRequest {
+    QString ProjectPath;
+    QString OutPath;
+    QByteArray UserKey;    // empty: the default key
+    double Dpi = SheetDpi; // resolution of a picture file
+    // When set, OutPath (a PDF) gets the page with the sheet's copies placed as printing would.
+    std::optional<PageImposition> Layout;
+};
+
+// Reads the project with the key, draws the sheet and writes OutPath in the format its
+// extension names (htm/html: the page and its folder). Returns an empty string on success, else
+// a message for the user naming the file and the problem.
+QString exportProject(const ExportRequest& request);

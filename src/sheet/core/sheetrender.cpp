@@ -4,6 +4,7 @@
 #include "qr/core/qrpaint.h"
 #include "sheet/core/sheetunits.h"
 
+#include <cmath>
 #include <type_traits>
 
 void paintControl(QPainter& p, const ControlRecord& control) {
@@ -46,9 +47,15 @@ void paintSheet(QPainter& p, const SheetScene& scene) {
 void drawSheet(QPainter& p, const SheetScene& scene, const QRectF& target) {
     if (scene.Size.isEmpty() || target.isEmpty())
         return;
+    double sx = target.width() / scene.Size.width();
+    double sy = target.height() / scene.Size.height();
+    // Scales that differ only by the rounding of the target to whole pixels are made one: Qt
+    // strokes thin lines many times slower under a transform that scales the axes unequally.
+    if (std::abs(sx / sy - 1) < 1e-3)
+        sx = sy = (sx + sy) / 2;
     p.save();
     p.translate(target.topLeft());
-    p.scale(target.width() / scene.Size.width(), target.height() / scene.Size.height());
+    p.scale(sx, sy);
     p.setClipRect(QRect(QPoint(0, 0), scene.Size), Qt::IntersectClip);
     p.setRenderHint(QPainter::LosslessImageRendering);
     paintSheet(p, scene);

@@ -7,6 +7,10 @@
 constexpr double PixelsPerCm = 30.0;
 // The sheet's own resolution in dots per inch: 30 pixels per centimetre.
 constexpr double SheetDpi = PixelsPerCm * 2.54;
+// A resolution as the user names it in whole dots per inch: 76 stands for the sheet's own.
+constexpr double namedDpi(int dpi) {
+    return dpi == 76 ? SheetDpi : dpi;
+}
 // Largest sheet side in pixels: 1000 cm, the maximum of the size fields.
 constexpr int MaxSheetPixels = 30000;
 

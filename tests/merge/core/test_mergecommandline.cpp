@@ -47,11 +47,25 @@ TEST(MergeCommandLineOptions, ReadFromTheProgramsTableInAnyOrder) {
     EXPECT_EQ(c.out, QStringLiteral("out.pdf"));
     EXPECT_EQ(c.dialect, (CsvDialect{'\t', CsvEncoding::Windows1251}));
     // By default: as many copies as fit on A4 portrait inside 0.5 cm margins.
-    EXPECT_EQ(c.page.size.id(), QPageSize::A4);
-    EXPECT_EQ(c.page.orientation, QPageLayout::Portrait);
-    EXPECT_EQ(c.page.mode, FillMode::Maximal);
-    EXPECT_EQ(c.page.margins.Top, 0.5);
-    EXPECT_EQ(c.page.margins.Right, 0.5);
+    EXPECT_EQ(c.page.Page.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(c.page.Page.orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(c.page.Mode, FillMode::Maximal);
+    EXPECT_EQ(c.page.Margins.Top, 0.5);
+    EXPECT_EQ(c.page.Margins.Right, 0.5);
+
+    // The export's page options choose the pages of every row; --dpi the pictures one per row.
+    const MergeCommand pages = mergeCommandOf(
+        parseCommandLine(words("p --merge d.csv --export o.pdf --layout 2 --page A5 --landscape "
+                               "--margins 1,2,3,4"),
+                         programCommandLine()));
+    EXPECT_EQ(pages.page.Mode, FillMode::Proportional);
+    EXPECT_EQ(pages.page.Page.pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(pages.page.Page.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(pages.page.Margins.Left, 2);
+    EXPECT_EQ(pages.page.Margins.Bottom, 4);
+    const MergeCommand fine = mergeCommandOf(parseCommandLine(
+        words("p --merge d.csv --export {#}.png --dpi 300"), programCommandLine()));
+    EXPECT_EQ(fine.dpi, 300);
 
     const struct {
         const char* line;
@@ -62,6 +76,12 @@ TEST(MergeCommandLineOptions, ReadFromTheProgramsTableInAnyOrder) {
         {"--merge d.csv --export o.pdf p --delimiter |", "--delimiter: ожидается"},
         {"--merge d.csv --export o.pdf p --encoding koi8-r", "--encoding: ожидается"},
         {"--merge d.csv --export o.pdf p --merge e.csv", "указан дважды"},
+        {"--merge d.csv --export {#}.png p --layout 1", "«--layout» задаёт страницы PDF"},
+        {"--merge d.csv --export {#}.png p --margins 1,1,1,1", "«--margins» задаёт страницы PDF"},
+        {"--merge d.csv --export o.pdf p --dpi 300", "--dpi: разрешение задаётся для рисунков"},
+        {"--merge d.csv --export {#}.svg p --dpi 300", "--dpi: разрешение задаётся только"},
+        {"--merge d.csv --export o.pdf p --layout 4", "--layout"},
+        {"--merge d.csv --export o.pdf p --page B7", "--page: ожидается"},
     };
     for (const auto& b : bad) {
         try {

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // Records what the run reports; stops after `stopAfter` rows when that is set.
@@ -59,12 +61,12 @@ class MergeOutput : public ::testing::Test {
 
 // Where the cards of a default page lie, in pixels of a raster at `dpi`, in row order.
 std::vector<QRect> cardPlaces(int dpi) {
+    const PageImposition page = defaultMergeImposition();
     QPdfWriter probe(QStringLiteral("/dev/null"));
-    probe.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    const ImposedPage page;
-    std::vector<QRect> rects = printSheetRects(
-        {probe.width(), probe.height(), probe.logicalDpiX(), probe.logicalDpiY(), true},
-        page.margins, QSize(270, 150), page.mode);
+    probe.setResolution(page.Dpi);
+    probe.setPageLayout(page.Page);
+    std::vector<QRect> rects =
+        printSheetRects(printerPageOf(probe), page.Margins, QSize(270, 150), page.Mode);
     std::sort(rects.begin(), rects.end(), [](const QRect& a, const QRect& b) {
         return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
     });
@@ -80,7 +82,8 @@ std::vector<QRect> cardPlaces(int dpi) {
 TEST_F(MergeOutput, ImposedPdfHasEveryRowInOrderAndItsCardsScan) {
     auto source = table(guestTable(25));
     const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
-    const MergeRunResult result = mergeToPdf(design, *source, pdf, ImposedPage{}, monitor);
+    const MergeRunResult result =
+        mergeToPdf(design, *source, pdf, defaultMergeImposition(), monitor);
     ASSERT_EQ(result.end, RowStreamEnd::Finished) << result.error.toStdString();
     EXPECT_EQ(result.rowsWritten, 25);
     EXPECT_EQ(monitor.lastDone, 25);
@@ -141,13 +144,30 @@ TEST_F(MergeOutput, OneFilePerRowNamedByItsFields) {
               guestLink(QStringLiteral("guest-3")).toUtf8());
 #endif
 
-    auto again = table(guestTable(2));
+    // PDF and SVG cards are the sheet's own documents; pictures come at the resolution asked for.
+    const struct {
+        const char* pattern;
+        QByteArray starts;
+    } documents[] = {{"pdf/{#}.pdf", "%PDF"}, {"svg/{#}.svg", "<?xml"}};
+    for (const auto& d : documents) {
+        auto again = table(guestTable(2));
+        ASSERT_EQ(
+            mergeToRowFiles(design, *again, dir.filePath(QString::fromUtf8(d.pattern)), monitor)
+                .end,
+            RowStreamEnd::Finished);
+        QFile file(dir.filePath(QString::fromUtf8(d.pattern).replace(u"{#}"_s, u"2"_s)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << d.pattern;
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.startsWith(d.starts)) << d.pattern;
+        EXPECT_TRUE(!bytes.startsWith("<?xml") || bytes.contains("<svg")) << d.pattern;
+    }
+    auto fine = table(guestTable(1));
     ASSERT_EQ(
-        mergeToRowFiles(design, *again, dir.filePath(QStringLiteral("pdf/{#}.pdf")), monitor).end,
+        mergeToRowFiles(design, *fine, dir.filePath(QStringLiteral("fine/{#}.png")), monitor, 300)
+            .end,
         RowStreamEnd::Finished);
-    QFile pdf(dir.filePath(QStringLiteral("pdf/2.pdf")));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("fine/1.png"))).size(),
+              QSize(qRound(270 * 300 / SheetDpi), qRound(150 * 300 / SheetDpi)));
 
     auto bad = table(guestTable(2));
     const MergeRunResult unknown =
@@ -162,7 +182,7 @@ TEST_F(MergeOutput, CancelLeavesNothingBehind) {
     ASSERT_TRUE(writeFile(pdf, "old"));
     monitor.stopAfter = 3;
     auto source = table(guestTable(40));
-    EXPECT_EQ(mergeToPdf(design, *source, pdf, ImposedPage{}, monitor).end,
+    EXPECT_EQ(mergeToPdf(design, *source, pdf, defaultMergeImposition(), monitor).end,
               RowStreamEnd::Cancelled);
     QFile old(pdf);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));

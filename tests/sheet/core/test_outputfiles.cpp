@@ -28,10 +28,12 @@ QImage sample() {
 } // namespace
 
 TEST(OutputFiles, FilterExtensionOfEachEntry) {
-    const QString expected[] = {u"jpg"_s, u"bmp"_s, u"xpm"_s, u"png"_s, u"pbm"_s, u"tif"_s, {}};
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(filterExtension(pictureSaveFilter(), i + 1), expected[i]) << i + 1;
-    EXPECT_EQ(filterExtension(pictureSaveFilter(), 8), QString());
+    // "Portable PixMap" writes a colour pixmap; PDF and SVG stand before "Все файлы (*.*)".
+    const QString expected[] = {u"jpg"_s, u"bmp"_s, u"xpm"_s, u"png"_s, u"ppm"_s,
+                                u"tif"_s, u"pdf"_s, u"svg"_s, {}};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(filterExtension(outputSaveFilter(), i + 1), expected[i]) << i + 1;
+    EXPECT_EQ(filterExtension(outputSaveFilter(), 10), QString());
     EXPECT_EQ(filterExtension(pictureSaveFilter(), 0), QString());
     EXPECT_EQ(filterExtension(htmlSaveFilter(), 1), u"htm"_s);
 }
@@ -51,6 +53,9 @@ TEST(OutputFiles, PictureTargetFollowsAKnownExtensionElseTheFilter) {
         {u"/d/report.v2"_s, u"pbm"_s, {u"/d/report.v2.pbm"_s, "pbm"}},
         {u"/d/report.v2"_s, u""_s, {u"/d/report.v2.png"_s, "png"}},
         {u"/d.x/sheet"_s, u"xpm"_s, {u"/d.x/sheet.xpm"_s, "xpm"}},
+        {u"/d/sheet"_s, u"pdf"_s, {u"/d/sheet.pdf"_s, "pdf"}},
+        {u"/d/a.SVG"_s, u"jpg"_s, {u"/d/a.SVG"_s, "svg"}},
+        {u"/d/a.pdf"_s, u""_s, {u"/d/a.pdf"_s, "pdf"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(resolvePictureTarget(c.chosen, c.filter), c.target) << c.chosen.toStdString();
@@ -60,6 +65,8 @@ TEST(OutputFiles, ExportTargetByExtension) {
     EXPECT_EQ(exportTarget(u"out.PNG"_s), (PictureTarget{u"out.PNG"_s, "png"}));
     EXPECT_EQ(exportTarget(u"page.html"_s), (PictureTarget{u"page.html"_s, "html"}));
     EXPECT_EQ(exportTarget(u"x.jpeg"_s), (PictureTarget{u"x.jpeg"_s, "jpg"}));
+    EXPECT_EQ(exportTarget(u"x.pdf"_s), (PictureTarget{u"x.pdf"_s, "pdf"}));
+    EXPECT_EQ(exportTarget(u"x.svg"_s), (PictureTarget{u"x.svg"_s, "svg"}));
     EXPECT_FALSE(exportTarget(u"out.gif"_s));
     EXPECT_FALSE(exportTarget(u"out"_s));
 }
@@ -99,6 +106,38 @@ TEST(OutputFiles, WritesPicturesInTheirFormat) {
         EXPECT_EQ(fileFormat(path), c.read) << c.name;
         EXPECT_EQ(QImage(path).size(), QSize(40, 30)) << c.name;
     }
+}
+
+// Every format with a place for it records the picture's true resolution: the sheet's own
+// 30 pixels per centimetre (76.2 dpi) or a chosen one, not Qt's default of 96 dpi.
+TEST(OutputFiles, PicturesRecordTheirResolution) {
+    QTemporaryDir dir;
+    for (const int dotsPerMeter : {3000, 11811}) {
+        QImage image = sample();
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        for (const char* format : {"png", "jpg", "bmp", "tif"}) {
+            const QString path =
+                dir.filePath(u"r%1.%2"_s.arg(dotsPerMeter).arg(QLatin1String(format)));
+            ASSERT_TRUE(writePictureFile(image, path, format, nullptr)) << format;
+            const QImage read(path);
+            EXPECT_EQ(read.dotsPerMeterX(), dotsPerMeter) << format;
+            EXPECT_EQ(read.dotsPerMeterY(), dotsPerMeter) << format;
+        }
+    }
+    // JFIF says 30 dots per centimetre for the sheet's own resolution, not a rounded 76 dpi.
+    const QByteArray jpeg = readAll(dir.filePath(u"r3000.jpg"_s));
+    EXPECT_EQ(jpeg.mid(13, 5), QByteArray("\x02\x00\x1e\x00\x1e", 5));
+}
+
+TEST(OutputFiles, PortablePixMapEntryKeepsTheColours) {
+    QTemporaryDir dir;
+    const PictureTarget target =
+        resolvePictureTarget(dir.filePath(u"sheet"_s), filterExtension(outputSaveFilter(), 5));
+    ASSERT_TRUE(writePictureFile(sample(), target.Path, target.Format, nullptr));
+    EXPECT_TRUE(target.Path.endsWith(u"sheet.ppm"_s));
+    EXPECT_EQ(fileFormat(target.Path), "ppm");
+    EXPECT_EQ(QImage(target.Path).pixel(3, 3), qRgb(255, 0, 0));
 }
 
 TEST(OutputFiles, FailedWriteKeepsTheOldFileAndNamesIt) {

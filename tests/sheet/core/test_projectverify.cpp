@@ -99,7 +99,7 @@ TEST(ProjectVerify, TheExportedFileIsReadBack) {
     for (const char* name : {"card.png", "card.htm", "card.pbm"}) {
         SCOPED_TRACE(name);
         const QString out = dir.filePath(QString::fromUtf8(name));
-        ASSERT_TRUE(exportProject(project, out, {}).isEmpty());
+        ASSERT_TRUE(exportProject({project, out}).isEmpty());
         const VerifyRun r = capture(
             [&](QTextStream& o, QTextStream& e) { return verifyExport(project, out, {}, o, e); });
         EXPECT_EQ(r.code, kVerifyUnreadable) << r.err.toStdString();

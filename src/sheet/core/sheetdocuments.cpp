@@ -1,0 +1,126 @@
+#include "sheet/core/sheetdocuments.h"
+
+#include "sheet/core/outputfiles.h"
+#include "sheet/core/sheetunits.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+// SVG units per sheet pixel: at 762 units per inch the drawing's size comes out in exact
+// millimetres (30 sheet pixels are 10 mm).
+constexpr int kSvgUnitsPerPixel = 10;
+
+// Paints with `draw` on `device`; whether the painting began and ended well.
+template <class Draw> bool paintOn(QPaintDevice& device, Draw draw) {
+    QPainter p;
+    if (!p.begin(&device))
+        return false;
+    draw(p);
+    return p.end();
+}
+
+// Writes a document that was drawn, else says that it could not be made.
+bool saveDocument(const QByteArray& bytes, const QString& path, QString* error) {
+    if (!bytes.isEmpty())
+        return writeOutputBytes(path, bytes, error);
+    if (error)
+        *error = u"Не удалось записать файл «%1»: документ не построен."_s.arg(
+            QDir::toNativeSeparators(path));
+    return false;
+}
+
+// A PDF page of `page` with `dpi` units per inch painted by `draw`; empty when it failed.
+template <class Draw> QByteArray pdfOf(const QPageLayout& page, int dpi, Draw draw) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bool drawn = false;
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setCreator(u"Quillora QR"_s);
+        pdf.setResolution(dpi);
+        pdf.setPageLayout(page);
+        drawn = paintOn(pdf, [&](QPainter& p) { draw(p, pdf); });
+    }
+    return drawn ? bytes : QByteArray();
+}
+
+} // namespace
+
+PrinterPage printerPageOf(const QPagedPaintDevice& device) {
+    return {device.width(), device.height(), device.logicalDpiX(), device.logicalDpiY(),
+            device.pageLayout().orientation() == QPageLayout::Portrait};
+}
+
+void drawSheetCopies(QPainter& p, const SheetScene& scene, const std::vector<QRect>& rects) {
+    for (const QRect& r : rects)
+        drawSheet(p, scene, QRectF(r));
+}
+
+QByteArray sheetPdf(const SheetScene& scene) {
+    const QSizeF mm(scene.Size.width() * 10 / PixelsPerCm, scene.Size.height() * 10 / PixelsPerCm);
+    const QPageLayout page(QPageSize(mm, QPageSize::Millimeter, {}, QPageSize::ExactMatch),
+                           QPageLayout::Portrait, QMarginsF());
+    return pdfOf(page, kPdfUnitsPerInch, [&](QPainter& p, QPdfWriter&) {
+        const double k = kPdfUnitsPerInch / SheetDpi;
+        drawSheet(p, scene, QRectF(0, 0, scene.Size.width() * k, scene.Size.height() * k));
+    });
+}
+
+QByteArray imposedPdf(const SheetScene& scene, const PageImposition& imposition) {
+    return pdfOf(imposition.Page, imposition.Dpi, [&](QPainter& p, QPdfWriter& pdf) {
+        drawSheetCopies(
+            p, scene,
+            printSheetRects(printerPageOf(pdf), imposition.Margins, scene.Size, imposition.Mode));
+    });
+}
+
+QByteArray sheetSvg(const SheetScene& scene, const QString& title) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QSize size = scene.Size * kSvgUnitsPerPixel;
+    bool drawn = false;
+    {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setResolution(int(SheetDpi * kSvgUnitsPerPixel));
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(title);
+        svg.setDescription(u"Quillora QR"_s);
+        drawn = paintOn(
+            svg, [&](QPainter& p) { drawSheet(p, scene, QRectF(QPointF(0, 0), QSizeF(size))); });
+    }
+    return drawn ? bytes : QByteArray();
+}
+
+bool writeSheetPdf(const SheetScene& scene, const QString& path, QString* error) {
+    return saveDocument(sheetPdf(scene), path, error);
+}
+
+bool writeImposedPdf(const SheetScene& scene, const PageImposition& imposition, const QString& path,
+                     QString* error) {
+    return saveDocument(imposedPdf(scene, imposition), path, error);
+}
+
+bool writeSheetSvg(const SheetScene& scene, const QString& path, QString* error) {
+    return saveDocument(sheetSvg(scene, QFileInfo(path).completeBaseName()), path, error);
+}
+
+bool writeSheetOutput(const SheetScene& scene, const PictureTarget& target, double dpi,
+                      QString* error) {
+    if (target.Format == "pdf")
+        return writeSheetPdf(scene, target.Path, error);
+    if (target.Format == "svg")
+        return writeSheetSvg(scene, target.Path, error);
+    if (target.Format == "html")
+        return writeHtmlPage(renderSheet(scene), target.Path, error);
+    return writePictureFile(renderSheet(scene, dpi / SheetDpi), target.Path, target.Format, error);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The sheet as a document of its own: a PDF page or an SVG drawing the size of the sheet, and
+// the print panel's imposed page as PDF. All of them draw the scene itself, not a picture of it:
+// text as glyphs (fonts embedded in PDF), shapes as paths, pictures losslessly at their own
+// resolution, QR symbols as modules. Files are written through a temporary file and renamed, so
+// a failure leaves the previous file as it was.
+#include "sheet/core/outputfiles.h"
+#include "sheet/core/printgeometry.h"
+#include "sheet/core/sheetrender.h"
+
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QString>
+
+// The unit of the PDF files' coordinates. Shapes, text and pictures are placed with fractions
+// of it; QR module edges are whole units, so they land on the pixel grid of every printer or
+// rasteriser whose resolution is a multiple of 300 dpi (300, 600, 1200, 2400).
+constexpr int kPdfUnitsPerInch = 300;
+
+// The documents in memory (empty when they could not be drawn), and written to a file.
+//
+// A PDF of one page the size of the sheet (rounded to whole points, as PDF pages are in Qt).
+QByteArray sheetPdf(const SheetScene& scene);
+// An SVG drawing the size of the sheet in millimetres, with `title`.
+QByteArray sheetSvg(const SheetScene& scene, const QString& title);
+// On failure `error` names the file and the reason.
+bool writeSheetPdf(const SheetScene& scene, const QString& path, QString* error);
+bool writeSheetSvg(const SheetScene& scene, const QString& path, QString* error);
+
+// How copies of the sheet are put on a page: the paper (its margins are the printer's
+// unprintable edges, from which the panel's margins are measured), the margins and the fill mode.
+struct PageImposition {
+    QPageLayout Page;
+    PrintMarginsCm Margins;
+    FillMode Mode = FillMode::None;
+    int Dpi = kPdfUnitsPerInch; // the page's pixels, as a printer's resolution
+};
+
+// The imposed page as one PDF page, the copies where printing puts them.
+QByteArray imposedPdf(const SheetScene& scene, const PageImposition& imposition);
+bool writeImposedPdf(const SheetScene& scene, const PageImposition& imposition, const QString& path,
+                     QString* error);
+
+// Writes the sheet to `target` in its format: a PDF or SVG document, an HTML page with the
+// sheet picture, or a picture file at `dpi` (SheetDpi: the sheet's own pixels) recording that
+// resolution. On failure `error` names the file and the reason.
+bool writeSheetOutput(const SheetScene& scene, const PictureTarget& target, double dpi,
+                      QString* error);
+
+// The printable area of a paged device (a printer, a PDF writer) as the imposition sees it.
+PrinterPage printerPageOf(const QPagedPaintDevice& device);
+// Draws one copy of the sheet into each rectangle (device pixels).
+void drawSheetCopies(QPainter& p, const SheetScene& scene, const std::vector<QRect>& rects);
