@@ -182,7 +182,7 @@ QTreeWidgetItem* Tree::selectedNode() const {
 
 void Tree::selectNode(QTreeWidgetItem* node) {
     x_.f1.TreeView1->setCurrentItem(node);
-    if (node)
+    if (node && !QuietSelection)
         x_.f1.TreeView1->scrollToItem(node);
 }
 

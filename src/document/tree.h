@@ -37,7 +37,11 @@ public:
     void forgetSubtree(QTreeWidgetItem* root);
     QTreeWidgetItem* projectNode() const;
     QTreeWidgetItem* selectedNode() const;
+    // Makes `node` current and scrolls the tree view to it, unless QuietSelection is set.
     void selectNode(QTreeWidgetItem* node);
+    // Set while a reader builds many nodes: scrolling to a node walks all of its ancestors, so
+    // scrolling to each new node would make deep nesting quadratic; the reader scrolls once.
+    bool QuietSelection = false;
     // Element controls below `node`, in absolute order (hidden ones too).
     QList<QWidget*> controlsBelow(const QTreeWidgetItem* node) const;
     // Bounds of the elements below the selected node (sheet pixels; see groupBounds).

@@ -2,6 +2,7 @@
 // Everything the editor asks of the outside world, behind one interface: the program uses
 // QtPlatform, the tests a scripted fake that answers dialogs and records what was opened.
 #include "platform/core/controlprops.h"
+#include "platform/core/filewriter.h"
 
 #include <QImage>
 #include <QPoint>
@@ -53,6 +54,8 @@ class Platform {
     virtual QPoint cursorPos() = 0;
     // The printer that print commands draw on; owned by the platform.
     virtual QPrinter& printer() = 0;
+    // Where project files, checkpoints and output files are written; tests fail writes here.
+    virtual const FileWriter& fileWriter() { return systemFileWriter(); }
     // Replaces the printer by a fresh one with the same settings (printer or file, paper,
     // orientation, resolution). A QPrinter whose job could not start stays marked as printing
     // and refuses every later job and setting; print commands call this after such a failure.

@@ -1,12 +1,12 @@
 #include "prefs/helppage.h"
 
+#include "platform/core/filewriter.h"
 #include "prefs/core/productinfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 // The program's resources live in a static library; naming their initialiser keeps them linked.
@@ -40,11 +40,9 @@ QString extractedPage(const QString& dataFolder, QString* error) {
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == page)
         return path;
-    QSaveFile out(path);
-    if (!QDir().mkpath(folder) || !out.open(QIODevice::WriteOnly) || out.write(page) < 0 ||
-        !out.commit()) {
-        *error =
-            QStringLiteral("Не удалось записать справку в %1: %2").arg(path, out.errorString());
+    QString reason = QStringLiteral("не удалось создать папку");
+    if (!QDir().mkpath(folder) || !systemFileWriter().write(path, page, &reason).isEmpty()) {
+        *error = QStringLiteral("Не удалось записать справку в %1: %2").arg(path, reason);
         return {};
     }
     return path;

@@ -118,7 +118,7 @@ void Output::toPictureFile() {
     if (target.Format == "pdf" || target.Format == "svg")
         scan_->beforePrint();
     QString error;
-    if (!writeSheetOutput(outputScene_, target, dpi, &error))
+    if (!writeSheetOutput(outputScene_, target, dpi, &error, x_.platform.fileWriter()))
         x_.ServiceCommand(21, error);
 }
 
@@ -133,6 +133,7 @@ void Output::toHtmlPage() {
     if (!answer || answer->fileNames.isEmpty())
         return;
     QString error;
-    if (!writeHtmlPage(*picture, htmlPagePath(answer->fileNames.first()), &error))
+    if (!writeHtmlPage(*picture, htmlPagePath(answer->fileNames.first()), &error,
+                       x_.platform.fileWriter()))
         x_.ServiceCommand(21, error);
 }

@@ -78,18 +78,22 @@ TShape* sampleShape(QWidget* parent, const char* name, TColor brush) {
     return shape;
 }
 
-QComboBox* resolutionChoice(QToolBar* bar) {
-    auto* box = new QWidget(bar);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(8, 0, 0, 0);
-    column->addWidget(new QLabel(u"Разрешение рисунка"_s, box));
-    auto* choice = new QComboBox(box);
+// A row of its own under the buttons: the bar has no room left, and a widget it cannot show
+// would hide behind its extension arrow.
+QComboBox* resolutionChoice(QWidget* panel, QBoxLayout* column) {
+    auto* row = new QHBoxLayout();
+    row->setContentsMargins(8, 0, 0, 0);
+    auto* label = new QLabel(u"Разрешение рисунка:"_s, panel);
+    auto* choice = new QComboBox(panel);
     choice->setObjectName(u"PictureResolution"_s);
     choice->setToolTip(u"Разрешение файла рисунка (PDF и SVG записываются без потери качества)"_s);
     for (int dpi : {76, 150, 300, 600})
         choice->addItem(u"%1 dpi"_s.arg(dpi), dpi);
-    column->addWidget(choice);
-    bar->addWidget(box);
+    label->setBuddy(choice);
+    row->addWidget(label);
+    row->addWidget(choice);
+    row->addStretch(1);
+    column->addLayout(row);
     return choice;
 }
 
@@ -126,8 +130,8 @@ OutputPanel buildOutputPanel(TForm1& f1, TForm2& f2) {
     p.ToolButton97 = carry(p.ToolBar4, f1, "ToolButton97", "Action97");
     // The caption of the action is too long for a 60-pixel button; menus keep the full one.
     f1.action(u"Action97"_s)->setIconText(u"Проверка"_s);
-    p.PictureResolution = resolutionChoice(p.ToolBar4);
     col->addWidget(p.ToolBar4);
+    p.PictureResolution = resolutionChoice(p.GroupBox1, col);
     p.Image3 = new PreviewImage(p.GroupBox1);
     p.Image3->setObjectName(u"Image3"_s);
     col->addWidget(p.Image3, 1);
@@ -152,12 +156,6 @@ PrintPanel buildPrintPanel(TForm1& f1, TForm2& f2) {
         new QAction(f1.action(u"Action52"_s)->icon(), u"Сохранить в PDF…"_s, p.GroupBox2);
     p.SavePdfAction->setObjectName(u"SavePdfAction"_s);
     p.SavePdfAction->setToolTip(u"Сохранить страницу в PDF так, как она будет напечатана"_s);
-    p.SavePdfButton = new QToolButton(p.ToolBar5);
-    p.SavePdfButton->setObjectName(u"SavePdfButton"_s);
-    p.SavePdfButton->setDefaultAction(p.SavePdfAction);
-    p.SavePdfButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    p.SavePdfButton->setFixedHeight(60);
-    p.ToolBar5->insertWidget(p.ToolBar5->actions().at(2), p.SavePdfButton);
     col->addWidget(p.ToolBar5);
     auto* row = new QHBoxLayout;
     auto* left = new QVBoxLayout;
@@ -169,6 +167,15 @@ PrintPanel buildPrintPanel(TForm1& f1, TForm2& f2) {
     p.GroupBox6 = new QGroupBox(u"Поля отступа (см)"_s);
     p.GroupBox6->setObjectName(u"GroupBox6"_s);
     left->addWidget(p.GroupBox6);
+    // Under the margins: the button bar has no room left for it, and a button it cannot show
+    // would hide behind its extension arrow.
+    p.SavePdfButton = new QToolButton(p.GroupBox2);
+    p.SavePdfButton->setObjectName(u"SavePdfButton"_s);
+    p.SavePdfButton->setDefaultAction(p.SavePdfAction);
+    p.SavePdfButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    p.SavePdfButton->setIconSize(QSize(24, 24));
+    p.SavePdfButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    left->addWidget(p.SavePdfButton);
     row->addLayout(left);
     p.GroupBox4 = new QGroupBox(u"Образец печати"_s);
     p.GroupBox4->setObjectName(u"GroupBox4"_s);

@@ -7,17 +7,18 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
 CipherProc::CipherProc(Exsystem& x) : ProjectKey(DefaultProjectKey()), x_(x) {}
 
-void CipherProc::CipherCommand(int code) {
+void CipherProc::CipherCommand(int code, const QString& fileName) {
     switch (code) {
     case 1: showPanel(); break;
     case 2: editsChanged(); break;
     case 3: accept(); break;
-    case 4: reportUnreadable(); break;
+    case 4: reportUnreadable(fileName); break;
     default: break;
     }
 }
@@ -59,10 +60,13 @@ void CipherProc::accept() {
     x_.ServiceCommand(0);
 }
 
-void CipherProc::reportUnreadable() {
-    x_.ServiceCommand(
-        21, UserKeyInForce
-                ? QStringLiteral("Шифр проекта не соответствует включенному. Для доступа "
-                                 "измените или отключите шифрование проекта")
-                : QStringLiteral("Проект зашифрован. Для доступа включите шифрование проекта"));
+void CipherProc::reportUnreadable(const QString& fileName) {
+    QString text =
+        UserKeyInForce
+            ? QStringLiteral("Шифр проекта не соответствует включенному. Для доступа "
+                             "измените или отключите шифрование проекта")
+            : QStringLiteral("Проект зашифрован. Для доступа включите шифрование проекта");
+    if (!fileName.isEmpty())
+        text += QStringLiteral(" (файл «%1»)").arg(QDir::toNativeSeparators(fileName));
+    x_.ServiceCommand(21, text);
 }

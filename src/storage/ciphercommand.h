@@ -2,13 +2,15 @@
 // The project key and the cipher panel. The key lives only in memory for the run: it is never
 // written to a file, a log or the settings.
 #include <QByteArray>
+#include <QString>
 
 class Exsystem;
 
 class CipherProc {
   public:
     explicit CipherProc(Exsystem& x);
-    void CipherCommand(int code);
+    // Code 4 names `fileName`, the file that could not be read, after the message when given.
+    void CipherCommand(int code, const QString& fileName = {});
 
     // The key of every file read or written from now on.
     QByteArray ProjectKey;
@@ -19,7 +21,7 @@ class CipherProc {
     void showPanel();
     void editsChanged();
     void accept();
-    void reportUnreadable();
+    void reportUnreadable(const QString& fileName);
     void showCheckMark();
     Exsystem& x_;
 };

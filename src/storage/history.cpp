@@ -6,6 +6,7 @@
 #include "document/tree.h"
 #include "platform/platform.h"
 #include "sheet/core/sheetunits.h"
+#include "storage/core/exitonsignal.h"
 
 #include <QDir>
 #include <QTreeWidget>
@@ -77,8 +78,11 @@ void History::commit() {
     CheckpointPending = false;
     TopCheckpoint = CurrentCheckpoint + 1;
     CurrentCheckpoint = TopCheckpoint;
-    if (!folder_)
+    if (!folder_) {
         folder_ = std::make_unique<storage::CheckpointFolder>(checkpointRoot());
+        // A termination request then ends the event loop, and the folder goes with the editor.
+        exitEventLoopOnTerminationSignals();
+    }
     if (const QString error = folder_->prepare(); !error.isEmpty()) {
         x_.ServiceCommand(21, error);
         return;
@@ -91,8 +95,10 @@ void History::commit() {
 }
 
 // Undo (step -1) and redo (+1): the project is replaced by the neighbouring checkpoint; every
-// checkpoint call made while it is read does nothing.
+// checkpoint call made while it is read does nothing. A change not committed yet becomes a
+// checkpoint first, so undo steps back from it and redo brings it back instead of losing it.
 void History::readCheckpoint(int step) {
+    commit();
     if (step < 0 ? CurrentCheckpoint <= 1 : CurrentCheckpoint == TopCheckpoint)
         return;
     HistoryBusy = true;

@@ -7,6 +7,7 @@
 #include "document/treenodes.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
+#include "sheet/core/projectexport.h"
 #include "sheet/sheet.h"
 #include "storage/ciphercommand.h"
 #include "storage/core/cipher.h"
@@ -14,16 +15,19 @@
 #include "storage/core/projectfile.h"
 
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QRandomGenerator>
 #include <QTreeWidget>
 
 using namespace storage;
 
 void Storage::StorageCommand(int code, const QString& fileName) {
+    // A file operation runs nested commands (reading a project commits a checkpoint, which
+    // writes a file of its own); only its own outcome counts, so it is recorded last.
     switch (code) {
-    case 11: writeProject(fileName); break;
-    case 12: readProject(fileName); break;
-    case 13: readIntoGroup(fileName); break;
+    case 11: LastSucceeded = writeProject(fileName); break;
+    case 12: LastSucceeded = readProject(fileName); break;
+    case 13: LastSucceeded = readIntoGroup(fileName); break;
     case 21: cutOrCopy(true); break;
     case 22: cutOrCopy(false); break;
     case 23: paste(); break;
@@ -45,12 +49,55 @@ int depthOf(const QTreeWidgetItem* node) {
     return depth;
 }
 
-ElementRecord recordOf(const QTreeWidgetItem* node) {
-    ElementRecord r{depthOf(node), nodeKind(node), node->text(0), std::nullopt};
+ElementRecord recordOf(const QTreeWidgetItem* node, int level) {
+    ElementRecord r{level, nodeKind(node), node->text(0), std::nullopt};
     if (hasControl(r.kind))
         if (auto* control = qobject_cast<TGraphicControl*>(nodeControl(node)))
             r.control = control->record();
     return r;
+}
+
+// While a record set is read, the tree view does no work per new node: it neither scrolls to
+// the node (which walks all of its ancestors) nor hears of each change of the current node
+// (each of which lays out every visible row again). Either made reading quadratic, in the depth
+// of the nesting or in the number of nodes. The reader's final selection, made after this,
+// lays the view out and scrolls once.
+class QuietTreeView {
+  public:
+    QuietTreeView(Tree& tree, QTreeWidget* view)
+        : tree_(tree), selection_(view->selectionModel()),
+          selectionSignals_(selection_->blockSignals(true)) {
+        tree_.QuietSelection = true;
+    }
+    ~QuietTreeView() {
+        tree_.QuietSelection = false;
+        selection_->blockSignals(selectionSignals_);
+    }
+    QuietTreeView(const QuietTreeView&) = delete;
+    QuietTreeView& operator=(const QuietTreeView&) = delete;
+
+  private:
+    Tree& tree_;
+    QItemSelectionModel* selection_;
+    bool selectionSignals_;
+};
+
+// The open nodes of a read: from the first record down to the last one read, with their levels
+// and depths in the tree.
+struct OpenNode {
+    int level;
+    int depth;
+    QTreeWidgetItem* node;
+};
+
+// The node that takes a record of `level`: the deepest open node above that level and above
+// the deepest nesting allowed; the nodes below it are closed. However the levels of a foreign
+// file jump, every record lands below the first one, so what is shown is what the next save
+// writes.
+QTreeWidgetItem* parentFor(std::vector<OpenNode>& open, int level) {
+    while (open.size() > 1 && (open.back().level >= level || open.back().depth >= kMaxNestingDepth))
+        open.pop_back();
+    return open.back().node;
 }
 
 } // namespace
@@ -59,9 +106,16 @@ ElementRecordSet Storage::WriteElements(QTreeWidgetItem* node) {
     ElementRecordSet records;
     if (!node)
         return records;
-    records.push_back(recordOf(node));
-    for (QTreeWidgetItem* n : descendants(node))
-        records.push_back(recordOf(n));
+    // Depth-first pre-order with the levels counted on the way down: no walk up to the root for
+    // every node, however deep the groups nest.
+    std::vector<std::pair<const QTreeWidgetItem*, int>> pending{{node, depthOf(node)}};
+    while (!pending.empty()) {
+        const auto [n, level] = pending.back();
+        pending.pop_back();
+        records.push_back(recordOf(n, level));
+        for (int i = n->childCount() - 1; i >= 0; --i)
+            pending.emplace_back(n->child(i), level + 1);
+    }
     for (ElementRecord& r : records) {
         if (hasControl(r.kind) && !r.control) // a kind whose control is not stored yet
             r.control = defaultControl(classNameForKind(r.kind).value_or("TImage"));
@@ -73,26 +127,29 @@ ElementRecordSet Storage::WriteElements(QTreeWidgetItem* node) {
 
 void Storage::ReadElements(int mode, const ElementRecordSet& records, QTreeWidgetItem* target) {
     Tree& t = x_.tree();
+    std::optional<QuietTreeView> quiet(std::in_place, t, x_.f1.TreeView1);
+    // The first node added below an expanded node makes the view lay itself out again later,
+    // and until then it only takes note of expansions and changes: one layout for the whole
+    // read instead of one for every level of nesting.
+    if (mode == 12 && target)
+        target->setExpanded(true);
     t.selectNode(target);
     QTreeWidgetItem* first = nullptr;
-    int prev = 0;
+    std::vector<OpenNode> open;
     for (size_t r = 0; r < records.size(); ++r) {
         const ElementRecord& rec = records[r];
         if (r == 0) {
-            prev = rec.level;
             if (mode == 13)
                 x_.TreeCommand(21);
             else if (mode == 14)
                 x_.TreeCommand(1);
             first = t.selectedNode();
-        } else if (rec.level > prev) {
-            x_.TreeCommand(2);
-            prev = rec.level;
+            open.push_back({rec.level, depthOf(first), first});
         } else {
-            for (; rec.level < prev; --prev)
-                if (QTreeWidgetItem* sel = t.selectedNode(); sel && sel->parent())
-                    t.selectNode(sel->parent());
-            x_.TreeCommand(1);
+            if (QTreeWidgetItem* parent = parentFor(open, rec.level); t.selectedNode() != parent)
+                t.selectNode(parent);
+            x_.TreeCommand(2);
+            open.push_back({rec.level, open.back().depth + 1, t.selectedNode()});
         }
         QTreeWidgetItem* node = t.selectedNode();
         setNodeKind(node, rec.kind);
@@ -109,13 +166,14 @@ void Storage::ReadElements(int mode, const ElementRecordSet& records, QTreeWidge
     if (mode == 12 && target)
         for (QTreeWidgetItem* n : descendants(target))
             n->setExpanded(false);
+    quiet.reset();
     t.selectNode(first ? first : target);
     t.restack();
 }
 
 // --- Project files
 
-void Storage::writeProject(const QString& fileName) {
+bool Storage::writeProject(const QString& fileName) {
     TForm1& f = x_.f1;
     Tree& t = x_.tree();
     QTreeWidgetItem* start = t.selectedNode() ? t.selectedNode() : t.projectNode();
@@ -137,35 +195,36 @@ void Storage::writeProject(const QString& fileName) {
     QByteArray stream = encodeProjectStream(p);
     appendTrailer(stream, check);
     encipherProject(stream, x_.cipher().ProjectKey, fileBuffer_);
-    const QString error = writeProjectFile(fileName, fileBuffer_);
-    LastSucceeded = error.isEmpty();
-    if (!LastSucceeded)
+    const QString error = writeProjectFile(fileName, fileBuffer_, x_.platform.fileWriter());
+    if (!error.isEmpty())
         x_.ServiceCommand(21, error);
+    return error.isEmpty();
 }
 
 // Reads and decodes the whole file; on any problem shows its message and gives nothing.
 std::optional<ProjectStream> Storage::load(const QString& fileName) {
     ProjectFileRead r = readProjectFile(fileName, x_.cipher().ProjectKey);
-    LastSucceeded = r.status == ReadStatus::Ok;
-    if (r.status == ReadStatus::WrongKey)
-        x_.CipherCommand(4);
-    else if (!LastSucceeded)
+    // A file whose trailer check fails is reported as the cipher panel words it, with the name.
+    if (r.status == ReadStatus::WrongKey || r.status == ReadStatus::Cut)
+        x_.cipher().CipherCommand(4, fileName);
+    else if (r.status != ReadStatus::Ok)
         x_.ServiceCommand(21, r.error);
     return std::move(r.project);
 }
 
 void Storage::applySheet(const ProjectStream& p) {
     TForm1& f = x_.f1;
-    f.setSheetSize(p.rightEdge - f.Panel1->x(), p.bottomEdge - f.Panel1->y());
+    const QSize size = sheetSizeFromEdges(p.rightEdge, p.bottomEdge, f.Panel1->pos());
+    f.setSheetSize(size.width(), size.height());
     x_.sheet().setSheetColor(p.sheetColor);
     f.Image1->applyRecord(p.background);
     f.Image1->setVisible(p.backgroundShown);
 }
 
-void Storage::readProject(const QString& fileName) {
+bool Storage::readProject(const QString& fileName) {
     const std::optional<ProjectStream> p = load(fileName);
     if (!p)
-        return;
+        return false;
     Tree& t = x_.tree();
     x_.TreeCommand(12);
     x_.ProjectNodeCommand(1);
@@ -181,16 +240,17 @@ void Storage::readProject(const QString& fileName) {
     t.selectNode(root);
     x_.FrameCommand(0);
     x_.TreeCommand(6);
+    return true;
 }
 
-void Storage::readIntoGroup(const QString& fileName) {
+bool Storage::readIntoGroup(const QString& fileName) {
     Tree& t = x_.tree();
     QTreeWidgetItem* group = t.selectedNode();
     if (!group || group == t.projectNode())
-        return;
+        return false;
     const std::optional<ProjectStream> p = load(fileName);
     if (!p)
-        return;
+        return false;
     for (QTreeWidgetItem* n : descendants(group)) {
         // The sheet owns the controls; freeing one takes it off the sheet.
         std::unique_ptr<QWidget> control(nodeControl(n));
@@ -208,6 +268,7 @@ void Storage::readIntoGroup(const QString& fileName) {
     t.selectNode(group);
     x_.FrameCommand(0);
     x_.TreeCommand(6);
+    return true;
 }
 
 // --- Element clipboard

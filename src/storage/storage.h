@@ -20,15 +20,17 @@ class Storage {
     // container (paste), 14 a new sibling of `target` (duplicate, moved 10 pixels right and down).
     void ReadElements(int mode, const storage::ElementRecordSet& records, QTreeWidgetItem* target);
 
-    // Whether the last StorageCommand 11, 12 or 13 did its work; when not, it has shown why.
+    // Whether the last StorageCommand 11, 12 or 13 did its work (not the file operations it ran
+    // on the way, such as a checkpoint); when not, it has shown why.
     bool LastSucceeded = true;
     // The element clipboard: the record set of the last cut or copy; lives for the process.
     QByteArray ElementClipboard;
 
   private:
-    void writeProject(const QString& fileName);
-    void readProject(const QString& fileName);
-    void readIntoGroup(const QString& fileName);
+    // Each returns whether it did its work; when not, it has shown why.
+    bool writeProject(const QString& fileName);
+    bool readProject(const QString& fileName);
+    bool readIntoGroup(const QString& fileName);
     std::optional<storage::ProjectStream> load(const QString& fileName);
     void applySheet(const storage::ProjectStream& p);
     void cutOrCopy(bool cut);

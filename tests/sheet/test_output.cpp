@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
+#include <QToolBar>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -100,6 +101,10 @@ TEST_F(OutputTest, PictureResolutionAndVectorDocuments) {
     run("Action39");
     QComboBox* resolution = x().output().panel.PictureResolution;
     EXPECT_EQ(resolution->currentText(), u"76 dpi"_s);
+    // On the panel itself, not folded behind the button bar's extension arrow.
+    EXPECT_TRUE(resolution->isVisible());
+    EXPECT_FALSE(
+        x().output().panel.ToolBar4->findChild<QWidget*>(u"qt_toolbar_ext_button"_s)->isVisible());
     platform->answerFile(platform->tempPath(u"own.png"_s), 4);
     run("Action49");
     const QImage own(platform->tempPath(u"own.png"_s));

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -159,6 +161,9 @@ TEST_F(PrintTest, PrintedPageCarriesTheSheetAsText) {
 
 // "Сохранить в PDF…" writes the page that printing puts on paper.
 TEST_F(PrintTest, SavedPdfIsThePrintedPage) {
+    // Its button shows, and the bar keeps every print button in view.
+    EXPECT_TRUE(panel().SavePdfButton->isVisible());
+    EXPECT_FALSE(panel().ToolBar5->findChild<QWidget*>(u"qt_toolbar_ext_button"_s)->isVisible());
     setMargins(0.5);
     chooseFill(1);
     printed();

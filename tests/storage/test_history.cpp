@@ -1,7 +1,14 @@
 #include "storagefixture.h"
 
+#include "sheet/sheet.h"
+
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <csignal>
 
 class HistoryFixture : public StorageFixture {
   protected:
@@ -9,6 +16,18 @@ class HistoryFixture : public StorageFixture {
     void placeText(int px, int py) { placeWith(f().ToolButton68, px, py); }
     void undo() { f().action("Action58")->trigger(); }
     void redo() { f().action("Action59")->trigger(); }
+    // Types over the whole text of a field as the user does; a number field takes the number
+    // with Enter.
+    void typeInto(QWidget* field, const QString& text) {
+        auto* spin = qobject_cast<QDoubleSpinBox*>(field);
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(field))
+            memo->selectAll();
+        if (spin)
+            spin->selectAll();
+        QTest::keyClicks(field, text);
+        if (spin)
+            QTest::keyClick(field, Qt::Key_Return);
+    }
     QStringList texts() {
         QStringList out;
         for (QWidget* w : sheetControlsInStackingOrder())
@@ -78,5 +97,59 @@ TEST_F(HistoryFixture, CheckpointsLiveInTheEditorsOwnFolder) {
     EXPECT_TRUE(QFile::exists(file));
     const QString folder = QFileInfo(file).dir().absolutePath();
     form.reset(); // the editor ends normally: its folder goes
+    EXPECT_FALSE(QDir(folder).exists());
+}
+
+// A change typed after the last commit is committed by undo itself: undo steps back one from
+// it, and redo brings it back instead of losing it.
+TEST_F(HistoryFixture, UndoCommitsATypedTextFirstSoRedoRestoresIt) {
+    placeText(20, 20);
+    placeText(100, 60);
+    clickNode(node("Текст_1"));
+    typeInto(f().Memo3, "CEO");
+    clickNode(node("Текст_2")); // commits "CEO"
+    clickNode(node("Текст_1"));
+    typeInto(f().Memo3, "XYZ");
+    undo();
+    EXPECT_EQ(texts(), (QStringList{"CEO", "Текст_2"}));
+    redo();
+    EXPECT_EQ(texts(), (QStringList{"XYZ", "Текст_2"}));
+    redo(); // nothing newer
+    EXPECT_EQ(h().CurrentCheckpoint, h().TopCheckpoint);
+}
+
+TEST_F(HistoryFixture, UndoCommitsATypedSheetSizeFirstSoRedoRestoresIt) {
+    placeText(20, 20);
+    QDoubleSpinBox* width = x().sheet().FloatSpinEdit1;
+    f().action("Action34")->trigger();
+    typeInto(width, "10");
+    clickNode(node("Текст_1")); // commits the 10 cm sheet
+    f().action("Action34")->trigger();
+    typeInto(width, "15");
+    ASSERT_EQ(f().sheetSize().width(), 450);
+    undo();
+    EXPECT_EQ(f().sheetSize().width(), 300);
+    redo();
+    EXPECT_EQ(f().sheetSize().width(), 450);
+}
+
+// A termination request ends the event loop instead of the process, so the editor ends the
+// ordinary way (main destroys the window after the loop) and its checkpoint folder goes.
+TEST_F(HistoryFixture, TerminationRequestsEndTheEventLoopAndTheFolderGoes) {
+    placeText(20, 20);
+    const QString folder = QFileInfo(h().checkpointPath(1)).path();
+    ASSERT_TRUE(QDir(folder).exists());
+    for (int signal : {SIGTERM, SIGINT}) {
+        QTimer request;
+        request.setSingleShot(true);
+        QObject::connect(&request, &QTimer::timeout, [signal] { std::raise(signal); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        request.start(0);
+        guard.start(10000);
+        EXPECT_EQ(QCoreApplication::exec(), 128 + signal);
+    }
+    form.reset();
     EXPECT_FALSE(QDir(folder).exists());
 }

@@ -58,7 +58,13 @@ bool FakePlatform::openUrl(const QUrl& url) {
 }
 
 QString FakePlatform::dataFolder() {
-    return dir_.filePath(QStringLiteral("data/Quillora_QR"));
+    return dataPath.isEmpty() ? dir_.filePath(QStringLiteral("data/Quillora_QR")) : dataPath;
+}
+
+int FaultyFileWriter::injectedError(const QString& path, WriteStep step) const {
+    if (step == WriteStep::Open)
+        started << path;
+    return !failWhere.isEmpty() && path.contains(failWhere) && step == failAt ? error : 0;
 }
 
 QString FakePlatform::newGuid() {

@@ -6,9 +6,25 @@
 
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <deque>
 #include <functional>
 #include <memory>
+
+// A file writer that fails as a full disk does: every write whose path contains `failWhere`
+// fails at step `failAt` with the system error `error`, through the program's own write path.
+// Nothing fails while `failWhere` is empty.
+class FaultyFileWriter : public FileWriter {
+  public:
+    QString failWhere;
+    WriteStep failAt = WriteStep::Write;
+    int error = ENOSPC;
+    // Every path a write was started for, oldest first.
+    mutable QStringList started;
+
+  protected:
+    int injectedError(const QString& path, WriteStep step) const override;
+};
 
 class FakePlatform : public Platform {
   public:
@@ -52,6 +68,11 @@ class FakePlatform : public Platform {
     QPoint cursorPos() override { return cursor; }
     QPrinter& printer() override;
     void renewPrinter() override;
+
+    const FileWriter& fileWriter() override { return writer; }
+    FaultyFileWriter writer;
+    // When set, the data folder is here (for a data folder on a small disk of a test).
+    QString dataPath;
 
     QString tempPath(const QString& name) const { return dir_.filePath(name); }
 

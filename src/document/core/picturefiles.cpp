@@ -1,9 +1,10 @@
 #include "document/core/picturefiles.h"
 
+#include "platform/core/filewriter.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -71,13 +72,7 @@ bool writePictureFile(const TPicture& picture, const PictureSaveTarget& target, 
     QByteArray bytes;
     if (!encode(picture, target.format, &bytes, error))
         return false;
-    QSaveFile file(target.fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return systemFileWriter().write(target.fileName, bytes, error).isEmpty();
 }
 
 QImage previewImage(const QImage& source, const QSize& box) {

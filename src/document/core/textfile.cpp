@@ -1,7 +1,8 @@
 #include "document/core/textfile.h"
 
+#include "platform/core/filewriter.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 QString decodeTextFile(const QByteArray& bytes) {
@@ -44,10 +45,6 @@ std::optional<QString> readTextFile(const QString& path, QString* error) {
 }
 
 bool writeTextFile(const QString& path, const QString& text, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encodeTextFile(text)) < 0 || !file.commit()) {
-        *error = QStringLiteral("Не удалось записать файл \"%1\": %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    *error = systemFileWriter().write(path, encodeTextFile(text));
+    return error->isEmpty();
 }

@@ -1,8 +1,9 @@
 #include "prefs/core/settingfile.h"
 
+#include "platform/core/filewriter.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <utility>
@@ -57,10 +58,9 @@ bool SettingStore::save(const QString& name, const QString& text) {
         writeErrors_ << QStringLiteral("%1: не удалось создать папку").arg(folder_);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encodeSettingValue(text)) < 0 ||
-        !file.commit()) {
-        writeErrors_ << QStringLiteral("%1: %2").arg(path, file.errorString());
+    QString reason;
+    if (!systemFileWriter().write(path, encodeSettingValue(text), &reason).isEmpty()) {
+        writeErrors_ << QStringLiteral("%1: %2").arg(path, reason);
         return false;
     }
     return true;

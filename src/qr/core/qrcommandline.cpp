@@ -1,5 +1,6 @@
 #include "qr/core/qrcommandline.h"
 
+#include "platform/core/filewriter.h"
 #include "qr/core/payloadbuilder.h"
 #include "qr/core/qrdates.h"
 #include "qr/core/qrencoder.h"
@@ -7,7 +8,6 @@
 #include "qr/core/qrparameters.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -125,9 +125,8 @@ int writeSymbol(const QrCliOptions& o, QTextStream& err) {
         err << qrUndrawableReason(o.fields) << '\n';
         return 1;
     }
-    QSaveFile file(o.output);
-    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
-        err << QStringLiteral("Не удалось записать «%1»: %2\n").arg(o.output, file.errorString());
+    if (const QString failure = systemFileWriter().write(o.output, png); !failure.isEmpty()) {
+        err << failure << '\n';
         return 1;
     }
     return 0;

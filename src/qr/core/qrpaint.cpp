@@ -3,6 +3,7 @@
 #include "platform/core/painters.h"
 #include "qr/core/qrsymbol.h"
 
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <algorithm>
 #include <map>
@@ -118,7 +119,7 @@ void paintCellsSnapped(QPainter& p, const QImage& cells, const QRectF& target,
     // one path per colour of the runs of equal cells in each row. One fill per colour leaves no
     // seams between neighbouring cells on renderers that smooth edges.
     const QRgb ground = commonColour(rgb);
-    std::map<QRgb, QPainterPath> paths;
+    std::map<QRgb, std::vector<QRectF>> runs;
     for (int y = 0; y < rows; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < columns;) {
@@ -127,7 +128,7 @@ void paintCellsSnapped(QPainter& p, const QImage& cells, const QRectF& target,
             while (end < columns && (line[end] & RGB_MASK) == colour)
                 ++end;
             if (colour != ground && !(leaveOut && colour == none))
-                paths[colour].addRect(
+                runs[colour].push_back(
                     hairInside(xs[size_t(x)], ys[size_t(y)], xs[size_t(end)], ys[size_t(y) + 1]));
             x = end;
         }
@@ -138,8 +139,22 @@ void paintCellsSnapped(QPainter& p, const QImage& cells, const QRectF& target,
     if (!(leaveOut && ground == none))
         p.fillRect(hairInside(xs.front(), ys.front(), xs.back(), ys.back()),
                    QColor::fromRgb(ground));
-    for (const auto& [colour, path] : paths)
-        p.fillPath(path, QColor::fromRgb(colour));
+    // Qt's PDF engine writes the rectangles of one drawRects call as "re" operators of one path
+    // with one fill, a third of the bytes of the same rectangles as a general path (the page's
+    // stream is compressed, so its size is the time it takes). Other devices get one path.
+    const bool pdf = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Pdf;
+    p.setPen(Qt::NoPen);
+    for (const auto& [colour, rects] : runs) {
+        p.setBrush(QColor::fromRgb(colour));
+        if (pdf) {
+            p.drawRects(rects.data(), int(rects.size()));
+            continue;
+        }
+        QPainterPath path;
+        for (const QRectF& r : rects)
+            path.addRect(r);
+        p.drawPath(path);
+    }
     p.restore();
 }
 

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QStringList>
 #include <QUrl>
 
@@ -17,18 +16,12 @@ void setError(QString* error, const QString& text) {
         *error = text;
 }
 
-QString writeFailure(const QString& path, const QString& reason) {
-    return u"Не удалось записать файл «%1»: %2"_s.arg(QDir::toNativeSeparators(path), reason);
-}
-
-// Writes `bytes` through a temporary file renamed over `path`.
-bool saveBytes(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        setError(error, writeFailure(path, file.errorString()));
-        return false;
-    }
-    return true;
+// Writes `bytes` through the one file writer of the program; `error` names the file on failure.
+bool saveBytes(const QString& path, const QByteArray& bytes, QString* error,
+               const FileWriter& writer) {
+    const QString failure = writer.write(path, bytes);
+    setError(error, failure);
+    return failure.isEmpty();
 }
 
 // Sets the density of the JFIF header of `jpeg` to the picture's exact resolution: in dots per
@@ -50,18 +43,19 @@ void setJfifDensity(QByteArray& jpeg, int dotsPerMeterX, int dotsPerMeterY) {
     jpeg[17] = char(y & 0xFF);
 }
 
-bool writeJpegFile(const QImage& image, const QString& path, QString* error) {
+bool writeJpegFile(const QImage& image, const QString& path, QString* error,
+                   const FileWriter& fileWriter) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpg");
     writer.setQuality(90);
     if (!writer.write(image)) {
-        setError(error, writeFailure(path, writer.errorString()));
+        setError(error, writeFailureMessage(path, writer.errorString()));
         return false;
     }
     setJfifDensity(bytes, image.dotsPerMeterX(), image.dotsPerMeterY());
-    return saveBytes(path, bytes, error);
+    return saveBytes(path, bytes, error, fileWriter);
 }
 
 } // namespace
@@ -171,38 +165,43 @@ QByteArray htmlPageText(const QString& folderName) {
     return text.toUtf8();
 }
 
-bool writeOutputBytes(const QString& path, const QByteArray& bytes, QString* error) {
-    return saveBytes(path, bytes, error);
+bool writeOutputBytes(const QString& path, const QByteArray& bytes, QString* error,
+                      const FileWriter& writer) {
+    return saveBytes(path, bytes, error, writer);
 }
 
 bool writePictureFile(const QImage& image, const QString& path, const QByteArray& format,
-                      QString* error) {
+                      QString* error, const FileWriter& writer) {
     if (format == "jpg")
-        return writeJpegFile(image, path, error);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, writeFailure(path, file.errorString()));
+        return writeJpegFile(image, path, error, writer);
+    // Encoded in memory first, so the file is written in one checked piece.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter encoder(&buffer, format);
+    if (!encoder.write(image)) {
+        setError(error, writeFailureMessage(path, encoder.errorString()));
         return false;
     }
-    QImageWriter writer(&file, format);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        setError(error, writeFailure(path, writer.errorString()));
-        return false;
-    }
-    if (!file.commit()) {
-        setError(error, writeFailure(path, file.errorString()));
-        return false;
-    }
-    return true;
+    return saveBytes(path, bytes, error, writer);
 }
 
-bool writeHtmlPage(const QImage& image, const QString& pagePath, QString* error) {
-    const QFileInfo page(pagePath);
+bool writeHtmlPage(const QImage& image, const QString& pagePath, QString* error,
+                   const FileWriter& writer) {
     const QString folder = pageFolderName(pagePath);
-    QDir dir = page.absoluteDir();
+    const QDir dir = QFileInfo(pagePath).absoluteDir();
+    const QString picture = dir.filePath(folder + u"/image1.jpg"_s);
+    const bool hadFolder = QFileInfo(dir.filePath(folder)).isDir();
+    const bool hadPicture = QFileInfo::exists(picture);
     dir.mkdir(folder); // an existing folder is reused; a failure shows in the picture's write
-    if (!writePictureFile(image, dir.filePath(folder + u"/image1.jpg"_s), "jpg", error))
-        return false;
-    return saveBytes(pagePath, htmlPageText(folder), error);
+    if (writePictureFile(image, picture, "jpg", error, writer) &&
+        saveBytes(pagePath, htmlPageText(folder), error, writer))
+        return true;
+    // A failed page leaves nothing of its own behind: neither a new picture nor the folder
+    // made for it.
+    if (!hadPicture)
+        QFile::remove(picture);
+    if (!hadFolder)
+        dir.rmdir(folder);
+    return false;
 }

@@ -3,6 +3,8 @@
 // PDF or SVG document of the sheet), and an HTML page with the picture in a "<page>_files"
 // folder beside it. Every file is written through a temporary file and renamed, so a failed
 // write leaves the previous file as it was. Picture files record their true resolution.
+#include "platform/core/filewriter.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -51,12 +53,16 @@ QString pageFolderName(const QString& pagePath);
 // The four CRLF-terminated lines of the page, UTF-8, linking `folderName`/image1.jpg.
 QByteArray htmlPageText(const QString& folderName);
 
-// Writes `bytes` to `path`; on failure `error` names the file and the reason.
-bool writeOutputBytes(const QString& path, const QByteArray& bytes, QString* error);
-// Writes `image` to `path` in `format`, with the image's resolution (dots per metre) recorded in
-// the file where the format has a place for it; on failure `error` names the file and the reason.
+// Writes `bytes` to `path` through `writer`; on failure `error` names the file and the reason.
+bool writeOutputBytes(const QString& path, const QByteArray& bytes, QString* error,
+                      const FileWriter& writer = systemFileWriter());
+// Writes `image` to `path` in `format` through `writer`, with the image's resolution (dots per
+// metre) recorded in the file where the format has a place for it; on failure `error` names the
+// file and the reason.
 bool writePictureFile(const QImage& image, const QString& path, const QByteArray& format,
-                      QString* error);
+                      QString* error, const FileWriter& writer = systemFileWriter());
 // Writes the page and its folder with image1.jpg. The picture is written first, so a failure
-// never leaves a new page whose picture is missing.
-bool writeHtmlPage(const QImage& image, const QString& pagePath, QString* error);
+// never leaves a new page whose picture is missing; when either fails, the picture and the
+// folder that this call created are removed again.
+bool writeHtmlPage(const QImage& image, const QString& pagePath, QString* error,
+                   const FileWriter& writer = systemFileWriter());

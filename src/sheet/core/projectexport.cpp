@@ -4,6 +4,8 @@
 #include "storage/core/projectkey.h"
 
 #include <QDir>
+#include <algorithm>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,29 +15,58 @@ QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+// Why the project could not be read. A file whose trailer check fails is told apart: when it is
+// empty or its beginning reads as a project it is damaged; otherwise it may be enciphered with
+// a key of the user's, or be no project at all.
 QString readFailure(const storage::ProjectFileRead& read, const QString& path, bool userKey) {
     if (read.status != storage::ReadStatus::WrongKey)
         return read.error.isEmpty() ? u"Не удалось прочитать проект «%1»."_s.arg(native(path))
                                     : read.error;
-    return userKey
-               ? u"Ключ из переменной QUILLORA_KEY не подходит к проекту «%1»."_s.arg(native(path))
-               : u"Проект «%1» зашифрован ключом пользователя: задайте этот ключ в "
-                 "переменной окружения QUILLORA_KEY."_s.arg(native(path));
+    return userKey ? u"Ключ из переменной QUILLORA_KEY не подходит к проекту «%1», или файл "
+                     "повреждён."_s.arg(native(path))
+                   : u"Файл «%1» не читается как проект: он зашифрован ключом пользователя "
+                     "(задайте этот ключ в переменной окружения QUILLORA_KEY), повреждён или не "
+                     "является файлом проекта."_s.arg(native(path));
+}
+
+// Far beyond the largest sheet, yet so near zero that rectangle arithmetic on it cannot overflow.
+constexpr std::int64_t kFarCoordinate = std::int64_t(1) << 24;
+
+// A start and a length with both ends kept within +-kFarCoordinate: the part that can lie on a
+// sheet is unchanged, and any value a file stores becomes safe to draw.
+std::pair<int, int> nearSpan(int start, int length) {
+    const std::int64_t a = std::clamp<std::int64_t>(start, -kFarCoordinate, kFarCoordinate);
+    const std::int64_t e =
+        std::clamp<std::int64_t>(std::int64_t(start) + length, -kFarCoordinate, kFarCoordinate);
+    return {int(a), int(e - a)};
+}
+
+ControlRecord withNearBounds(ControlRecord control) {
+    ControlBounds& b = control.Bounds;
+    std::tie(b.Left, b.Width) = nearSpan(b.Left, b.Width);
+    std::tie(b.Top, b.Height) = nearSpan(b.Top, b.Height);
+    return control;
 }
 
 } // namespace
 
+QSize sheetSizeFromEdges(std::int32_t right, std::int32_t bottom, QPoint origin) {
+    const auto side = [](std::int64_t edge, int start) {
+        return int(std::clamp<std::int64_t>(edge - start, 0, MaxSheetPixels));
+    };
+    return QSize(side(right, origin.x()), side(bottom, origin.y()));
+}
+
 SheetScene sceneFromProject(const storage::ProjectStream& project) {
     SheetScene scene;
-    scene.Size = QSize(clampSheetPixels(project.rightEdge - SheetOrigin),
-                       clampSheetPixels(project.bottomEdge - SheetOrigin));
+    scene.Size = sheetSizeFromEdges(project.rightEdge, project.bottomEdge);
     scene.Color = project.sheetColor;
     scene.BackgroundShown = project.backgroundShown;
     if (const auto* image = std::get_if<ImageProps>(&project.background.Props))
         scene.Background = image->Picture;
     for (const storage::ElementRecord& record : project.elements)
         if (record.control)
-            scene.Elements.push_back(*record.control);
+            scene.Elements.push_back(withNearBounds(*record.control));
     return scene;
 }
 

@@ -7,7 +7,10 @@
 #include "sheet/core/sheetunits.h"
 
 #include <QByteArray>
+#include <QPoint>
+#include <QSize>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace storage {
@@ -17,6 +20,12 @@ struct ProjectStream;
 // Left and top of the sheet in the work area: the project file keeps the right and bottom
 // edges there, so the sheet's size is each edge minus this.
 constexpr int SheetOrigin = 25;
+
+// The sheet's size from the right and bottom edges that a project file keeps (any 32-bit
+// values): each edge minus the origin, computed without overflow and kept within
+// 0 .. MaxSheetPixels.
+QSize sheetSizeFromEdges(std::int32_t right, std::int32_t bottom,
+                         QPoint origin = QPoint(SheetOrigin, SheetOrigin));
 
 SheetScene sceneFromProject(const storage::ProjectStream& project);
 

@@ -115,12 +115,13 @@ bool writeSheetSvg(const SheetScene& scene, const QString& path, QString* error)
 }
 
 bool writeSheetOutput(const SheetScene& scene, const PictureTarget& target, double dpi,
-                      QString* error) {
+                      QString* error, const FileWriter& writer) {
     if (target.Format == "pdf")
         return writeSheetPdf(scene, target.Path, error);
     if (target.Format == "svg")
         return writeSheetSvg(scene, target.Path, error);
     if (target.Format == "html")
-        return writeHtmlPage(renderSheet(scene), target.Path, error);
-    return writePictureFile(renderSheet(scene, dpi / SheetDpi), target.Path, target.Format, error);
+        return writeHtmlPage(renderSheet(scene), target.Path, error, writer);
+    return writePictureFile(renderSheet(scene, dpi / SheetDpi), target.Path, target.Format, error,
+                            writer);
 }

@@ -43,9 +43,10 @@ bool writeImposedPdf(const SheetScene& scene, const PageImposition& imposition, 
 
 // Writes the sheet to `target` in its format: a PDF or SVG document, an HTML page with the
 // sheet picture, or a picture file at `dpi` (SheetDpi: the sheet's own pixels) recording that
-// resolution. On failure `error` names the file and the reason.
+// resolution. On failure `error` names the file and the reason. Pictures and pages are written
+// through `writer`.
 bool writeSheetOutput(const SheetScene& scene, const PictureTarget& target, double dpi,
-                      QString* error);
+                      QString* error, const FileWriter& writer = systemFileWriter());
 
 // The printable area of a paged device (a printer, a PDF writer) as the imposition sees it.
 PrinterPage printerPageOf(const QPagedPaintDevice& device);

@@ -1,9 +1,11 @@
 #pragma once
 // Where one running editor keeps its checkpoint files: a subfolder of "chk_files" of its own,
-// so two editors open at once never overwrite each other's history. The subfolder holds a lock
-// file for as long as the editor runs; the editor removes the subfolder when it ends normally,
+// readable by the user only, so two editors open at once never overwrite each other's history.
+// Beside the subfolder lies its lock file ("<subfolder>.lock"), taken before the subfolder is
+// made and held for as long as the editor runs; the editor removes the subfolder when it ends,
 // and at start-up removes the subfolders whose lock no running editor holds (left behind by an
-// editor that crashed or was killed).
+// editor that crashed or was killed). Because the lock exists before the subfolder, a sweep can
+// never take a subfolder that another editor is just creating for abandoned.
 #include <QLockFile>
 #include <QString>
 #include <memory>
@@ -18,14 +20,14 @@ class CheckpointFolder {
     CheckpointFolder(const CheckpointFolder&) = delete;
     CheckpointFolder& operator=(const CheckpointFolder&) = delete;
 
-    // Creates the root and this editor's subfolder when missing and takes its lock; returns an
-    // empty string on success, else a message naming the folder.
+    // Takes this editor's lock, then creates the root and the subfolder when missing (owner
+    // only); returns an empty string on success, else a message naming the folder.
     QString prepare();
     // The file of checkpoint `number`: "<number>.qlrdoc" in this editor's subfolder.
     QString filePath(int number) const;
     QString path() const { return dir_; }
 
-    // Removes every subfolder of `root` whose lock is not held by a running editor.
+    // Removes every subfolder of `root` (and stray lock) whose lock no running editor holds.
     static void removeAbandoned(const QString& root);
 
   private:

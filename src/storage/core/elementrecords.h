@@ -11,6 +11,11 @@
 
 namespace storage {
 
+// Deepest nesting that reading builds (the project node is at depth 0): a record that would lie
+// deeper is read into the deepest group open at this depth. The tree view and tree items walk
+// their nesting recursively, and far deeper nesting overflows the stack.
+constexpr int kMaxNestingDepth = 1000;
+
 constexpr int kProjectNodeKind = 0;
 constexpr int kGroupKind = 169;
 

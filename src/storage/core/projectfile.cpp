@@ -4,15 +4,75 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QStringDecoder>
 
 namespace storage {
 
 namespace {
 
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
 QString damaged(const QString& fileName, const QString& why) {
-    return QStringLiteral("Файл проекта «%1» повреждён: %2.")
-        .arg(QDir::toNativeSeparators(fileName), why);
+    return QStringLiteral("Файл проекта «%1» повреждён: %2.").arg(native(fileName), why);
+}
+
+ProjectFileRead refused(ReadStatus status, const QString& error) {
+    ProjectFileRead result;
+    result.status = status;
+    result.error = error;
+    return result;
+}
+
+// The first bytes of the plain stream of `fileBytes` under `key`: at most the plain bytes of
+// the file's first cipher block, however far they unpack.
+QByteArray plainPrefix(const QByteArray& fileBytes, const QByteArray& key) {
+    QByteArray block = fileBytes.left(kKeyTableSize);
+    applyKeyTable(block.data(), block.size(), makeKeyTable(key));
+    QByteArray plain;
+    RunUnpacker unpacker(plain, 4 * kKeyTableSize, 4 * kKeyTableSize);
+    unpacker.feed(reinterpret_cast<const std::uint8_t*>(block.constData()), block.size());
+    unpacker.finish();
+    return plain;
+}
+
+// One String of the stream's header, possibly cut off by the end of `in`: a plausible length
+// and UTF-8 text. False when it cannot be the start of a project stream.
+bool plausibleString(ByteReader& in, bool& cutOff) {
+    if (in.remaining() < 4) {
+        cutOff = true;
+        return true;
+    }
+    const std::int32_t count = in.i32();
+    if (count < 0 || count > 4096)
+        return false;
+    const qsizetype present = std::min<qsizetype>(count, in.remaining());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(QByteArrayView(in.take(present), present));
+    if (utf8.hasError())
+        return false;
+    cutOff = present < count;
+    return true;
+}
+
+// True when the plain bytes begin as a project stream does: the title and start-node Strings,
+// then the thumbnail's component record with its "TPF0" signature, as far as they are present.
+// Under a wrong key the deciphered bytes are noise and practically never pass this.
+bool startsAsProjectStream(const QByteArray& plain) {
+    ByteReader in(plain);
+    bool cutOff = false;
+    for (int field = 0; field < 2; ++field) {
+        if (!plausibleString(in, cutOff))
+            return false;
+        if (cutOff)
+            return true;
+    }
+    if (in.remaining() < 12)
+        return true;
+    const std::int64_t size = in.i64();
+    return size >= 4 && QByteArray(in.take(4), 4) == "TPF0";
 }
 
 } // namespace
@@ -22,18 +82,21 @@ ProjectFileRead decodeProjectFile(const QByteArray& fileBytes, const QByteArray&
     ProjectFileRead result;
     Deciphered d = decipherProject(fileBytes, key);
     if (d.status == DecipherStatus::WrongKey) {
+        if (fileBytes.isEmpty())
+            return refused(ReadStatus::Cut, damaged(fileName, QStringLiteral("файл пуст")));
+        if (!key.isEmpty() && startsAsProjectStream(plainPrefix(fileBytes, key)))
+            return refused(ReadStatus::Cut,
+                           damaged(fileName, QStringLiteral("файл обрывается или испорчен "
+                                                            "(не сходится контрольная запись)")));
         result.status = ReadStatus::WrongKey;
         return result;
     }
-    if (d.status == DecipherStatus::TooLarge) {
-        result.error = damaged(fileName, QStringLiteral("распакованные данные слишком велики"));
-        return result;
-    }
+    if (d.status == DecipherStatus::TooLarge)
+        return refused(ReadStatus::Damaged,
+                       damaged(fileName, QStringLiteral("распакованные данные слишком велики")));
     ProjectStreamResult decoded = decodeProjectStream(d.plain);
-    if (!decoded.project) {
-        result.error = damaged(fileName, decoded.error);
-        return result;
-    }
+    if (!decoded.project)
+        return refused(ReadStatus::Damaged, damaged(fileName, decoded.error));
     result.status = ReadStatus::Ok;
     result.project = std::move(decoded.project);
     result.plain = std::move(d.plain);
@@ -41,15 +104,33 @@ ProjectFileRead decodeProjectFile(const QByteArray& fileBytes, const QByteArray&
 }
 
 ProjectFileRead readProjectFile(const QString& path, const QByteArray& key) {
+    const QFileInfo info(path);
+    // Opening a pipe would wait for a writer for ever, and a device never ends: only regular
+    // files are read, and only up to a size that memory can take.
+    if (info.exists() && !info.isFile())
+        return refused(ReadStatus::CannotOpen,
+                       QStringLiteral("«%1» не является файлом проекта: это папка, канал или "
+                                      "устройство.")
+                           .arg(native(path)));
+    const auto tooLarge = [&](qint64 size) {
+        return refused(ReadStatus::CannotOpen,
+                       QStringLiteral("Файл «%1» слишком велик для проекта: %2 МБ (допускается "
+                                      "не более %3 МБ).")
+                           .arg(native(path))
+                           .arg(size >> 20)
+                           .arg(kMaxProjectFileSize >> 20));
+    };
+    if (info.size() > kMaxProjectFileSize)
+        return tooLarge(info.size());
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ProjectFileRead result;
-        result.status = ReadStatus::CannotOpen;
-        result.error = QStringLiteral("Не удалось открыть файл «%1»: %2.")
-                           .arg(QDir::toNativeSeparators(path), file.errorString());
-        return result;
-    }
-    return decodeProjectFile(file.readAll(), key, path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(ReadStatus::CannotOpen, QStringLiteral("Не удалось открыть файл «%1»: %2.")
+                                                   .arg(native(path), file.errorString()));
+    // A file that grew since it was looked at is still read only up to the limit.
+    const QByteArray bytes = file.read(std::min(file.size(), kMaxProjectFileSize) + 1);
+    if (bytes.size() > kMaxProjectFileSize)
+        return tooLarge(bytes.size());
+    return decodeProjectFile(bytes, key, path);
 }
 
 QByteArray encodeProjectFile(QByteArray stream, const QByteArray& key, std::int64_t checkValue) {
@@ -57,15 +138,9 @@ QByteArray encodeProjectFile(QByteArray stream, const QByteArray& key, std::int6
     return encipherProject(stream, key);
 }
 
-QString writeProjectFile(const QString& path, const QByteArray& fileBytes) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(fileBytes) == fileBytes.size() &&
-        file.commit())
-        return QString();
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return QStringLiteral("Не удалось записать файл «%1»: %2.")
-        .arg(QDir::toNativeSeparators(path), reason);
+QString writeProjectFile(const QString& path, const QByteArray& fileBytes,
+                         const FileWriter& writer) {
+    return writer.write(path, fileBytes);
 }
 
 } // namespace storage

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 using storage::CheckpointFolder;
 
@@ -71,4 +73,42 @@ TEST(CheckpointFolder, ReportsAFolderThatCannotBeMade) {
     touch(data.filePath("file"));
     CheckpointFolder f(data.filePath("file/chk_files"));
     EXPECT_TRUE(f.prepare().contains("chk_files"));
+}
+
+TEST(CheckpointFolder, FoldersAreTheUsersOnly) {
+    QTemporaryDir data;
+    const QString root = data.filePath("Quillora_QR/chk_files");
+    CheckpointFolder f(root);
+    ASSERT_EQ(f.prepare(), QString());
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    for (const QString& folder : {root, f.path()}) {
+        const auto others =
+            QFileInfo(folder).permissions() &
+            ~(ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        EXPECT_EQ(others, QFileDevice::Permissions()) << folder.toStdString();
+    }
+}
+
+// One editor makes its folder while another sweeps for abandoned ones, again and again: the
+// sweep never takes a folder that is being made for abandoned.
+TEST(CheckpointFolder, ASweepNeverRemovesAFolderBeingMade) {
+    QTemporaryDir data;
+    const QString root = data.filePath("chk_files");
+    ASSERT_TRUE(QDir().mkpath(root));
+    std::atomic<bool> done = false;
+    std::thread sweeper([&] {
+        while (!done)
+            CheckpointFolder::removeAbandoned(root);
+    });
+    int failures = 0;
+    for (int i = 0; i < 400; ++i) {
+        CheckpointFolder f(root);
+        const QString error = f.prepare();
+        QFile file(f.filePath(1));
+        if (!error.isEmpty() || !file.open(QIODevice::WriteOnly))
+            ++failures;
+    }
+    done = true;
+    sweeper.join();
+    EXPECT_EQ(failures, 0);
 }
