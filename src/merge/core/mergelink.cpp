@@ -1,11 +1,12 @@
 #include "merge/core/mergelink.h"
 
+#include "platform/core/filewriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -63,11 +64,10 @@ std::optional<MergeLink> readMergeLink(const QString& projectPath, QString* erro
 }
 
 bool writeMergeLink(const QString& projectPath, const MergeLink& link, QString* error) {
-    QSaveFile file(mergeLinkPath(projectPath));
-    const QByteArray bytes = encodeMergeLink(link, projectPath);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    const QString path = mergeLinkPath(projectPath);
+    QString reason;
+    if (systemFileWriter().write(path, encodeMergeLink(link, projectPath), &reason).isEmpty())
         return true;
-    *error = u"Не удалось записать файл связи с данными «%1»: %2."_s.arg(shown(file.fileName()),
-                                                                         file.errorString());
+    *error = u"Не удалось записать файл связи с данными «%1»: %2."_s.arg(shown(path), reason);
     return false;
 }

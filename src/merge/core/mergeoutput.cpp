@@ -2,6 +2,7 @@
 
 #include "merge/core/mergenames.h"
 #include "merge/core/stagedfiles.h"
+#include "platform/core/filewriter.h"
 #include "sheet/core/outputfiles.h"
 #include "sheet/core/sheetscan.h"
 #include "sheet/core/sheetunits.h"
@@ -57,6 +58,11 @@ std::vector<QRect> cardSlots(const QPagedPaintDevice& device, const PrintMargins
         return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
     });
     return places;
+}
+
+// Why a streamed file failed, in the words the program's file writer uses.
+QString savedFileReason(const QSaveFile& file) {
+    return writeFailureReason(file.errorString(), file.error() == QFileDevice::ResourceError);
 }
 
 RowStreamEnd settle(RowStreamEnd end, MergeRunResult& result, const CsvRowSource& source) {
@@ -203,9 +209,11 @@ MergeRunResult mergeToPdf(const MergeDesign& design, CsvRowSource& source, const
                           const PageImposition& page, MergeMonitor& monitor) {
     MergeRunResult result;
     result.end = RowStreamEnd::Failed;
+    // Pages are streamed into the file as rows come, so that memory does not grow with the rows;
+    // the temporary file replaces `path` only when every page is in.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        result.error = u"Не удалось записать файл «%1»: %2."_s.arg(shown(path), file.errorString());
+        result.error = writeFailureMessage(path, savedFileReason(file));
         return result;
     }
     QPdfWriter writer(&file);
@@ -231,7 +239,7 @@ MergeRunResult mergeToPdf(const MergeDesign& design, CsvRowSource& source, const
     }
     if (!file.commit()) {
         result.end = RowStreamEnd::Failed;
-        result.error = u"Не удалось записать файл «%1»: %2."_s.arg(shown(path), file.errorString());
+        result.error = writeFailureMessage(path, savedFileReason(file));
     }
     return result;
 }

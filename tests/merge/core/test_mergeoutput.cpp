@@ -4,6 +4,7 @@
 #include "merge/core/mergeoutput.h"
 #include "mergekit.h"
 #include "qr/core/zxingdecode.h"
+#include "support/smalldisk.h"
 
 #include <QDir>
 #include <QImage>
@@ -196,4 +197,26 @@ TEST_F(MergeOutput, CancelLeavesNothingBehind) {
         RowStreamEnd::Cancelled);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"cards.pdf", "data.csv"}));
+}
+
+TEST_F(MergeOutput, FullDiskSaysSoAndLeavesNothingBehind) {
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why().toStdString();
+    auto source = table(guestTable(60));
+    const MergeRunResult pdf =
+        mergeToPdf(design, *source, disk.path(u"all.pdf"_s), defaultMergeImposition(), monitor);
+    EXPECT_EQ(pdf.end, RowStreamEnd::Failed);
+    EXPECT_TRUE(pdf.error.contains(u"«%1»"_s.arg(disk.path(u"all.pdf"_s))))
+        << pdf.error.toStdString();
+    EXPECT_TRUE(pdf.error.contains(u"нет свободного места"_s)) << pdf.error.toStdString();
+
+    auto rows = table(guestTable(60));
+    const MergeRunResult files =
+        mergeToRowFiles(design, *rows, disk.path(u"cards/{#}.png"_s), monitor);
+    EXPECT_EQ(files.end, RowStreamEnd::Failed);
+    EXPECT_TRUE(files.error.contains(u"нет свободного места"_s)) << files.error.toStdString();
+    EXPECT_TRUE(QDir(disk.path())
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
 }
