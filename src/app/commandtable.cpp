@@ -215,6 +215,8 @@ const CommandRow kCommands[] = {
     {"Action97", "SERVICE", "Проверить читаемость QR кодов",
      "Прочитать каждый QR код листа там, где он стоит, как при выводе и печати", "", 123,
      [](Exsystem& x) { x.OutputCommand(9); }},
+    {"Action98", "SERVICE", "Слияние с таблицей…", "Карточка на каждую строку таблицы (панель «Данные»)",
+     "", 177, [](Exsystem& x) { x.MergeCommand(1); }},
     {"Action92", "help", "Инструкция", "Справка о системе", "F1", 104,
      [](Exsystem& x) { x.ServiceCommand(50); }},
 };

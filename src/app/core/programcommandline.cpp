@@ -24,7 +24,10 @@ const CliMode kModes[] = {
     {"--export", "Вывод листа проекта в файл без окна (--export)",
      "--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]\n"
      "  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]\n"
-     "    [--margins В,Л,П,Н]",
+     "    [--margins В,Л,П,Н]\n"
+     "  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]\n"
+     "    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]\n"
+     "    [--verify]",
      1, 1, CliNeeds::Fonts, nullptr},
     {"--verify", "Проверка читаемости QR кодов (--verify)", "--verify ПРОЕКТ.qlrdoc", 1, 1,
      CliNeeds::Fonts, nullptr},
@@ -72,6 +75,15 @@ const CliOption kOptions[] = {
     {"--landscape", nullptr, nullptr, "альбомная ориентация бумаги для --layout", "--export"},
     {"--margins", nullptr, "В,Л,П,Н",
      "поля отступа для --layout в см: верхнее, левое, правое, нижнее (0,0,0,0)", "--export"},
+    {"--merge", nullptr, "ДАННЫЕ.csv",
+     "карточка на каждую строку таблицы: ВЫХОД с полями ({Фамилия}_{#}.png)\n"
+     "- файл на строку, ВЫХОД.pdf - все строки на страницах, как при печати\n"
+     "(без --layout, --page, --margins: сколько поместится на A4 с полями\n"
+     "0.5 см); код 3, если часть строк пропущена",
+     "--export"},
+    {"--delimiter", nullptr, ",|;|tab", "разделитель полей таблицы (определяется сам)", "--export"},
+    {"--encoding", nullptr, "utf-8|windows-1251", "кодировка таблицы (определяется сама)",
+     "--export"},
 };
 
 const CliTable kTable{kOptions, kModes};
