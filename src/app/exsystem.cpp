@@ -10,6 +10,7 @@
 #include "document/shapekind.h"
 #include "document/textkind.h"
 #include "document/tree.h"
+#include "merge/merge.h"
 #include "prefs/assistant.h"
 #include "prefs/settings.h"
 #include "qr/qrkind.h"
@@ -38,7 +39,8 @@ Exsystem::Exsystem(TForm1& form1, TForm2& form2, Platform& platform_)
       sheet_(std::make_unique<Sheet>(*this)),
       output_(std::make_unique<Output>(*this)),
       settings_(std::make_unique<Settings>(*this)),
-      assistant_(std::make_unique<Assistant>(*this)) {}
+      assistant_(std::make_unique<Assistant>(*this)),
+      merge_(std::make_unique<Merge>(*this)) {}
 
 Exsystem::~Exsystem() = default;
 
@@ -65,4 +67,5 @@ void Exsystem::SheetCommand(int code, const QString& text) { sheet_->SheetComman
 void Exsystem::OutputCommand(int code) { output_->OutputCommand(code); }
 void Exsystem::SettingsCommand(int code) { settings_->SettingsCommand(code); }
 void Exsystem::AssistantCommand(int code) { assistant_->AssistantCommand(code); }
+void Exsystem::MergeCommand(int code) { merge_->MergeCommand(code); }
 bool Exsystem::executeFileAction(const char* name) { return files_->execute(name); }

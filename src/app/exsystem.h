@@ -27,6 +27,7 @@ class Sheet;
 class Output;
 class Settings;
 class Assistant;
+class Merge;
 
 class Exsystem {
 public:
@@ -57,6 +58,7 @@ public:
     Output& output() { return *output_; }
     Settings& settings() { return *settings_; }
     Assistant& assistant() { return *assistant_; }
+    Merge& merge() { return *merge_; }
 
     // --- Command procedures
     void ProjectCommand(int code);
@@ -82,6 +84,7 @@ public:
     void OutputCommand(int code);
     void SettingsCommand(int code);
     void AssistantCommand(int code);
+    void MergeCommand(int code);
 
     // Runs the file dialog of a file action; when accepted, stores the answer and runs the
     // action's accept effect. Returns whether the dialog was accepted.
@@ -106,4 +109,5 @@ private:
     std::unique_ptr<Output> output_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Assistant> assistant_;
+    std::unique_ptr<Merge> merge_;
 };

@@ -65,6 +65,7 @@ constexpr ThemeIcon kThemeIcons[] = {
     {128, "text-html", "<>"},
     {129, "document-print", "⎙"},
     {130, "", "⚿"},
+    {177, "x-office-spreadsheet", "▦"},
 };
 
 QPixmap canvas() {

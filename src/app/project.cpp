@@ -4,6 +4,7 @@
 #include "app/fileactions.h"
 #include "app/tform1.h"
 #include "document/tree.h"
+#include "merge/merge.h"
 #include "storage/history.h"
 #include "storage/storage.h"
 
@@ -40,6 +41,7 @@ void Project::startUp() {
         if (x_.storage().LastSucceeded) {
             CurrentFileName = StartupArgument;
             updateCaption();
+            x_.MergeCommand(30);
         }
     }
     x_.CheckpointCommand(9);
@@ -56,6 +58,7 @@ void Project::NewProject() {
     t.selectNode(t.projectNode());
     x_.TreeCommand(6);
     updateCaption();
+    x_.MergeCommand(32);
 }
 
 void Project::newAsked() {
@@ -118,6 +121,7 @@ void Project::open() {
         if (x_.storage().LastSucceeded) {
             CurrentFileName = file;
             updateCaption();
+            x_.MergeCommand(30);
         }
     }
     if (x_.storage().LastSucceeded)
@@ -138,6 +142,7 @@ bool Project::saveWhole(const char* fileAction) {
         return false;
     }
     x_.CheckpointCommand(9);
+    x_.MergeCommand(31);
     return true;
 }
 

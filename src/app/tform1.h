@@ -57,6 +57,7 @@ class TForm1 : public QMainWindow {
     QToolButton *ToolButton22 = nullptr, *ToolButton24 = nullptr, *ToolButton25 = nullptr;
     QToolButton *ToolButton18 = nullptr, *ToolButton16 = nullptr, *ToolButton19 = nullptr,
                 *ToolButton20 = nullptr;
+    QToolButton* ToolButton87 = nullptr; // "Слияние с таблицей…": the panel "Данные"
     QGroupBox* GroupBox2 = nullptr; // "Создание "
     QToolBar *ToolBar9 = nullptr, *ToolBar11 = nullptr;
     QToolButton* ToolButton67 = nullptr; // "Изображение": starts placing a picture

@@ -116,6 +116,8 @@ void TForm1::buildMainMenu() {
     addActionItem(service, "MenuItem250", "Action95");
     service->addSeparator();
     addActionItem(service, "MenuItem253", "Action96");
+    service->addSeparator();
+    addActionItem(service, "MenuItem257", "Action98");
 
     QMenu* help = bar->addMenu(tr("Справка"));
     addActionItem(help, "MenuItem199", "Action92");

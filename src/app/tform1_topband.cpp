@@ -119,6 +119,7 @@ void TForm1::buildProjectBoxes() {
     ToolButton16->setPopupMode(QToolButton::InstantPopup);
     ToolButton19 = addButton(ToolBar4, "ToolButton19", "Action92");
     ToolButton20 = addButton(ToolBar4, "ToolButton20", "Action45");
+    ToolButton87 = addButton(ToolBar4, "ToolButton87", "Action98");
 
     GroupBox2 = newBox(ToolBar1, "GroupBox2", tr("Создание "), true);
     ToolBar9 = newBar(GroupBox2, "ToolBar9");

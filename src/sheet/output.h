@@ -37,6 +37,9 @@ class Output {
     // Draws the sheet's copies on one printer page at the printer's resolution. Returns false
     // (after showing why) when the page could not be printed.
     bool PrintSheet();
+    // The print panel's margins and fill mode (the merge imposes every row by them too).
+    PrintMarginsCm printMargins() const;
+    FillMode fillMode() const;
 
     OutputPanel panel;
     PrintPanel print;
@@ -57,8 +60,6 @@ class Output {
     void connectPrintPanel();
     // The picture to put out, or nothing after telling the user that the sheet has no area.
     std::optional<QImage> pictureToPutOut();
-    PrintMarginsCm printMargins() const;
-    FillMode fillMode() const;
 
     Exsystem& x_;
     SheetScene outputScene_;

@@ -4,6 +4,7 @@
 #include "app/exsystem.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
+#include "merge/merge.h"
 #include "prefs/core/language.h"
 #include "qr/core/qrkinds.h"
 #include "support/editorfixture.h"
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
@@ -168,6 +170,18 @@ TEST_F(EnglishInterface, NoWindowMenuOrPanelKeepsARussianText) {
     EXPECT_TRUE(QTest::qWaitFor([verdict] { return !verdict->text().isEmpty(); }, 10000));
     f().action(QStringLiteral("Action97"))->trigger();
     expectNoCyrillic("the scan checks");
+    // The data panel with a table chosen: its columns and rows are told in the panel.
+    QTemporaryDir dir;
+    const QString table = dir.filePath(QStringLiteral("guests.csv"));
+    QFile csv(table);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("Name,Link\nAnn,https://example.org/a\nBob,https://example.org/b\n");
+    csv.close();
+    f().action(QStringLiteral("Action98"))->trigger();
+    platform->answerFile(table);
+    click(x().merge().panel.ChooseButton);
+    EXPECT_TRUE(x().merge().panel.NextButton->isEnabled()) << "the table was not read";
+    expectNoCyrillic("the data panel with a table");
     click(f().ToolButton17);                           // a group
     f().action(QStringLiteral("Action34"))->trigger(); // the sheet parameters
     expectNoCyrillic("a group and the sheet parameters");

@@ -1,6 +1,7 @@
 #include "app/core/headlessmodes.h"
 
 #include "app/core/programcommandline.h"
+#include "merge/core/mergecommandline.h"
 #include "prefs/core/language.h"
 #include "qr/core/qrverifycommand.h"
 #include "sheet/core/exportcommand.h"
@@ -10,7 +11,21 @@
 #include <cstring>
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
+
+// --export writes the sheet; with --merge, a card for every row of the table.
+int runExportOrMerge(const CommandLine& line, QTextStream& out, QTextStream& err) {
+    if (line.has(u"--merge"_s))
+        return runMergeCommandLine(line, out, err);
+    for (const char* tableOption : {"--delimiter", "--encoding"})
+        if (line.has(QLatin1String(tableOption)))
+            throw CommandLineError{QCoreApplication::translate(
+                                       "CommandLine", "«%1» действует только вместе с «--merge»")
+                                       .arg(QLatin1String(tableOption))};
+    return runExportCommandLine(line, out, err);
+}
 
 // Runners of the modes whose code needs QtGui, which the command-line table (Qt Core only)
 // cannot name; keyed by the option that selects the mode. They take the place of the table's
@@ -21,7 +36,7 @@ struct GuiRunner {
 };
 constexpr GuiRunner kGuiRunners[] = {
     {"--qr", runQrVerifyCommandLine},
-    {"--export", runExportCommandLine},
+    {"--export", runExportOrMerge},
     {"--verify", runVerifyCommandLine},
 };
 

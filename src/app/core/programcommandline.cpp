@@ -33,7 +33,10 @@ const CliMode kModes[] = {
          "CommandLine",
          "--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]\n"
          "  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]\n"
-         "    [--margins В,Л,П,Н]"),
+         "    [--margins В,Л,П,Н]\n"
+         "  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]\n"
+         "    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]\n"
+         "    [--verify]"),
      1, 1, CliNeeds::Fonts, nullptr},
     {"--verify", QT_TRANSLATE_NOOP("CommandLine", "Проверка читаемости QR кодов (--verify)"),
      QT_TRANSLATE_NOOP("CommandLine", "--verify ПРОЕКТ.qlrdoc"), 1, 1, CliNeeds::Fonts, nullptr},
@@ -100,6 +103,17 @@ const CliOption kOptions[] = {
      QT_TRANSLATE_NOOP("CommandLine",
                        "поля отступа для --layout в см: верхнее, левое, правое, нижнее (0,0,0,0)"),
      "--export"},
+    {"--merge", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ДАННЫЕ.csv"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "карточка на каждую строку таблицы: ВЫХОД с полями ({Фамилия}_{#}.png)\n"
+                       "- файл на строку, ВЫХОД.pdf - все строки на страницах, как при печати\n"
+                       "(без --layout, --page, --margins: сколько поместится на A4 с полями\n"
+                       "0.5 см); код 3, если часть строк пропущена"),
+     "--export"},
+    {"--delimiter", nullptr, ",|;|tab",
+     QT_TRANSLATE_NOOP("CommandLine", "разделитель полей таблицы (определяется сам)"), "--export"},
+    {"--encoding", nullptr, "utf-8|windows-1251",
+     QT_TRANSLATE_NOOP("CommandLine", "кодировка таблицы (определяется сама)"), "--export"},
 };
 
 const CliTable kTable{kOptions, kModes};

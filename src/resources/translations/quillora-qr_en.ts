@@ -296,14 +296,6 @@ Without options it opens the editor; PROJECT.qlrdoc is opened at start.</transla
         <translation>quillora-qr: mode %1 is not supported</translation>
     </message>
     <message>
-        <source>--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]
-  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]
-    [--margins В,Л,П,Н]</source>
-        <translation>--export FILE PROJECT.qlrdoc [--dpi N] [--verify]
-  | --export FILE.pdf PROJECT.qlrdoc --layout N [--page SIZE] [--landscape]
-    [--margins T,L,R,B]</translation>
-    </message>
-    <message>
         <source>файл вывода, формат по расширению: pdf и svg (лист в векторном виде),
 jpg, jpeg, bmp, xpm, png, pbm, pgm, ppm, tif, tiff (рисунок), htm, html
 (страница с рисунком). Ключ шифра проекта, заданный пользователем,
@@ -374,6 +366,90 @@ and as printed (300 dpi), or with --export and --qr the picture written
 (PDF and SVG like the sheet). One line per visible QR code: OK NAME
 or FAIL NAME: reason; exit code 3 when a code does not scan
 (the file is written all the same)</translation>
+    </message>
+    <message>
+        <source>«%1» действует только вместе с «--merge»</source>
+        <translation>&quot;%1&quot; works only together with &quot;--merge&quot;</translation>
+    </message>
+    <message>
+        <source>--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]
+  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]
+    [--margins В,Л,П,Н]
+  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]
+    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]
+    [--verify]</source>
+        <translation>--export FILE PROJECT.qlrdoc [--dpi N] [--verify]
+  | --export FILE.pdf PROJECT.qlrdoc --layout N [--page SIZE] [--landscape]
+    [--margins T,L,R,B]
+  | --export OUTPUT PROJECT.qlrdoc --merge DATA.csv [--delimiter D] [--encoding E]
+    [--dpi N] [--layout N] [--page SIZE] [--landscape] [--margins T,L,R,B]
+    [--verify]</translation>
+    </message>
+    <message>
+        <source>ДАННЫЕ.csv</source>
+        <translation>DATA.csv</translation>
+    </message>
+    <message>
+        <source>карточка на каждую строку таблицы: ВЫХОД с полями ({Фамилия}_{#}.png)
+- файл на строку, ВЫХОД.pdf - все строки на страницах, как при печати
+(без --layout, --page, --margins: сколько поместится на A4 с полями
+0.5 см); код 3, если часть строк пропущена</source>
+        <translation>a card for every row of the table: OUTPUT with fields ({Surname}_{#}.png)
+- a file per row, OUTPUT.pdf - all rows on pages, as printed
+(without --layout, --page, --margins: as many as fit on A4 with
+0.5 cm margins); exit code 3 when some rows were skipped</translation>
+    </message>
+    <message>
+        <source>разделитель полей таблицы (определяется сам)</source>
+        <translation>field delimiter of the table (found by itself)</translation>
+    </message>
+    <message>
+        <source>кодировка таблицы (определяется сама)</source>
+        <translation>encoding of the table (found by itself)</translation>
+    </message>
+    <message>
+        <source>quillora-qr: строка данных %1: %2</source>
+        <translation>quillora-qr: data row %1: %2</translation>
+    </message>
+    <message>
+        <source>строка данных %1: </source>
+        <translation>data row %1: </translation>
+    </message>
+    <message>
+        <source>quillora-qr: предупреждение: поля {%1} нет среди столбцов файла данных «%2»; оно останется в карточках как написано.</source>
+        <translation>quillora-qr: warning: the field {%1} is not among the columns of the data file &quot;%2&quot;; it stays in the cards as written.</translation>
+    </message>
+    <message>
+        <source>--dpi: разрешение задаётся для рисунков по строке в файле (ВЫХОД с полями), а не для «%1»</source>
+        <translation>--dpi: a resolution is given for pictures with a file per row (OUTPUT with fields), not for &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>«%1» задаёт страницы PDF со всеми строками, а ВЫХОД «%2» с полями пишет файл на строку</source>
+        <translation>&quot;%1&quot; sets out PDF pages with all rows, but the OUTPUT &quot;%2&quot; with fields writes a file per row</translation>
+    </message>
+    <message>
+        <source>--delimiter: ожидается «,», «;» или tab, получено «%1»</source>
+        <translation>--delimiter: &quot;,&quot;, &quot;;&quot; or tab expected, got &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--encoding: ожидается utf-8 или windows-1251, получено «%1»</source>
+        <translation>--encoding: utf-8 or windows-1251 expected, got &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>quillora-qr: «%1»: для файла на каждую строку добавьте в имя поле, например {#} или {Фамилия}; все строки в один файл выводятся только в PDF.</source>
+        <translation>quillora-qr: &quot;%1&quot;: for a file per row, put a field in the name, such as {#} or {Surname}; all rows go into one file only as PDF.</translation>
+    </message>
+    <message>
+        <source>Карточек записано: %1</source>
+        <translation>Cards written: %1</translation>
+    </message>
+    <message>
+        <source>, строк пропущено: %1</source>
+        <translation>, rows skipped: %1</translation>
+    </message>
+    <message>
+        <source>, QR кодов не читается: %1</source>
+        <translation>, QR codes that do not scan: %1</translation>
     </message>
 </context>
 <context>
@@ -862,6 +938,167 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <source>Прочитать каждый QR код листа там, где он стоит, как при выводе и печати</source>
         <translation>Read every QR code of the sheet where it stands, as output and printing draw it</translation>
     </message>
+    <message>
+        <source>Слияние с таблицей…</source>
+        <translation>Merge with a table…</translation>
+    </message>
+    <message>
+        <source>Карточка на каждую строку таблицы (панель «Данные»)</source>
+        <translation>A card for every row of a table (the &quot;Data&quot; panel)</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>Строка %1: запись длиннее %2 МБ — возможно, не закрыта кавычка.</source>
+        <translation>Line %1: the record is longer than %2 MB; perhaps a quotation mark is not closed.</translation>
+    </message>
+    <message>
+        <source>Строка %1: кавычка не закрыта до конца файла.</source>
+        <translation>Line %1: a quotation mark is not closed before the end of the file.</translation>
+    </message>
+    <message>
+        <source>Строка %1: текст не в кодировке %2 — выберите другую кодировку.</source>
+        <translation>Line %1: the text is not in the %2 encoding; choose another encoding.</translation>
+    </message>
+    <message>
+        <source>Не удалось перейти к строке %1 файла данных.</source>
+        <translation>Could not go to line %1 of the data file.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvTable</name>
+    <message>
+        <source>Не удалось открыть файл данных «%1»: %2.</source>
+        <translation>Could not open the data file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Файл данных «%1» не найден.</source>
+        <translation>The data file &quot;%1&quot; was not found.</translation>
+    </message>
+    <message>
+        <source>Файл данных «%1» пуст: нет строки с названиями столбцов.</source>
+        <translation>The data file &quot;%1&quot; is empty: there is no line with the column names.</translation>
+    </message>
+    <message>
+        <source>Файл данных «%1»: %2</source>
+        <translation>Data file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DataPanel</name>
+    <message>
+        <source>Таблица</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>файл CSV не выбран</source>
+        <translation>no CSV file chosen</translation>
+    </message>
+    <message>
+        <source>Выбрать…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Выбрать файл данных (CSV)</source>
+        <translation>Choose the data file (CSV)</translation>
+    </message>
+    <message>
+        <source>Файл:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Авто</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Запятая «,»</source>
+        <translation>Comma &quot;,&quot;</translation>
+    </message>
+    <message>
+        <source>Точка с запятой «;»</source>
+        <translation>Semicolon &quot;;&quot;</translation>
+    </message>
+    <message>
+        <source>Табуляция</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Разделитель:</source>
+        <translation>Delimiter:</translation>
+    </message>
+    <message>
+        <source>Кодировка:</source>
+        <translation>Encoding:</translation>
+    </message>
+    <message>
+        <source>Запись</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Первая запись</source>
+        <translation>First record</translation>
+    </message>
+    <message>
+        <source>Предыдущая запись</source>
+        <translation>Previous record</translation>
+    </message>
+    <message>
+        <source>Номер записи</source>
+        <translation>Record number</translation>
+    </message>
+    <message>
+        <source>Следующая запись</source>
+        <translation>Next record</translation>
+    </message>
+    <message>
+        <source>Последняя запись</source>
+        <translation>Last record</translation>
+    </message>
+    <message>
+        <source>Показать запись на листе</source>
+        <translation>Show the record on the sheet</translation>
+    </message>
+    <message>
+        <source>Включено: лист показывает карточку выбранной записи; выключено: макет с полями {Столбец}</source>
+        <translation>On: the sheet shows the card of the chosen record; off: the layout with its {Column} fields</translation>
+    </message>
+    <message>
+        <source>Вывод всех записей</source>
+        <translation>Output of all records</translation>
+    </message>
+    <message>
+        <source>Имена файлов по строкам, с полями: cards/{Фамилия}_{#}.png; расширение задаёт формат (png, jpg, bmp, tif, pdf…)</source>
+        <translation>File names per row, with fields: cards/{Surname}_{#}.png; the extension sets the format (png, jpg, bmp, tif, pdf…)</translation>
+    </message>
+    <message>
+        <source>Файлы по строкам…</source>
+        <translation>A file per row…</translation>
+    </message>
+    <message>
+        <source>Карточка каждой строки в свой файл</source>
+        <translation>The card of each row to a file of its own</translation>
+    </message>
+    <message>
+        <source>Все строки в PDF…</source>
+        <translation>All rows to PDF…</translation>
+    </message>
+    <message>
+        <source>Все карточки на страницах PDF, как при печати</source>
+        <translation>All cards on the pages of a PDF file, as printed</translation>
+    </message>
+    <message>
+        <source>Печать всех строк</source>
+        <translation>Print all rows</translation>
+    </message>
+    <message>
+        <source>Все карточки на принтер, раскладка из панели печати</source>
+        <translation>All cards to the printer, laid out as in the print panel</translation>
+    </message>
+    <message>
+        <source>Данные</source>
+        <translation>Data</translation>
+    </message>
 </context>
 <context>
     <name>ElementKinds</name>
@@ -1022,6 +1259,180 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <source>ru</source>
         <comment>Code of the interface language: the translation&apos;s own code</comment>
         <translation>en</translation>
+    </message>
+</context>
+<context>
+    <name>Merge</name>
+    <message>
+        <source>Файл данных</source>
+        <translation>Data file</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv;*.txt)|*.csv;*.txt|Все файлы |*.*</source>
+        <translation>CSV tables (*.csv;*.txt)|*.csv;*.txt|All files |*.*</translation>
+    </message>
+    <message>
+        <source>Столбцы (%1): %2</source>
+        <translation>Columns (%1): %2</translation>
+    </message>
+    <message>
+        <source>Строк: %1</source>
+        <translation>Rows: %1</translation>
+    </message>
+    <message>
+        <source>Нет столбцов для полей %1: они останутся в карточках как написаны.</source>
+        <translation>No columns for the fields %1: they stay in the cards as written.</translation>
+    </message>
+    <message>
+        <source>Файл данных «%1», связанный с проектом, не найден: макет открыт без данных. Выберите файл на панели «Данные».</source>
+        <translation>The data file &quot;%1&quot; linked with the project was not found: the layout is opened without data. Choose the file in the &quot;Data&quot; panel.</translation>
+    </message>
+</context>
+<context>
+    <name>MergeCard</name>
+    <message>
+        <source>тип сети «%1» не из списка: %2</source>
+        <translation>the network type &quot;%1&quot; is not one of: %2</translation>
+    </message>
+    <message>
+        <source>данные не составлены</source>
+        <translation>the data could not be put together</translation>
+    </message>
+</context>
+<context>
+    <name>MergeLink</name>
+    <message>
+        <source>Файл связи с данными «%1» повреждён: данные не подключены.</source>
+        <translation>The data link file &quot;%1&quot; is damaged: no data are connected.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл связи с данными «%1»: %2.</source>
+        <translation>Could not read the data link file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл связи с данными «%1»: %2.</source>
+        <translation>Could not write the data link file &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MergeOutput</name>
+    <message>
+        <source>Формат файлов «%1» не поддерживается: укажите расширение %2.</source>
+        <translation>The file format of &quot;%1&quot; is not supported: use the extension %2.</translation>
+    </message>
+    <message>
+        <source>В файле данных нет строк: файлы не записаны.</source>
+        <translation>The data file has no rows: no files were written.</translation>
+    </message>
+    <message>
+        <source>На странице не помещается ни одной карточки: уменьшите поля или выберите другой размер страницы.</source>
+        <translation>Not a single card fits on the page: make the margins smaller or choose another page size.</translation>
+    </message>
+    <message>
+        <source>Не удалось начать новую страницу.</source>
+        <translation>Could not start a new page.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1».</source>
+        <translation>Could not write the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Ни одна строка данных не дала карточку: файл «%1» не записан.</source>
+        <translation>No data row gave a card: the file &quot;%1&quot; was not written.</translation>
+    </message>
+    <message>
+        <source>В файле данных нет строк: файл «%1» не записан.</source>
+        <translation>The data file has no rows: the file &quot;%1&quot; was not written.</translation>
+    </message>
+</context>
+<context>
+    <name>MergeRecord</name>
+    <message>
+        <source>Запись %1 не даёт карточку: %2</source>
+        <translation>Record %1 gives no card: %2</translation>
+    </message>
+    <message>
+        <source>Карточка записи; щелчок — вернуться к макету</source>
+        <translation>The card of the record; click to go back to the layout</translation>
+    </message>
+</context>
+<context>
+    <name>MergeRuns</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Слияние с таблицей</source>
+        <translation>Merge with a table</translation>
+    </message>
+    <message>
+        <source>%1 %2 из %3</source>
+        <translation>%1 %2 of %3</translation>
+    </message>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>row %1: %2</translation>
+    </message>
+    <message>
+        <source>Файл данных не выбран.</source>
+        <translation>No data file is chosen.</translation>
+    </message>
+    <message>
+        <source>Вывод отменён: ничего не записано.</source>
+        <translation>Output cancelled: nothing was written.</translation>
+    </message>
+    <message>
+        <source>Карточек: %1 — %2.</source>
+        <translation>Cards: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>
+Строк пропущено: %1 (не получилась карточка):
+</source>
+        <translation>
+Rows skipped: %1 (no card could be made):
+</translation>
+    </message>
+    <message>
+        <source>Файлы по строкам</source>
+        <translation>A file per row</translation>
+    </message>
+    <message>
+        <source>Рисунки PNG (*.png)|*.png|Рисунки JPEG (*.jpg)|*.jpg|PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg|Все файлы (*.*)|*.*</source>
+        <translation>PNG pictures (*.png)|*.png|JPEG pictures (*.jpg)|*.jpg|PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Файл карточки</source>
+        <translation>Card file</translation>
+    </message>
+    <message>
+        <source>файлы в «%1»</source>
+        <translation>files in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Все строки в PDF</source>
+        <translation>All rows to PDF</translation>
+    </message>
+    <message>
+        <source>PDF, карточка</source>
+        <translation>PDF, card</translation>
+    </message>
+    <message>
+        <source>файл «%1»</source>
+        <translation>file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Не удалось начать печать: принтер недоступен.</source>
+        <translation>Could not start printing: the printer is not available.</translation>
+    </message>
+    <message>
+        <source>Печать, карточка</source>
+        <translation>Printing, card</translation>
+    </message>
+    <message>
+        <source>напечатано</source>
+        <translation>printed</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +2232,33 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
     <message>
         <source>Лист %1×%2 пикселей (%3 Мпикс) слишком велик для вывода рисунком: предел %4 Мпикс. Выведите его в PDF или SVG либо уменьшите лист или разрешение.</source>
         <translation>The sheet of %1×%2 pixels (%3 Mpx) is too large to output as a picture: the limit is %4 Mpx. Output it as PDF or SVG, or make the sheet or the resolution smaller.</translation>
+    </message>
+</context>
+<context>
+    <name>StagedFiles</name>
+    <message>
+        <source>Не удалось создать папку «%1».</source>
+        <translation>Could not create the folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Не удалось писать в папку «%1»: %2.</source>
+        <translation>Could not write into the folder &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл «%1»: %2.</source>
+        <translation>Could not create the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Имя файла «%1» ведёт за пределы папки «%2».</source>
+        <translation>The file name &quot;%1&quot; leads outside the folder &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку для файла «%1».</source>
+        <translation>Could not create the folder for the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1»: %2.</source>
+        <translation>Could not write the file &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>

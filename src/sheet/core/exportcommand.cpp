@@ -51,17 +51,6 @@ PrintMarginsCm marginsValue(const QString& text) {
     return {cm[0], cm[1], cm[2], cm[3]};
 }
 
-PageImposition impositionOf(const CommandLine& line) {
-    PageImposition imposition;
-    imposition.Mode = FillMode(cliNumber(u"--layout"_s, line.value(u"--layout"_s), 0, 3));
-    imposition.Page = QPageLayout(
-        paperValue(line.value(u"--page"_s, u"A4"_s)),
-        line.has(u"--landscape"_s) ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
-    if (line.has(u"--margins"_s))
-        imposition.Margins = marginsValue(line.value(u"--margins"_s));
-    return imposition;
-}
-
 // The export the command line asks for; wrong combinations of options throw.
 ExportRequest exportRequest(const CommandLine& line) {
     ExportRequest r;
@@ -85,7 +74,8 @@ ExportRequest exportRequest(const CommandLine& line) {
                     "CommandLine",
                     "--layout: страница с копиями листа записывается в PDF, а не в «%1»")
                     .arg(r.OutPath)};
-        r.Layout = impositionOf(line);
+        r.Layout = impositionOf(
+            line, {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), {}});
         return r;
     }
     for (const char* pageOption : {"--page", "--landscape", "--margins"})
@@ -97,6 +87,20 @@ ExportRequest exportRequest(const CommandLine& line) {
 }
 
 } // namespace
+
+PageImposition impositionOf(const CommandLine& line, const PageImposition& defaults) {
+    PageImposition imposition = defaults;
+    if (line.has(u"--layout"_s))
+        imposition.Mode = FillMode(cliNumber(u"--layout"_s, line.value(u"--layout"_s), 0, 3));
+    const QPageSize paper =
+        line.has(u"--page"_s) ? paperValue(line.value(u"--page"_s)) : defaults.Page.pageSize();
+    imposition.Page = QPageLayout(
+        paper, line.has(u"--landscape"_s) ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF());
+    if (line.has(u"--margins"_s))
+        imposition.Margins = marginsValue(line.value(u"--margins"_s));
+    return imposition;
+}
 
 int runExportCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err) {
     const ExportRequest request = exportRequest(line);

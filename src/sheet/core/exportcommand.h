@@ -1,6 +1,7 @@
 #pragma once
 // "quillora-qr --export OUT PROJECT": the project's sheet written to a file without any window.
 #include "platform/core/commandline.h"
+#include "sheet/core/sheetdocuments.h"
 
 #include <QTextStream>
 
@@ -10,3 +11,8 @@
 // 0 done, 1 failed (the reason, naming the file, on `err`), 3 written but a QR code does not
 // read. Needs a QGuiApplication for fonts.
 int runExportCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err);
+
+// The page of imposed copies that --layout (the fill mode), --page, --landscape and --margins
+// ask for; what is not given comes from `defaults` (portrait unless --landscape). Throws
+// CommandLineError for a value it cannot use.
+PageImposition impositionOf(const CommandLine& line, const PageImposition& defaults);

@@ -80,6 +80,16 @@ SheetScene sceneFromProject(const storage::ProjectStream& project) {
     return scene;
 }
 
+std::optional<storage::ProjectStream>
+readProjectForOutput(const QString& projectPath, const QByteArray& userKey, QString* error) {
+    storage::ProjectFileRead read =
+        storage::readProjectFile(projectPath, userKey.isEmpty() ? DefaultProjectKey() : userKey);
+    if (read.status == storage::ReadStatus::Ok && read.project)
+        return std::move(read.project);
+    *error = readFailure(read, projectPath, !userKey.isEmpty());
+    return std::nullopt;
+}
+
 QString exportProject(const ExportRequest& request) {
     const QString& outPath = request.OutPath;
     const std::optional<PictureTarget> target = exportTarget(outPath);
@@ -91,17 +101,17 @@ QString exportProject(const ExportRequest& request) {
             .arg(native(outPath));
     const QString& projectPath = request.ProjectPath;
     const QByteArray& userKey = request.UserKey;
-    const storage::ProjectFileRead read =
-        storage::readProjectFile(projectPath, userKey.isEmpty() ? DefaultProjectKey() : userKey);
-    if (read.status != storage::ReadStatus::Ok || !read.project)
-        return readFailure(read, projectPath, !userKey.isEmpty());
-    const SheetScene scene = sceneFromProject(*read.project);
+    QString error;
+    const std::optional<storage::ProjectStream> project =
+        readProjectForOutput(projectPath, userKey, &error);
+    if (!project)
+        return error;
+    const SheetScene scene = sceneFromProject(*project);
     if (scene.Size.isEmpty())
         return QCoreApplication::translate(
                    "SheetOutput",
                    "Лист проекта «%1» не имеет площади (ширина или высота 0): выводить нечего.")
             .arg(native(projectPath));
-    QString error;
     const bool ok = request.Layout ? writeImposedPdf(scene, *request.Layout, outPath, &error)
                                    : writeSheetOutput(scene, *target, request.Dpi, &error);
     return ok ? QString() : error;

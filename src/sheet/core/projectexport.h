@@ -29,6 +29,13 @@ QSize sheetSizeFromEdges(std::int32_t right, std::int32_t bottom,
 
 SheetScene sceneFromProject(const storage::ProjectStream& project);
 
+// Reads `projectPath` with `userKey` (empty: the default key) for an output made without a
+// window. Nothing when it cannot be read; `error` then names the file and the problem (and which
+// key is wanted).
+std::optional<storage::ProjectStream> readProjectForOutput(const QString& projectPath,
+                                                           const QByteArray& userKey,
+                                                           QString* error);
+
 struct ExportRequest {
     QString ProjectPath;
     QString OutPath;

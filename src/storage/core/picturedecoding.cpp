@@ -2,6 +2,8 @@
 
 #include "platform/core/painters.h"
 
+#include <QCoreApplication>
+
 namespace storage {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "storage/core/picturedecoding.h"
 
+#include <QCoreApplication>
+
 namespace storage {
 
 namespace {

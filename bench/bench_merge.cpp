@@ -1,0 +1,112 @@
+// The merge: 10 000 rows (a name and a link QR on a 9 x 5 cm card) imposed into an A4 PDF, and
+// per-row PNG files. The yardstick in the same run: the unmerged card drawn as many times into a
+// PDF on one thread (no table, no composition, no encoding). Peak resident memory of the process
+// is reported; run one benchmark per process (--benchmark_filter) to read it for that one alone.
+#include "merge/core/mergekit.h"
+#include "merge/core/mergeoutput.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+QString writeTable(const QTemporaryDir& dir, int rows) {
+    const QString path = dir.filePath(QStringLiteral("guests.csv"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("Имя;Ссылка\n");
+    for (int i = 1; i <= rows; ++i)
+        file.write("Гость номер " + QByteArray::number(i) + ";guests/" + QByteArray::number(i) +
+                   "\n");
+    return path;
+}
+
+void BM_MergeImposedPdf(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString table = writeTable(dir, int(state.range(0)));
+    const MergeDesign design = guestCard();
+    MergeMonitor quiet;
+    for (auto _ : state) {
+        QString error;
+        auto source = CsvRowSource::open(table, {}, &error);
+        const MergeRunResult r =
+            mergeToPdf(design, *source, dir.filePath(QStringLiteral("all.pdf")),
+                       defaultMergeImposition(), quiet);
+        if (r.end != RowStreamEnd::Finished || r.rowsWritten != state.range(0))
+            state.SkipWithError("merge failed");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["pdf_MB"] =
+        double(QFileInfo(dir.filePath(QStringLiteral("all.pdf"))).size()) / 1e6;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_MergeImposedPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The same number of cards without merging: the design drawn into the same places, one thread.
+void BM_SameCardsDrawnUnmerged(benchmark::State& state) {
+    QTemporaryDir dir;
+    MergeDesign design = guestCard();
+    QTemporaryDir scratch;
+    QString error;
+    const QString table = writeTable(scratch, 1);
+    auto source = CsvRowSource::open(table, {}, &error);
+    MergeRow row;
+    source->next(row);
+    const SheetScene card = mergeCard(design, FieldColumns(source->columns()), row).scene;
+    const PageImposition page = defaultMergeImposition();
+    for (auto _ : state) {
+        QPdfWriter writer(dir.filePath(QStringLiteral("same.pdf")));
+        writer.setResolution(page.Dpi);
+        writer.setPageLayout(page.Page);
+        QPainter p(&writer);
+        const std::vector<QRect> places =
+            printSheetRects(printerPageOf(writer), page.Margins, card.Size, page.Mode);
+        for (int64_t i = 0; i < state.range(0); ++i) {
+            if (i > 0 && i % int64_t(places.size()) == 0)
+                writer.newPage();
+            drawSheet(p, card, places[size_t(i % int64_t(places.size()))]);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_SameCardsDrawnUnmerged)->Arg(10000)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_MergeRowPngFiles(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString table = writeTable(dir, int(state.range(0)));
+    const MergeDesign design = guestCard();
+    MergeMonitor quiet;
+    int run = 0;
+    for (auto _ : state) {
+        QString error;
+        auto source = CsvRowSource::open(table, {}, &error);
+        const QString pattern = dir.filePath(QStringLiteral("run%1/{#}.png").arg(++run));
+        if (mergeToRowFiles(design, *source, pattern, quiet).rowsWritten != state.range(0))
+            state.SkipWithError("merge failed");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_MergeRowPngFiles)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

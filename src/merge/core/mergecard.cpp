@@ -1,0 +1,132 @@
+#include "merge/core/mergecard.h"
+
+#include "platform/core/painters.h"
+#include "qr/core/payloadbuilder.h"
+#include "qr/core/qrkinds.h"
+#include "qr/core/qrsymbol.h"
+#include "sheet/core/projectexport.h"
+#include "storage/core/projectstream.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool qrHasFields(const QrFields& fields) {
+    for (const QString& field : fields.tx)
+        if (hasFieldSyntax(field))
+            return true;
+    return false;
+}
+
+// Texts of an element that may hold fields; none for hidden QR kinds, whose payload is never
+// composed again.
+QStringList fieldTexts(const ControlRecord& control, int kind) {
+    if (const auto* label = std::get_if<LabelProps>(&control.Props))
+        return {label->Caption};
+    if (const auto* qr = std::get_if<QrImageProps>(&control.Props); qr && isOfferedQrKind(kind))
+        return QStringList(qr->Qr.tx.begin(), qr->Qr.tx.end());
+    return {};
+}
+
+// The item of the Wi-Fi network type list that the (merged) type field names, -1 for none.
+int wifiTypeIndex(const QString& type) {
+    const auto types = qrWifiTypes();
+    for (size_t i = 0; i < types.size(); ++i)
+        if (type == QString::fromUtf8(types[i]))
+            return int(i);
+    return -1;
+}
+
+QString wifiTypeError(const QString& type) {
+    QStringList names;
+    for (const char* name : qrWifiTypes())
+        names << QString::fromUtf8(name);
+    return QCoreApplication::translate("MergeCard", "тип сети «%1» не из списка: %2")
+        .arg(type, names.join(u", "_s));
+}
+
+// A text element with its caption filled; it sizes itself to the new text, keeping its corner.
+void mergeLabel(ControlRecord& control, LabelProps& label, const FieldColumns& columns,
+                const MergeRow& row) {
+    QString caption = substituteFields(label.Caption, columns, row);
+    caption.replace(u"\r\n"_s, u"\n"_s);
+    label.Caption = caption;
+    const QSize size = labelTextSize(label);
+    control.Bounds.Width = size.width();
+    control.Bounds.Height = size.height();
+}
+
+// A QR element with its fields filled, its payload composed and its symbol drawn again.
+QString mergeQr(QrImageProps& qr, int kind, const FieldColumns& columns, const MergeRow& row,
+                const QLocale& locale) {
+    for (QString& field : qr.Qr.tx)
+        field = substituteFields(field, columns, row);
+    const int wifiType = kind == qrkind::Wifi ? wifiTypeIndex(qr.Qr.tx[2]) : -1;
+    const QrComposition composed = composeQrPayload(kind, qr.Qr, wifiType, locale);
+    if (composed.status == QrComposition::Failed)
+        return composed.error;
+    if (composed.status == QrComposition::Unchanged)
+        return kind == qrkind::Wifi
+                   ? wifiTypeError(qr.Qr.tx[2])
+                   : QCoreApplication::translate("MergeCard", "данные не составлены");
+    qr.Qr.tx1 = composed.payload;
+    QrEncoderLibrary encoder;
+    const QrPicture picture = renderQrPicture(encoder, qr.Qr);
+    if (picture.image.isNull())
+        return picture.error;
+    qr.Image.Picture = TPicture::fromImage(picture.image);
+    return {};
+}
+
+} // namespace
+
+MergeDesign designFromProject(const storage::ProjectStream& project) {
+    MergeDesign design;
+    design.scene = sceneFromProject(project);
+    for (const storage::ElementRecord& record : project.elements)
+        if (record.control)
+            design.elements.push_back({record.kind, record.text});
+    return design;
+}
+
+bool designHasFields(const MergeDesign& design) {
+    for (size_t i = 0; i < design.scene.Elements.size(); ++i)
+        for (const QString& text : fieldTexts(design.scene.Elements[i], design.elements[i].kind))
+            if (hasFieldSyntax(text))
+                return true;
+    return false;
+}
+
+QStringList unknownDesignFields(const MergeDesign& design, const FieldColumns& columns) {
+    QStringList unknown;
+    for (size_t i = 0; i < design.scene.Elements.size(); ++i)
+        for (const QString& text : fieldTexts(design.scene.Elements[i], design.elements[i].kind))
+            for (const QString& name : unknownFieldNames(text, columns))
+                if (!unknown.contains(name))
+                    unknown << name;
+    return unknown;
+}
+
+MergedCard mergeCard(const MergeDesign& design, const FieldColumns& columns, const MergeRow& row,
+                     const QLocale& locale) {
+    MergedCard card{design.scene, {}};
+    for (size_t i = 0; i < card.scene.Elements.size(); ++i) {
+        ControlRecord& control = card.scene.Elements[i];
+        const MergeElement& element = design.elements[i];
+        if (auto* label = std::get_if<LabelProps>(&control.Props)) {
+            if (hasFieldSyntax(label->Caption))
+                mergeLabel(control, *label, columns, row);
+        } else if (auto* qr = std::get_if<QrImageProps>(&control.Props)) {
+            if (!isOfferedQrKind(element.kind) || !qrHasFields(qr->Qr))
+                continue;
+            const QString error = mergeQr(*qr, element.kind, columns, row, locale);
+            if (!error.isEmpty()) {
+                card.error = u"«%1»: %2"_s.arg(element.title, error);
+                return card;
+            }
+        }
+    }
+    return card;
+}

@@ -1,0 +1,78 @@
+#include "merge/core/mergelink.h"
+
+#include "platform/core/filewriter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+QString mergeLinkPath(const QString& projectPath) {
+    return projectPath + u".qlrmerge"_s;
+}
+
+QByteArray encodeMergeLink(const MergeLink& link, const QString& projectPath) {
+    const QDir folder = QFileInfo(projectPath).absoluteDir();
+    const QJsonObject object{
+        {u"data"_s, QDir::fromNativeSeparators(folder.relativeFilePath(link.dataPath))},
+        {u"delimiter"_s, csvDelimiterName(link.dialect.delimiter)},
+        {u"encoding"_s, csvEncodingName(link.dialect.encoding)}};
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+std::optional<MergeLink> decodeMergeLink(const QByteArray& json, const QString& projectPath,
+                                         QString* error) {
+    QJsonParseError parse;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parse);
+    const QJsonObject object = doc.object();
+    const QString data = object.value(u"data"_s).toString();
+    const auto delimiter = csvDelimiterFromName(object.value(u"delimiter"_s).toString());
+    const auto encoding = csvEncodingFromName(object.value(u"encoding"_s).toString());
+    if (parse.error != QJsonParseError::NoError || !doc.isObject() || data.isEmpty() ||
+        !delimiter || !encoding) {
+        *error = QCoreApplication::translate(
+                     "MergeLink", "Файл связи с данными «%1» повреждён: данные не подключены.")
+                     .arg(shown(mergeLinkPath(projectPath)));
+        return std::nullopt;
+    }
+    const QDir folder = QFileInfo(projectPath).absoluteDir();
+    return MergeLink{QDir::cleanPath(folder.absoluteFilePath(data)), {*delimiter, *encoding}};
+}
+
+bool hasMergeLink(const QString& projectPath) {
+    return QFileInfo::exists(mergeLinkPath(projectPath));
+}
+
+std::optional<MergeLink> readMergeLink(const QString& projectPath, QString* error) {
+    QFile file(mergeLinkPath(projectPath));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QCoreApplication::translate("MergeLink",
+                                             "Не удалось прочитать файл связи с данными «%1»: %2.")
+                     .arg(shown(file.fileName()), file.errorString());
+        return std::nullopt;
+    }
+    return decodeMergeLink(file.read(64 * 1024), projectPath, error);
+}
+
+bool writeMergeLink(const QString& projectPath, const MergeLink& link, QString* error) {
+    const QString path = mergeLinkPath(projectPath);
+    QString reason;
+    if (systemFileWriter().write(path, encodeMergeLink(link, projectPath), &reason).isEmpty())
+        return true;
+    *error = QCoreApplication::translate("MergeLink",
+                                         "Не удалось записать файл связи с данными «%1»: %2.")
+                 .arg(shown(path), reason);
+    return false;
+}

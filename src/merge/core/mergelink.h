@@ -1,0 +1,31 @@
+#pragma once
+// The link between a project and its data table lives beside the project, in a plain JSON side
+// file "<project>.qlrmerge", so the project file format stays exactly as it is:
+//
+//   {"data": "guests.csv", "delimiter": "auto", "encoding": "auto"}
+//
+// The data path is kept relative to the project's folder, so the two can move together.
+#include "merge/core/csvformat.h"
+
+#include <QString>
+#include <optional>
+
+struct MergeLink {
+    QString dataPath; // absolute
+    CsvDialect dialect;
+    bool operator==(const MergeLink&) const = default;
+};
+
+QString mergeLinkPath(const QString& projectPath);
+
+// The side file's JSON for a project at `projectPath`, and back. Reading gives nothing, with a
+// message naming the side file, for a file that is not such a link.
+QByteArray encodeMergeLink(const MergeLink& link, const QString& projectPath);
+std::optional<MergeLink> decodeMergeLink(const QByteArray& json, const QString& projectPath,
+                                         QString* error);
+
+// Whether the project has a side file.
+bool hasMergeLink(const QString& projectPath);
+std::optional<MergeLink> readMergeLink(const QString& projectPath, QString* error);
+// Written through a temporary file; a failure leaves the previous side file and says why.
+bool writeMergeLink(const QString& projectPath, const MergeLink& link, QString* error);

@@ -1,0 +1,257 @@
+#include "merge/core/mergeoutput.h"
+
+#include "merge/core/mergenames.h"
+#include "merge/core/stagedfiles.h"
+#include "platform/core/filewriter.h"
+#include "sheet/core/outputfiles.h"
+#include "sheet/core/sheetscan.h"
+#include "sheet/core/sheetunits.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QThread>
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+struct RunPool {
+    RunPool() { pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount())); }
+    QThreadPool pool;
+};
+
+// A card for one file: written to its staged path by a worker.
+struct RowFile {
+    qint64 row = 0;
+    QString staged;
+    QString rowError; // the row gives no card: reported, the run goes on
+    QString fatal;    // the file could not be written: the run fails
+    std::vector<ElementScan> scans;
+};
+
+// The scan check of a card as it was put out: a picture file read back, so that its format's
+// losses count; a PDF page as printing draws it, at 300 dpi.
+std::vector<ElementScan> scanWrittenCard(const SheetScene& card, const QByteArray& format,
+                                         const QString& path) {
+    if (format != "pdf" && format != "svg" && !path.isEmpty()) {
+        const QImage written(path);
+        if (!written.isNull())
+            return scanSheetPicture(card, written);
+    }
+    return scanSheet(card, kPrintTarget.scale);
+}
+
+// The copies of a page in row order: top to bottom, each row of copies left to right.
+std::vector<QRect> cardSlots(const QPagedPaintDevice& device, const PrintMarginsCm& margins,
+                             QSize sheet, FillMode mode) {
+    std::vector<QRect> places = printSheetRects(printerPageOf(device), margins, sheet, mode);
+    std::sort(places.begin(), places.end(), [](const QRect& a, const QRect& b) {
+        return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
+    });
+    return places;
+}
+
+// Why a streamed file failed, in the words the program's file writer uses.
+QString savedFileReason(const QSaveFile& file) {
+    return writeFailureReason(file.errorString(), file.error() == QFileDevice::ResourceError);
+}
+
+RowStreamEnd settle(RowStreamEnd end, MergeRunResult& result, const CsvRowSource& source) {
+    if (end == RowStreamEnd::Failed && result.error.isEmpty())
+        result.error = source.error();
+    return end;
+}
+
+} // namespace
+
+std::optional<QByteArray> rowFileFormat(const QString& fileName) {
+    return outputFormatForSuffix(QFileInfo(fileName).suffix().toLower());
+}
+
+QString rowFileExtensions() {
+    return u"png, jpg, jpeg, bmp, xpm, pbm, pgm, ppm, tif, tiff, pdf, svg"_s;
+}
+
+bool isRowFilePattern(const QString& out) {
+    return hasFieldSyntax(out);
+}
+
+MergeRunResult mergeToRowFiles(const MergeDesign& design, CsvRowSource& source,
+                               const QString& pattern, MergeMonitor& monitor, double dpi) {
+    MergeRunResult result;
+    const std::optional<QByteArray> format = rowFileFormat(pattern);
+    if (!format) {
+        result.end = RowStreamEnd::Failed;
+        result.error =
+            QCoreApplication::translate(
+                "MergeOutput", "Формат файлов «%1» не поддерживается: укажите расширение %2.")
+                .arg(shown(pattern), rowFileExtensions());
+        return result;
+    }
+    const NamePattern names = splitNamePattern(pattern);
+    StagedFiles staged; // discards everything unless committed below
+    if (!staged.begin(names.root, &result.error)) {
+        result.end = RowStreamEnd::Failed;
+        return result;
+    }
+    prepareSceneForWorkers(design.scene);
+    const FieldColumns columns(source.columns());
+    const bool check = monitor.checksScans();
+    auto makeTask = [&](MergeRow&& row) -> std::optional<std::function<RowFile()>> {
+        const auto path = staged.reserve(rowFileName(names.relative, columns, row), &result.error);
+        if (!path)
+            return std::nullopt;
+        return [&design, &columns, &format, check, dpi, row = std::move(row), path = *path] {
+            RowFile out{row.number, path, {}, {}, {}};
+            const MergedCard card = mergeCard(design, columns, row);
+            if (!card.error.isEmpty())
+                out.rowError = card.error;
+            else if (writeSheetOutput(card.scene, {path, *format}, dpi, &out.fatal) && check)
+                out.scans = scanWrittenCard(card.scene, *format, path);
+            return out;
+        };
+    };
+    auto consume = [&](RowFile&& file) {
+        if (!file.fatal.isEmpty()) {
+            result.error = file.fatal;
+            return false;
+        }
+        if (!file.rowError.isEmpty()) {
+            QFile::remove(file.staged); // the reserved name stays empty
+            ++result.rowsFailed;
+            monitor.rowFailed(file.row, file.rowError);
+        } else {
+            ++result.rowsWritten;
+            if (check)
+                monitor.rowScanned(file.row, file.scans);
+        }
+        return true;
+    };
+    RunPool run;
+    result.end =
+        settle(streamRows<RowFile>(source, run.pool, makeTask, consume, monitor), result, source);
+    if (result.end == RowStreamEnd::Finished && result.rowsWritten + result.rowsFailed == 0) {
+        result.end = RowStreamEnd::Failed;
+        result.error = QCoreApplication::translate("MergeOutput",
+                                                   "В файле данных нет строк: файлы не записаны.");
+    }
+    if (result.end == RowStreamEnd::Finished && !staged.commit(&result.error))
+        result.end = RowStreamEnd::Failed;
+    return result;
+}
+
+MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPainter& painter,
+                            QPagedPaintDevice& device, const PrintMarginsCm& margins, FillMode mode,
+                            MergeMonitor& monitor) {
+    MergeRunResult result;
+    const std::vector<QRect> places = cardSlots(device, margins, design.scene.Size, mode);
+    if (places.empty()) {
+        result.end = RowStreamEnd::Failed;
+        result.error = QCoreApplication::translate(
+            "MergeOutput",
+            "На странице не помещается ни одной карточки: уменьшите поля или выберите "
+            "другой размер страницы.");
+        return result;
+    }
+    prepareSceneForWorkers(design.scene);
+    const FieldColumns columns(source.columns());
+    const bool check = monitor.checksScans();
+    struct RowCard {
+        qint64 row;
+        MergedCard card;
+        std::vector<ElementScan> scans;
+    };
+    auto makeTask = [&](MergeRow&& row) -> std::optional<std::function<RowCard()>> {
+        return [&design, &columns, check, row = std::move(row)] {
+            RowCard c{row.number, mergeCard(design, columns, row), {}};
+            if (check && c.card.error.isEmpty())
+                c.scans = scanWrittenCard(c.card.scene, "pdf", {});
+            return c;
+        };
+    };
+    size_t next = 0;
+    auto consume = [&](RowCard&& c) {
+        if (!c.card.error.isEmpty()) {
+            ++result.rowsFailed;
+            monitor.rowFailed(c.row, c.card.error);
+            return true;
+        }
+        if (next == places.size()) {
+            if (!device.newPage()) {
+                result.error =
+                    QCoreApplication::translate("MergeOutput", "Не удалось начать новую страницу.");
+                return false;
+            }
+            next = 0;
+        }
+        drawSheet(painter, c.card.scene, places[next++]);
+        ++result.rowsWritten;
+        if (check)
+            monitor.rowScanned(c.row, c.scans);
+        return true;
+    };
+    RunPool run;
+    result.end =
+        settle(streamRows<RowCard>(source, run.pool, makeTask, consume, monitor), result, source);
+    return result;
+}
+
+PageImposition defaultMergeImposition() {
+    return {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
+            {0.5, 0.5, 0.5, 0.5},
+            FillMode::Maximal};
+}
+
+MergeRunResult mergeToPdf(const MergeDesign& design, CsvRowSource& source, const QString& path,
+                          const PageImposition& page, MergeMonitor& monitor) {
+    MergeRunResult result;
+    result.end = RowStreamEnd::Failed;
+    // Pages are streamed into the file as rows come, so that memory does not grow with the rows;
+    // the temporary file replaces `path` only when every page is in.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = writeFailureMessage(path, savedFileReason(file));
+        return result;
+    }
+    QPdfWriter writer(&file);
+    writer.setCreator(u"Quillora QR"_s);
+    writer.setResolution(page.Dpi);
+    writer.setPageLayout(page.Page);
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        result.error = QCoreApplication::translate("MergeOutput", "Не удалось записать файл «%1».")
+                           .arg(shown(path));
+        return result;
+    }
+    result = mergeToPages(design, source, painter, writer, page.Margins, page.Mode, monitor);
+    painter.end();
+    if (result.end != RowStreamEnd::Finished)
+        return result; // the unfinished file is dropped with `file`
+    if (result.rowsWritten == 0) {
+        result.end = RowStreamEnd::Failed;
+        result.error = result.rowsFailed
+                           ? QCoreApplication::translate(
+                                 "MergeOutput",
+                                 "Ни одна строка данных не дала карточку: файл «%1» не записан.")
+                                 .arg(shown(path))
+                           : QCoreApplication::translate(
+                                 "MergeOutput", "В файле данных нет строк: файл «%1» не записан.")
+                                 .arg(shown(path));
+        return result;
+    }
+    if (!file.commit()) {
+        result.end = RowStreamEnd::Failed;
+        result.error = writeFailureMessage(path, savedFileReason(file));
+    }
+    return result;
+}

@@ -1,0 +1,148 @@
+#include "merge/datapanel.h"
+
+#include "app/tform1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+template <class W> W* named(W* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QToolButton* button(QWidget* parent, const char* name, const QString& text, const QString& hint) {
+    auto* b = named(new QToolButton(parent), name);
+    b->setText(text);
+    b->setToolTip(hint);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+QGroupBox* buildTableBox(DataPanel& p, QWidget* parent) {
+    auto* box = named(new QGroupBox(QCoreApplication::translate("DataPanel", "Таблица"), parent),
+                      "DataTableBox");
+    auto* form = new QFormLayout(box);
+    auto* fileRow = new QHBoxLayout;
+    p.FileEdit = named(new QLineEdit(box), "DataFileEdit");
+    p.FileEdit->setReadOnly(true);
+    p.FileEdit->setPlaceholderText(QCoreApplication::translate("DataPanel", "файл CSV не выбран"));
+    p.ChooseButton =
+        button(box, "DataChooseButton", QCoreApplication::translate("DataPanel", "Выбрать…"),
+               QCoreApplication::translate("DataPanel", "Выбрать файл данных (CSV)"));
+    fileRow->addWidget(p.FileEdit, 1);
+    fileRow->addWidget(p.ChooseButton);
+    form->addRow(QCoreApplication::translate("DataPanel", "Файл:"), fileRow);
+    p.DelimiterBox = named(new QComboBox(box), "DataDelimiterBox");
+    p.DelimiterBox->addItems({QCoreApplication::translate("DataPanel", "Авто"),
+                              QCoreApplication::translate("DataPanel", "Запятая «,»"),
+                              QCoreApplication::translate("DataPanel", "Точка с запятой «;»"),
+                              QCoreApplication::translate("DataPanel", "Табуляция")});
+    form->addRow(QCoreApplication::translate("DataPanel", "Разделитель:"), p.DelimiterBox);
+    p.EncodingBox = named(new QComboBox(box), "DataEncodingBox");
+    p.EncodingBox->addItems(
+        {QCoreApplication::translate("DataPanel", "Авто"), u"UTF-8"_s, u"Windows-1251"_s});
+    form->addRow(QCoreApplication::translate("DataPanel", "Кодировка:"), p.EncodingBox);
+    p.ColumnsLabel = named(new QLabel(box), "DataColumnsLabel");
+    p.ColumnsLabel->setWordWrap(true);
+    p.ColumnsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(p.ColumnsLabel);
+    p.RowsLabel = named(new QLabel(box), "DataRowsLabel");
+    form->addRow(p.RowsLabel);
+    p.WarningLabel = named(new QLabel(box), "DataWarningLabel");
+    p.WarningLabel->setWordWrap(true);
+    p.WarningLabel->setStyleSheet(u"color: #c00000;"_s);
+    form->addRow(p.WarningLabel);
+    return box;
+}
+
+QGroupBox* buildNavigatorBox(DataPanel& p, QWidget* parent) {
+    auto* box = named(new QGroupBox(QCoreApplication::translate("DataPanel", "Запись"), parent),
+                      "DataNavigatorBox");
+    auto* col = new QVBoxLayout(box);
+    auto* row = new QHBoxLayout;
+    p.FirstButton = button(box, "DataFirstButton", u"|◀"_s,
+                           QCoreApplication::translate("DataPanel", "Первая запись"));
+    p.PreviousButton = button(box, "DataPreviousButton", u"◀"_s,
+                              QCoreApplication::translate("DataPanel", "Предыдущая запись"));
+    p.RowSpin = named(new QSpinBox(box), "DataRowSpin");
+    p.RowSpin->setToolTip(QCoreApplication::translate("DataPanel", "Номер записи"));
+    p.RowSpin->setKeyboardTracking(false);
+    p.NextButton = button(box, "DataNextButton", u"▶"_s,
+                          QCoreApplication::translate("DataPanel", "Следующая запись"));
+    p.LastButton = button(box, "DataLastButton", u"▶|"_s,
+                          QCoreApplication::translate("DataPanel", "Последняя запись"));
+    row->addWidget(p.FirstButton);
+    row->addWidget(p.PreviousButton);
+    row->addWidget(p.RowSpin, 1);
+    row->addWidget(p.NextButton);
+    row->addWidget(p.LastButton);
+    col->addLayout(row);
+    p.RecordCheck = named(
+        new QCheckBox(QCoreApplication::translate("DataPanel", "Показать запись на листе"), box),
+        "DataRecordCheck");
+    p.RecordCheck->setToolTip(QCoreApplication::translate(
+        "DataPanel", "Включено: лист показывает карточку выбранной записи; выключено: "
+                     "макет с полями {Столбец}"));
+    col->addWidget(p.RecordCheck);
+    return box;
+}
+
+QGroupBox* buildOutputBox(DataPanel& p, QWidget* parent) {
+    auto* box =
+        named(new QGroupBox(QCoreApplication::translate("DataPanel", "Вывод всех записей"), parent),
+              "DataOutputBox");
+    auto* col = new QVBoxLayout(box);
+    p.PatternEdit = named(new QLineEdit(u"cards/{#}.png"_s, box), "DataPatternEdit");
+    p.PatternEdit->setToolTip(QCoreApplication::translate(
+        "DataPanel", "Имена файлов по строкам, с полями: cards/{Фамилия}_{#}.png; "
+                     "расширение задаёт формат (png, jpg, bmp, tif, pdf…)"));
+    col->addWidget(p.PatternEdit);
+    p.FilesButton = button(
+        box, "DataFilesButton", QCoreApplication::translate("DataPanel", "Файлы по строкам…"),
+        QCoreApplication::translate("DataPanel", "Карточка каждой строки в свой файл"));
+    p.PdfButton = button(
+        box, "DataPdfButton", QCoreApplication::translate("DataPanel", "Все строки в PDF…"),
+        QCoreApplication::translate("DataPanel", "Все карточки на страницах PDF, как при печати"));
+    p.PrintButton = button(box, "DataPrintButton",
+                           QCoreApplication::translate("DataPanel", "Печать всех строк"),
+                           QCoreApplication::translate(
+                               "DataPanel", "Все карточки на принтер, раскладка из панели печати"));
+    for (QToolButton* b : {p.FilesButton, p.PdfButton, p.PrintButton}) {
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        col->addWidget(b);
+    }
+    return box;
+}
+
+} // namespace
+
+DataPanel buildDataPanel(TForm1& f1) {
+    DataPanel p;
+    p.Dock = named(new QDockWidget(QCoreApplication::translate("DataPanel", "Данные"), &f1),
+                   "DataPanel");
+    p.Dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    auto* content = new QWidget(p.Dock);
+    auto* col = new QVBoxLayout(content);
+    col->addWidget(buildTableBox(p, content));
+    col->addWidget(buildNavigatorBox(p, content));
+    col->addWidget(buildOutputBox(p, content));
+    col->addStretch(1);
+    p.Dock->setWidget(content);
+    f1.addDockWidget(Qt::RightDockWidgetArea, p.Dock);
+    p.Dock->hide();
+    return p;
+}

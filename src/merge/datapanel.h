@@ -1,0 +1,41 @@
+#pragma once
+// The panel "Данные" of the main window: the data table of a merge (file, delimiter, encoding,
+// columns, rows), the record navigator with the switch between the design and a record, and the
+// merge outputs. A dock at the right of the main window, hidden until "Слияние с таблицей…".
+class QCheckBox;
+class QComboBox;
+class QDockWidget;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QToolButton;
+class TForm1;
+
+struct DataPanel {
+    QDockWidget* Dock = nullptr;
+    QLineEdit* FileEdit = nullptr;       // the data file, read only
+    QToolButton* ChooseButton = nullptr; // "Выбрать…"
+    QComboBox* DelimiterBox = nullptr;   // "Авто", ",", ";", "Табуляция"
+    QComboBox* EncodingBox = nullptr;    // "Авто", "UTF-8", "Windows-1251"
+    QLabel* ColumnsLabel = nullptr;      // "Столбцы: …"
+    QLabel* RowsLabel = nullptr;         // "Строк: N"
+    QLabel* WarningLabel = nullptr;      // unknown fields, a missing or unreadable file
+    // Record navigator.
+    QToolButton* FirstButton = nullptr;
+    QToolButton* PreviousButton = nullptr;
+    QSpinBox* RowSpin = nullptr;
+    QToolButton* NextButton = nullptr;
+    QToolButton* LastButton = nullptr;
+    QCheckBox* RecordCheck = nullptr; // on: the sheet shows the record; off: the design
+    // Outputs.
+    QLineEdit* PatternEdit = nullptr;   // names of per-row files
+    QToolButton* FilesButton = nullptr; // "Файлы по строкам…"
+    QToolButton* PdfButton = nullptr;   // "Все строки в PDF…"
+    QToolButton* PrintButton = nullptr; // "Печать всех строк"
+};
+
+// Builds the panel as a dock of `f1`, hidden.
+DataPanel buildDataPanel(TForm1& f1);
+
+// Delimiters and encodings in the order of the two lists.
+inline constexpr char kDelimiterItems[] = {0, ',', ';', '\t'};

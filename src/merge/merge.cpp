@@ -1,0 +1,253 @@
+#include "merge/merge.h"
+
+#include "app/exsystem.h"
+#include "app/project.h"
+#include "app/tform1.h"
+#include "document/tree.h"
+#include "document/treenodes.h"
+#include "platform/controls.h"
+#include "platform/platform.h"
+#include "sheet/output.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QTreeWidgetItem>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr CsvEncoding kEncodingItems[] = {CsvEncoding::Auto, CsvEncoding::Utf8,
+                                          CsvEncoding::Windows1251};
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+Merge::Merge(Exsystem& x) : panel(buildDataPanel(x.f1)), x_(x) {
+    connectPanel();
+    refreshPanel();
+}
+
+Merge::~Merge() = default;
+
+void Merge::MergeCommand(int code) {
+    switch (code) {
+    case 1: showPanel(); break;
+    case 2: chooseDataFile(); break;
+    case 3: dialectChanged(); break;
+    case 10: goToRow(1); break;
+    case 11: stepRow(-1); break;
+    case 12: rowNumberChanged(); break;
+    case 13: stepRow(1); break;
+    case 14: goToRow(rowCount()); break;
+    case 15: recordSwitchChanged(); break;
+    case 20: putOutRowFiles(); break;
+    case 21: putOutPdf(); break;
+    case 22: printAllRows(); break;
+    case 30: projectOpened(); break;
+    case 31: projectSaved(); break;
+    case 32: projectOpened(); break; // a new project has no file, so no link
+    default: break;
+    }
+}
+
+void Merge::connectPanel() {
+    auto run = [this](int code) {
+        return [this, code] {
+            if (!filling_)
+                MergeCommand(code);
+        };
+    };
+    QObject::connect(panel.ChooseButton, &QToolButton::clicked, panel.Dock, run(2));
+    QObject::connect(panel.DelimiterBox, &QComboBox::currentIndexChanged, panel.Dock, run(3));
+    QObject::connect(panel.EncodingBox, &QComboBox::currentIndexChanged, panel.Dock, run(3));
+    QObject::connect(panel.FirstButton, &QToolButton::clicked, panel.Dock, run(10));
+    QObject::connect(panel.PreviousButton, &QToolButton::clicked, panel.Dock, run(11));
+    QObject::connect(panel.RowSpin, &QSpinBox::valueChanged, panel.Dock, run(12));
+    QObject::connect(panel.NextButton, &QToolButton::clicked, panel.Dock, run(13));
+    QObject::connect(panel.LastButton, &QToolButton::clicked, panel.Dock, run(14));
+    QObject::connect(panel.RecordCheck, &QCheckBox::toggled, panel.Dock, run(15));
+    QObject::connect(panel.FilesButton, &QToolButton::clicked, panel.Dock, run(20));
+    QObject::connect(panel.PdfButton, &QToolButton::clicked, panel.Dock, run(21));
+    QObject::connect(panel.PrintButton, &QToolButton::clicked, panel.Dock, run(22));
+}
+
+void Merge::showPanel() {
+    panel.Dock->show();
+    panel.Dock->raise();
+    refreshWarnings();
+}
+
+MergeDesign Merge::designFromEditor() const {
+    MergeDesign design;
+    design.scene = x_.output().sheetScene();
+    design.scene.Elements.clear();
+    const QTreeWidgetItem* root = x_.tree().projectNode();
+    if (!root)
+        return design;
+    for (const QTreeWidgetItem* node : descendants(root))
+        if (const auto* control = qobject_cast<TGraphicControl*>(nodeControl(node))) {
+            design.scene.Elements.push_back(control->record());
+            design.elements.push_back({nodeKind(node), node->text(0)});
+        }
+    return design;
+}
+
+CsvDialect Merge::panelDialect() const {
+    return {kDelimiterItems[std::max(0, panel.DelimiterBox->currentIndex())],
+            kEncodingItems[std::max(0, panel.EncodingBox->currentIndex())]};
+}
+
+void Merge::setPanelDialect(CsvDialect dialect) {
+    filling_ = true;
+    for (int i = 0; i < int(std::size(kDelimiterItems)); ++i)
+        if (kDelimiterItems[i] == dialect.delimiter)
+            panel.DelimiterBox->setCurrentIndex(i);
+    for (int i = 0; i < int(std::size(kEncodingItems)); ++i)
+        if (kEncodingItems[i] == dialect.encoding)
+            panel.EncodingBox->setCurrentIndex(i);
+    filling_ = false;
+}
+
+void Merge::chooseDataFile() {
+    FileDialogSpec spec{QCoreApplication::translate("Merge", "Файл данных"),
+                        QCoreApplication::translate(
+                            "Merge", "Таблицы CSV (*.csv;*.txt)|*.csv;*.txt|Все файлы |*.*"),
+                        u"csv"_s, link_ ? link_->dataPath : QString(), 1};
+    const auto answer = x_.platform.openFileDialog(panel.Dock, spec);
+    if (!answer || answer->fileNames.isEmpty())
+        return;
+    link_ = MergeLink{QFileInfo(answer->fileNames.front()).absoluteFilePath(), panelDialect()};
+    if (loadTable(true))
+        saveLink();
+}
+
+void Merge::dialectChanged() {
+    if (!link_)
+        return;
+    link_->dialect = panelDialect();
+    if (loadTable(true))
+        saveLink();
+}
+
+bool Merge::loadTable(bool tellUser) {
+    clearTable();
+    QString error;
+    source_ = CsvRowSource::open(link_->dataPath, link_->dialect, &error);
+    if (source_ && !index_.build(*source_))
+        error = source_->error();
+    if (!error.isEmpty()) {
+        source_.reset();
+        index_ = {};
+        panel.WarningLabel->setText(error);
+        if (tellUser)
+            x_.ServiceCommand(21, error);
+        refreshPanel();
+        return false;
+    }
+    currentRow_ = index_.rowCount() > 0 ? 1 : 0;
+    refreshPanel();
+    refreshRecordView();
+    return true;
+}
+
+void Merge::clearTable() {
+    source_.reset();
+    index_ = {};
+    currentRow_ = 0;
+    hideRecordView();
+}
+
+void Merge::refreshPanel() {
+    filling_ = true;
+    const bool loaded = source_ != nullptr;
+    panel.FileEdit->setText(link_ ? shown(link_->dataPath) : QString());
+    panel.ColumnsLabel->setText(loaded ? QCoreApplication::translate("Merge", "Столбцы (%1): %2")
+                                             .arg(source_->columns().size())
+                                             .arg(source_->columns().join(u", "_s))
+                                       : QString());
+    panel.RowsLabel->setText(
+        loaded ? QCoreApplication::translate("Merge", "Строк: %1").arg(rowCount()) : QString());
+    panel.RowSpin->setRange(rowCount() > 0 ? 1 : 0, int(std::min<qint64>(rowCount(), INT_MAX)));
+    panel.RowSpin->setValue(int(currentRow_));
+    const bool rows = loaded && rowCount() > 0;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{panel.FirstButton, panel.PreviousButton, panel.RowSpin,
+                                         panel.NextButton, panel.LastButton, panel.RecordCheck,
+                                         panel.FilesButton, panel.PdfButton, panel.PrintButton})
+        w->setEnabled(rows);
+    if (!rows)
+        panel.RecordCheck->setChecked(false);
+    filling_ = false;
+    if (loaded)
+        refreshWarnings();
+}
+
+// Fields of the design that are no column of the table, named in the panel.
+void Merge::refreshWarnings() {
+    if (!source_)
+        return;
+    const QStringList unknown =
+        unknownDesignFields(designFromEditor(), FieldColumns(source_->columns()));
+    QStringList braced;
+    for (const QString& name : unknown)
+        braced << u"{%1}"_s.arg(name);
+    panel.WarningLabel->setText(
+        unknown.isEmpty()
+            ? QString()
+            : QCoreApplication::translate(
+                  "Merge", "Нет столбцов для полей %1: они останутся в карточках как написаны.")
+                  .arg(braced.join(u", "_s)));
+}
+
+void Merge::saveLink() {
+    const QString project = x_.project().CurrentFileName;
+    QString error;
+    if (link_ && !project.isEmpty() && !writeMergeLink(project, *link_, &error))
+        x_.ServiceCommand(21, error);
+}
+
+// A project was opened or made: its own link (if any) replaces the table in use. A data file
+// that cannot be found is said plainly; the design is open either way.
+void Merge::projectOpened() {
+    clearTable();
+    link_.reset();
+    panel.WarningLabel->clear();
+    const QString project = x_.project().CurrentFileName;
+    if (!project.isEmpty() && hasMergeLink(project)) {
+        panel.Dock->show(); // a project made for merging opens with its data
+        QString error;
+        link_ = readMergeLink(project, &error);
+        if (!link_) {
+            x_.ServiceCommand(21, error);
+        } else if (!QFileInfo::exists(link_->dataPath)) {
+            const QString message =
+                QCoreApplication::translate(
+                    "Merge", "Файл данных «%1», связанный с проектом, не найден: макет открыт "
+                             "без данных. Выберите файл на панели «Данные».")
+                    .arg(shown(link_->dataPath));
+            panel.WarningLabel->setText(message);
+            x_.ServiceCommand(21, message);
+        } else {
+            setPanelDialect(link_->dialect);
+            loadTable(true);
+        }
+    }
+    refreshPanel();
+}
+
+// Saved, perhaps under a new name: the link goes beside the project file it was saved to.
+void Merge::projectSaved() {
+    saveLink();
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The merge in the editor: one design, a card for every row of a table. The data panel chooses
+// the table, navigates its records and shows a record's card on the sheet, and puts every row
+// out as files, one PDF or printed pages. The link to the table is kept beside the project in
+// "<project>.qlrmerge" (merge/core/mergelink.h).
+#include "merge/core/csvtable.h"
+#include "merge/core/mergecard.h"
+#include "merge/core/mergelink.h"
+#include "merge/datapanel.h"
+
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+class Exsystem;
+class ProgressMonitor;
+class TImage;
+struct MergeRunResult;
+
+class Merge {
+  public:
+    explicit Merge(Exsystem& x);
+    ~Merge();
+
+    // Codes: 1 show the panel; 2 choose the data file; 3 the delimiter or encoding changed;
+    // 10 first, 11 previous, 12 the record number changed, 13 next, 14 last record;
+    // 15 the record switch changed; 20 one file per row, 21 every row into a PDF, 22 print every
+    // row; 30 a project was opened, 31 the project was saved, 32 a new project was made.
+    void MergeCommand(int code);
+
+    DataPanel panel;
+
+    // The table in use (nothing when none is loaded), its rows, the record shown.
+    const CsvRowSource* table() const { return source_.get(); }
+    qint64 rowCount() const { return index_.rowCount(); }
+    qint64 currentRow() const { return currentRow_; }
+    // The design as the editor holds it now: the sheet and each element's kind and title.
+    MergeDesign designFromEditor() const;
+    // The picture laid over the sheet while a record is shown (hidden otherwise).
+    TImage* recordView() const;
+
+  private:
+    void connectPanel();
+    void showPanel();
+    void chooseDataFile();
+    void dialectChanged();
+    CsvDialect panelDialect() const;
+    void setPanelDialect(CsvDialect dialect);
+    // Opens the linked table and indexes its rows; a failure is shown and leaves no table.
+    bool loadTable(bool tellUser);
+    void clearTable();
+    void refreshPanel();
+    void refreshWarnings();
+    void saveLink();
+    void projectOpened();
+    void projectSaved();
+
+    // Record navigator and the record view (mergerecord.cpp).
+    void goToRow(qint64 row);
+    void stepRow(qint64 delta);
+    void rowNumberChanged();
+    void recordSwitchChanged();
+    void refreshRecordView();
+    void hideRecordView();
+
+    // Outputs of every row (mergeruns.cpp).
+    void putOutRowFiles();
+    void putOutPdf();
+    void printAllRows();
+    std::unique_ptr<CsvRowSource> openRunSource();
+    void reportRun(const MergeRunResult& result, const QString& target,
+                   const ProgressMonitor& monitor);
+
+    Exsystem& x_;
+    std::optional<MergeLink> link_;
+    std::unique_ptr<CsvRowSource> source_;
+    CsvRowIndex index_;
+    qint64 currentRow_ = 0;
+    QPointer<TImage> preview_;
+    bool filling_ = false; // the panel's controls are being set by the program
+};

@@ -1,0 +1,190 @@
+// Putting every row out from the data panel: one file per row, one PDF imposed by the print
+// panel's layout, or every row printed. A progress window with "Отмена" runs while the rows
+// flow; whatever the end, the user is told what was written and which rows were left out.
+#include "app/exsystem.h"
+#include "app/project.h"
+#include "app/tform1.h"
+#include "merge/core/mergenames.h"
+#include "merge/core/mergeoutput.h"
+#include "merge/merge.h"
+#include "platform/platform.h"
+#include "sheet/output.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QProgressDialog>
+
+using namespace Qt::Literals::StringLiterals;
+
+// Progress of a run in a window-modal progress window; its "Отмена" cancels the run.
+class ProgressMonitor : public MergeMonitor {
+  public:
+    ProgressMonitor(QWidget* parent, const QString& what, qint64 rows)
+        : dialog_(what, QCoreApplication::translate("MergeRuns", "Отмена"), 0,
+                  int(std::min<qint64>(rows, INT_MAX)), parent),
+          what_(what) {
+        dialog_.setObjectName(u"MergeProgress"_s);
+        dialog_.setWindowTitle(QCoreApplication::translate("MergeRuns", "Слияние с таблицей"));
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(0);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+        dialog_.setValue(0);
+    }
+    bool keepGoing(qint64 rowsDone, qint64, qint64) override {
+        dialog_.setLabelText(QCoreApplication::translate("MergeRuns", "%1 %2 из %3")
+                                 .arg(what_)
+                                 .arg(rowsDone)
+                                 .arg(dialog_.maximum()));
+        dialog_.setValue(int(std::min<qint64>(rowsDone, dialog_.maximum())));
+        return !dialog_.wasCanceled();
+    }
+    void rowFailed(qint64 row, const QString& reason) override {
+        if (failures.size() < kShownFailures)
+            failures
+                << QCoreApplication::translate("MergeRuns", "строка %1: %2").arg(row).arg(reason);
+    }
+    static constexpr qsizetype kShownFailures = 5;
+    QStringList failures;
+
+  private:
+    QProgressDialog dialog_;
+    QString what_;
+};
+
+namespace {
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// A pattern without fields would give every row the same name: "_{#}" goes before the extension.
+QString withRowField(const QString& pattern) {
+    if (isRowFilePattern(pattern))
+        return pattern;
+    const QFileInfo info(pattern);
+    const QString suffix = info.suffix().isEmpty() ? QString() : u"."_s + info.suffix();
+    return pattern.left(pattern.size() - suffix.size()) + u"_{#}"_s + suffix;
+}
+
+} // namespace
+
+std::unique_ptr<CsvRowSource> Merge::openRunSource() {
+    QString error;
+    auto source = link_ ? CsvRowSource::open(link_->dataPath, link_->dialect, &error) : nullptr;
+    if (!source)
+        x_.ServiceCommand(
+            21, error.isEmpty() ? QCoreApplication::translate("MergeRuns", "Файл данных не выбран.")
+                                : error);
+    return source;
+}
+
+void Merge::reportRun(const MergeRunResult& result, const QString& target,
+                      const ProgressMonitor& monitor) {
+    if (result.end == RowStreamEnd::Cancelled) {
+        x_.ServiceCommand(
+            20, QCoreApplication::translate("MergeRuns", "Вывод отменён: ничего не записано."));
+        return;
+    }
+    if (result.end == RowStreamEnd::Failed) {
+        x_.ServiceCommand(21, result.error);
+        return;
+    }
+    QString text = QCoreApplication::translate("MergeRuns", "Карточек: %1 — %2.")
+                       .arg(result.rowsWritten)
+                       .arg(target);
+    if (result.rowsFailed == 0) {
+        x_.ServiceCommand(20, text);
+        return;
+    }
+    text += QCoreApplication::translate("MergeRuns",
+                                        "\nСтрок пропущено: %1 (не получилась карточка):\n")
+                .arg(result.rowsFailed) +
+            monitor.failures.join(u'\n');
+    if (result.rowsFailed > monitor.failures.size())
+        text += u"\n…"_s;
+    x_.ServiceCommand(21, text);
+}
+
+void Merge::putOutRowFiles() {
+    const QString project = x_.project().CurrentFileName;
+    const QDir folder = project.isEmpty() ? QFileInfo(link_->dataPath).absoluteDir()
+                                          : QFileInfo(project).absoluteDir();
+    FileDialogSpec spec{
+        QCoreApplication::translate("MergeRuns", "Файлы по строкам"),
+        QCoreApplication::translate(
+            "MergeRuns", "Рисунки PNG (*.png)|*.png|Рисунки JPEG (*.jpg)|*.jpg|PDF (*.pdf)|*.pdf|"
+                         "SVG (*.svg)|*.svg|Все файлы (*.*)|*.*"),
+        {},
+        folder.absoluteFilePath(panel.PatternEdit->text()),
+        1};
+    const auto answer = x_.platform.saveFileDialog(panel.Dock, spec);
+    if (!answer || answer->fileNames.isEmpty())
+        return;
+    const QString pattern = withRowField(answer->fileNames.front());
+    panel.PatternEdit->setText(QDir::fromNativeSeparators(folder.relativeFilePath(pattern)));
+    auto source = openRunSource();
+    if (!source)
+        return;
+    ProgressMonitor monitor(&x_.f1, QCoreApplication::translate("MergeRuns", "Файл карточки"),
+                            rowCount());
+    const MergeRunResult result = mergeToRowFiles(designFromEditor(), *source, pattern, monitor);
+    reportRun(result,
+              QCoreApplication::translate("MergeRuns", "файлы в «%1»")
+                  .arg(shown(splitNamePattern(pattern).root)),
+              monitor);
+}
+
+void Merge::putOutPdf() {
+    FileDialogSpec spec{QCoreApplication::translate("MergeRuns", "Все строки в PDF"),
+                        u"PDF (*.pdf)|*.pdf"_s,
+                        u"pdf"_s,
+                        {},
+                        1};
+    const auto answer = x_.platform.saveFileDialog(panel.Dock, spec);
+    if (!answer || answer->fileNames.isEmpty())
+        return;
+    auto source = openRunSource();
+    if (!source)
+        return;
+    // The pages exactly as printing would put them on the printer's paper.
+    const QPrinter& printer = x_.platform.printer();
+    const Output& out = x_.output();
+    const PageImposition page{printer.pageLayout(), out.printMargins(), out.fillMode(),
+                              printer.resolution()};
+    ProgressMonitor monitor(&x_.f1, QCoreApplication::translate("MergeRuns", "PDF, карточка"),
+                            rowCount());
+    const QString path = answer->fileNames.front();
+    const MergeRunResult result = mergeToPdf(designFromEditor(), *source, path, page, monitor);
+    reportRun(result, QCoreApplication::translate("MergeRuns", "файл «%1»").arg(shown(path)),
+              monitor);
+}
+
+void Merge::printAllRows() {
+    auto source = openRunSource();
+    if (!source)
+        return;
+    QPrinter& printer = x_.platform.printer();
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        // A printer whose job did not start refuses every later one: a fresh one takes its place.
+        x_.platform.renewPrinter();
+        x_.ServiceCommand(21, QCoreApplication::translate(
+                                  "MergeRuns", "Не удалось начать печать: принтер недоступен."));
+        return;
+    }
+    const Output& out = x_.output();
+    ProgressMonitor monitor(&x_.f1, QCoreApplication::translate("MergeRuns", "Печать, карточка"),
+                            rowCount());
+    const MergeRunResult result = mergeToPages(designFromEditor(), *source, painter, printer,
+                                               out.printMargins(), out.fillMode(), monitor);
+    if (result.end != RowStreamEnd::Finished)
+        printer.abort();
+    painter.end();
+    reportRun(result, QCoreApplication::translate("MergeRuns", "напечатано"), monitor);
+}

@@ -1,0 +1,197 @@
+// The merge from the command line: its options, the two kinds of output, the exit codes (0 done,
+// 1 unreadable input, 2 wrong arguments, 3 rows left out) and what goes to standard error.
+#include "app/core/programcommandline.h"
+#include "merge/core/mergecommandline.h"
+#include "mergekit.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList words(const char* line) {
+    return QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts);
+}
+
+class MergeCommandLine : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ensureGuiApplication();
+        ASSERT_TRUE(writeGuestProject(path("card.qlrdoc")));
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    int run(const QStringList& args) {
+        out.clear();
+        err.clear();
+        QTextStream o(&out), e(&err);
+        try {
+            return runMergeCommandLine(parseCommandLine(args, programCommandLine()), o, e);
+        } catch (const CommandLineError& error) {
+            err = error.message;
+            return MergeBadArguments;
+        }
+    }
+    QTemporaryDir dir;
+    QString out, err;
+};
+
+} // namespace
+
+TEST(MergeCommandLineOptions, ReadFromTheProgramsTableInAnyOrder) {
+    const MergeCommand c = mergeCommandOf(parseCommandLine(
+        words("card.qlrdoc --encoding windows-1251 --export out.pdf --merge d.csv --delimiter tab"),
+        programCommandLine()));
+    EXPECT_EQ(c.project, QStringLiteral("card.qlrdoc"));
+    EXPECT_EQ(c.data, QStringLiteral("d.csv"));
+    EXPECT_EQ(c.out, QStringLiteral("out.pdf"));
+    EXPECT_EQ(c.dialect, (CsvDialect{'\t', CsvEncoding::Windows1251}));
+    // By default: as many copies as fit on A4 portrait inside 0.5 cm margins.
+    EXPECT_EQ(c.page.Page.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(c.page.Page.orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(c.page.Mode, FillMode::Maximal);
+    EXPECT_EQ(c.page.Margins.Top, 0.5);
+    EXPECT_EQ(c.page.Margins.Right, 0.5);
+
+    // The export's page options choose the pages of every row; --dpi the pictures one per row.
+    const MergeCommand pages = mergeCommandOf(
+        parseCommandLine(words("p --merge d.csv --export o.pdf --layout 2 --page A5 --landscape "
+                               "--margins 1,2,3,4"),
+                         programCommandLine()));
+    EXPECT_EQ(pages.page.Mode, FillMode::Proportional);
+    EXPECT_EQ(pages.page.Page.pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(pages.page.Page.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(pages.page.Margins.Left, 2);
+    EXPECT_EQ(pages.page.Margins.Bottom, 4);
+    const MergeCommand fine = mergeCommandOf(parseCommandLine(
+        words("p --merge d.csv --export {#}.png --dpi 300"), programCommandLine()));
+    EXPECT_EQ(fine.dpi, 300);
+
+    const struct {
+        const char* line;
+        const char* problem;
+    } bad[] = {
+        {"--merge d.csv p.qlrdoc", "«--merge» действует только вместе с «--export»"},
+        {"--merge d.csv --export o.pdf", "не хватает аргументов"},
+        {"--merge d.csv --export o.pdf p --delimiter |", "--delimiter: ожидается"},
+        {"--merge d.csv --export o.pdf p --encoding koi8-r", "--encoding: ожидается"},
+        {"--merge d.csv --export o.pdf p --merge e.csv", "указан дважды"},
+        {"--merge d.csv --export {#}.png p --layout 1", "«--layout» задаёт страницы PDF"},
+        {"--merge d.csv --export {#}.png p --margins 1,1,1,1", "«--margins» задаёт страницы PDF"},
+        {"--merge d.csv --export o.pdf p --dpi 300", "--dpi: разрешение задаётся для рисунков"},
+        {"--merge d.csv --export {#}.svg p --dpi 300", "--dpi: разрешение задаётся только"},
+        {"--merge d.csv --export o.pdf p --layout 4", "--layout"},
+        {"--merge d.csv --export o.pdf p --page B7", "--page: ожидается"},
+    };
+    for (const auto& b : bad) {
+        try {
+            mergeCommandOf(parseCommandLine(words(b.line), programCommandLine()));
+            ADD_FAILURE() << b.line;
+        } catch (const CommandLineError& e) {
+            EXPECT_TRUE(e.message.contains(QString::fromUtf8(b.problem)))
+                << b.line << ": " << e.message.toStdString();
+        }
+    }
+}
+
+TEST_F(MergeCommandLine, ImposedPdfAndPerRowFiles) {
+    ASSERT_TRUE(writeFile(path("guests.csv"), guestTable(12)));
+    EXPECT_EQ(
+        run({"--merge", path("guests.csv"), "--export", path("all.pdf"), path("card.qlrdoc")}),
+        MergeDone)
+        << err.toStdString();
+    EXPECT_EQ(out, QStringLiteral("Карточек записано: 12\n"));
+    EXPECT_EQ(pdfPageCount(path("all.pdf")), 2);
+
+    EXPECT_EQ(run({"--merge", path("guests.csv"), "--export", path("cards/{Ссылка}.png"),
+                   path("card.qlrdoc")}),
+              MergeDone)
+        << err.toStdString();
+    EXPECT_EQ(QDir(path("cards")).entryList(QDir::Files).size(), 12);
+    EXPECT_TRUE(QFileInfo::exists(path("cards/guest-12.png")));
+}
+
+TEST_F(MergeCommandLine, RowsLeftOutAreReportedAndExitThree) {
+    QByteArray bytes = guestTable(5);
+    bytes.replace("guest-4", QByteArray(3000, 'x'));
+    ASSERT_TRUE(writeFile(path("guests.csv"), bytes));
+    EXPECT_EQ(
+        run({"--merge", path("guests.csv"), "--export", path("all.pdf"), path("card.qlrdoc")}),
+        MergeRowsFailed);
+    EXPECT_TRUE(err.startsWith(
+        QStringLiteral("quillora-qr: строка данных 4: «QR: Ссылка (адрес в Internet)_2»: "
+                       "QR код не нарисован: 3020 байт")))
+        << err.toStdString();
+    EXPECT_EQ(err.count(u'\n'), 1);
+    EXPECT_EQ(out, QStringLiteral("Карточек записано: 4, строк пропущено: 1\n"));
+    EXPECT_EQ(pdfPageCount(path("all.pdf")), 1);
+}
+
+TEST_F(MergeCommandLine, UnreadableInputsAndWrongOutputs) {
+    ASSERT_TRUE(writeFile(path("guests.csv"), guestTable(2)));
+    ASSERT_TRUE(writeFile(path("broken.qlrdoc"), "not a project"));
+    ASSERT_TRUE(writeFile(path("open.csv"), "Имя;Ссылка\na;\"never closed\n"));
+    ASSERT_TRUE(writeFile(path("header.csv"), "Имя;Ссылка\n"));
+    const struct {
+        QStringList args;
+        int exit;
+        const char* names;
+    } cases[] = {
+        {{"--merge", path("missing.csv"), "--export", path("o.pdf"), path("card.qlrdoc")},
+         MergeUnreadable,
+         "missing.csv"},
+        {{"--merge", path("guests.csv"), "--export", path("o.pdf"), path("broken.qlrdoc")},
+         MergeUnreadable,
+         "broken.qlrdoc"},
+        {{"--merge", path("open.csv"), "--export", path("o.pdf"), path("card.qlrdoc")},
+         MergeUnreadable,
+         "кавычка не закрыта"},
+        {{"--merge", path("header.csv"), "--export", path("o.pdf"), path("card.qlrdoc")},
+         MergeUnreadable,
+         "нет строк"},
+        {{"--merge", path("guests.csv"), "--export", path("o.png"), path("card.qlrdoc")},
+         MergeBadArguments,
+         "добавьте в имя поле"},
+        {{"--merge", path("guests.csv"), "--export", path("{#}.docx"), path("card.qlrdoc")},
+         MergeUnreadable,
+         "{#}.docx"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.args), c.exit) << c.names;
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.names))) << err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("o.pdf")));
+}
+
+TEST_F(MergeCommandLine, WarnsAboutFieldsThatAreNoColumn) {
+    ASSERT_TRUE(writeFile(path("other.csv"), "Фамилия;Ссылка\nИванов;ivanov\n"));
+    EXPECT_EQ(run({"--merge", path("other.csv"), "--export", path("o.pdf"), path("card.qlrdoc")}),
+              MergeDone);
+    EXPECT_TRUE(err.contains(QStringLiteral("предупреждение: поля {Имя} нет среди столбцов")))
+        << err.toStdString();
+}
+
+TEST_F(MergeCommandLine, VerifyReadsBackEveryCardsSymbols) {
+    ASSERT_TRUE(writeFile(path("guests.csv"), guestTable(3)));
+    const QString qr = QStringLiteral("QR: Ссылка (адрес в Internet)_2");
+    EXPECT_EQ(run({"--merge", path("guests.csv"), "--export", path("all.pdf"), path("card.qlrdoc"),
+                   "--verify"}),
+              MergeDone)
+        << err.toStdString();
+    QString expected;
+    for (int row = 1; row <= 3; ++row)
+        expected += QStringLiteral("строка данных %1: OK %2\n").arg(row).arg(qr);
+    EXPECT_EQ(out, expected + QStringLiteral("Карточек записано: 3\n"));
+
+    // Pale modules: every card is still written, each symbol is named as failing, exit 3.
+    MergeDesign pale = guestCard();
+    std::get<QrImageProps>(pale.scene.Elements[1].Props).Qr.fcl = 0xC8C8C8;
+    ASSERT_TRUE(writeGuestProject(path("pale.qlrdoc"), pale));
+    EXPECT_EQ(run({"--merge", path("guests.csv"), "--export", path("pale/{#}.png"),
+                   path("pale.qlrdoc"), "--verify"}),
+              MergeRowsFailed);
+    EXPECT_EQ(QDir(path("pale")).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(out.count(QStringLiteral(": FAIL ") + qr + u':'), 3) << out.toStdString();
+    EXPECT_TRUE(out.endsWith(QStringLiteral("Карточек записано: 3, QR кодов не читается: 3\n")))
+        << out.toStdString();
+}

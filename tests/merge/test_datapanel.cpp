@@ -1,0 +1,195 @@
+// The panel "Данные" driven as a user would: the menu item and tool button, choosing the table,
+// the record navigator showing a row's card on the sheet and going back to the design, the link
+// kept beside the project, outputs of every row, "Отмена", and the command line of the program.
+#include "app/commandtable.h"
+#include "app/project.h"
+#include "core/mergekit.h"
+#include "merge/merge.h"
+#include "platform/controls.h"
+#include "qr/qrfixture.h"
+#include "sheet/output.h"
+#include "storage/history.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+class DataPanelTest : public QrFixture {
+  protected:
+    void SetUp() override {
+        QrFixture::SetUp();
+        // The design: a caption and a link QR taking their values from the row.
+        placeWith(f().ToolButton68, 10, 10);
+        f().Memo3->setPlainText(QStringLiteral("{Имя}"));
+        placeQr(129, 120, 20);
+        editors().Memo2->setPlainText(guestLink(QStringLiteral("{Ссылка}")));
+        ASSERT_TRUE(writeFile(path("guests.csv"), guestTable(3)));
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    Merge& merge() { return x().merge(); }
+    DataPanel& panel() { return merge().panel; }
+    void chooseTable(const QString& file) {
+        platform->answerFile(file);
+        click(panel().ChooseButton);
+    }
+    // The payload of the QR that the sheet shows now, read from the sheet's pixels.
+    QByteArray sheetQr() {
+        const QImage sheet = f().Panel1->grab().toImage();
+#ifdef QLR_HAVE_ZXING
+        return decodeQrBytes(sheet).value_or("<not decoded>");
+#else
+        return {};
+#endif
+    }
+    QString message() {
+        return f2().Label2->text();
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(DataPanelTest, MenuItemAndToolButtonOpenThePanel) {
+    QAction* action = f().action(QStringLiteral("Action98"));
+    ASSERT_TRUE(action);
+    EXPECT_EQ(action->text(), QStringLiteral("Слияние с таблицей…"));
+    EXPECT_EQ(f().menuItem(QStringLiteral("MenuItem257")), action);
+    EXPECT_EQ(f().ToolButton87->defaultAction(), action);
+    EXPECT_FALSE(panel().Dock->isVisible());
+    click(f().ToolButton87);
+    EXPECT_TRUE(panel().Dock->isVisible());
+    EXPECT_EQ(panel().Dock->windowTitle(), QStringLiteral("Данные"));
+    EXPECT_FALSE(panel().NextButton->isEnabled()) << "no table yet";
+}
+
+TEST_F(DataPanelTest, NavigatorShowsRowValuesOnTheSheetAndGoesBackToTheDesign) {
+    f().action(QStringLiteral("Action98"))->trigger();
+    chooseTable(path("guests.csv"));
+    x().CheckpointCommand(9); // clean: looking at records is no change of the project
+    EXPECT_EQ(panel().RowsLabel->text(), QStringLiteral("Строк: 3"));
+    EXPECT_EQ(panel().ColumnsLabel->text(), QStringLiteral("Столбцы (2): Имя, Ссылка"));
+    EXPECT_TRUE(panel().WarningLabel->text().isEmpty())
+        << panel().WarningLabel->text().toStdString();
+    EXPECT_EQ(sheetQr(), guestLink(QStringLiteral("{Ссылка}")).toUtf8())
+        << "the design until asked";
+
+    click(panel().LastButton);
+    EXPECT_EQ(panel().RowSpin->value(), 3);
+    EXPECT_TRUE(panel().RecordCheck->isChecked());
+    EXPECT_EQ(sheetQr(), guestLink(QStringLiteral("guest-3")).toUtf8());
+    click(panel().PreviousButton);
+    EXPECT_EQ(sheetQr(), guestLink(QStringLiteral("guest-2")).toUtf8());
+    panel().RowSpin->setValue(1);
+    EXPECT_EQ(sheetQr(), guestLink(QStringLiteral("guest-1")).toUtf8());
+    click(panel().PreviousButton); // stays on the first row
+    EXPECT_EQ(panel().RowSpin->value(), 1);
+
+    // A click on the record goes back to the design, which kept its fields all along.
+    QTest::mouseClick(merge().recordView(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(panel().RecordCheck->isChecked());
+    EXPECT_EQ(sheetQr(), guestLink(QStringLiteral("{Ссылка}")).toUtf8());
+    EXPECT_EQ(editors().Memo2->toPlainText(), guestLink(QStringLiteral("{Ссылка}")));
+    EXPECT_FALSE(x().history().ModifiedFlag);
+
+    // A field that is no column is named in the panel.
+    clickNode(node(QStringLiteral("Текст_1")));
+    f().Memo3->setPlainText(QStringLiteral("{Имя} {Отчество}"));
+    click(panel().NextButton);
+    EXPECT_TRUE(panel().WarningLabel->text().contains(QStringLiteral("{Отчество}")))
+        << panel().WarningLabel->text().toStdString();
+}
+
+TEST_F(DataPanelTest, LinkIsKeptBesideTheProjectAndAMissingTableIsSaid) {
+    chooseTable(path("guests.csv"));
+    platform->answerFile(path("card.qlrdoc"));
+    f().action(QStringLiteral("FileSaveAs1"))->trigger();
+    ASSERT_EQ(x().project().CurrentFileName, path("card.qlrdoc"));
+    QFile link(path("card.qlrdoc.qlrmerge"));
+    ASSERT_TRUE(link.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(link.readAll().contains("\"data\": \"guests.csv\""));
+
+    x().ProjectCommand(5); // a new project: no table
+    EXPECT_EQ(merge().table(), nullptr);
+    EXPECT_TRUE(panel().FileEdit->text().isEmpty());
+
+    platform->answerFile(path("card.qlrdoc"));
+    f().action(QStringLiteral("Action76"))->trigger();
+    ASSERT_NE(merge().table(), nullptr);
+    EXPECT_EQ(merge().rowCount(), 3);
+
+    // The table is gone: the design still opens, and the user is told which file is missing.
+    ASSERT_TRUE(QFile::remove(path("guests.csv")));
+    x().ProjectCommand(5);
+    platform->answerFile(path("card.qlrdoc"));
+    f().action(QStringLiteral("Action76"))->trigger();
+    EXPECT_EQ(x().project().CurrentFileName, path("card.qlrdoc"));
+    EXPECT_TRUE(node(QStringLiteral("Текст_1")) != nullptr) << "the design is open";
+    EXPECT_EQ(merge().table(), nullptr);
+    EXPECT_TRUE(message().contains(QStringLiteral("guests.csv"))) << message().toStdString();
+    EXPECT_TRUE(message().contains(QStringLiteral("не найден")));
+    EXPECT_TRUE(panel().WarningLabel->text().contains(QStringLiteral("guests.csv")));
+}
+
+TEST_F(DataPanelTest, EveryRowToFilesToPdfAndToThePrinter) {
+    ASSERT_TRUE(writeFile(path("guests.csv"), guestTable(12)));
+    chooseTable(path("guests.csv"));
+    platform->answerFile(path("cards/{Ссылка}.png"));
+    click(panel().FilesButton);
+    EXPECT_EQ(QDir(path("cards")).entryList(QDir::Files).size(), 12);
+    EXPECT_TRUE(message().startsWith(QStringLiteral("Карточек: 12"))) << message().toStdString();
+#ifdef QLR_HAVE_ZXING
+    EXPECT_EQ(decodeQrBytes(QImage(path("cards/guest-7.png"))),
+              guestLink(QStringLiteral("guest-7")).toUtf8());
+#endif
+
+    // The PDF takes the print panel's layout: a 9 x 5 cm card on A4, as many as fit inside 1 cm
+    // margins (2 x 5), so 12 rows fill two pages.
+    f().setSheetSize(270, 150);
+    platform->printer().setPageSize(QPageSize(QPageSize::A4));
+    PrintPanel& print = x().output().print;
+    print.RadioGroup2Items->button(1)->setChecked(true);
+    for (QDoubleSpinBox* margin :
+         {print.FloatSpinEdit3, print.FloatSpinEdit5, print.FloatSpinEdit6, print.FloatSpinEdit7})
+        margin->setValue(1.0);
+    platform->answerFile(path("all.pdf"));
+    click(panel().PdfButton);
+    EXPECT_TRUE(message().startsWith(QStringLiteral("Карточек: 12"))) << message().toStdString();
+    EXPECT_EQ(pdfPageCount(path("all.pdf")), 2);
+
+    click(panel().PrintButton);
+    EXPECT_TRUE(message().startsWith(QStringLiteral("Карточек: 12"))) << message().toStdString();
+    EXPECT_GT(pdfPageCount(platform->tempPath(QStringLiteral("printed.pdf"))), 0);
+}
+
+TEST_F(DataPanelTest, CancelLeavesNothingBehind) {
+    ASSERT_TRUE(writeFile(path("guests.csv"), guestTable(200)));
+    chooseTable(path("guests.csv"));
+    bool pressed = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* progress = f().findChild<QProgressDialog*>(QStringLiteral("MergeProgress"))) {
+            EXPECT_EQ(progress->findChild<QPushButton*>()->text(), QStringLiteral("Отмена"));
+            progress->cancel();
+            pressed = true;
+        }
+    });
+    platform->answerFile(path("out/cards/{#}.png"));
+    click(panel().FilesButton);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(message(), QStringLiteral("Вывод отменён: ничего не записано."));
+    EXPECT_FALSE(QFileInfo::exists(path("out"))) << "no file, no folder of the run";
+}
