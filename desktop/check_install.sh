@@ -20,6 +20,7 @@ exported=$("$prefix/bin/quillora-qr" --export "$prefix/out.png" "$prefix/missing
 set -e
 grep -q "missing.qlrdoc" <<< "$exported" || fail "installed program does not load its GUI part: $exported"
 grep -q 'lang="ru"' "$share/quillora-qr/help/quillora_qr.html" || fail "help page missing"
+grep -q 'lang="en"' "$share/quillora-qr/help/quillora_qr_en.html" || fail "English help page missing"
 for size in 16 48 256; do
     png="$share/icons/hicolor/${size}x${size}/apps/quillora-qr.png"
     [ -s "$png" ] || fail "icon $size missing"

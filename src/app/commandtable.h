@@ -2,6 +2,7 @@
 // The command table: every action of the main window as one row of data. The actions, and the
 // tool buttons and menu items that carry them, are made from these rows; each row's effect is a
 // one-line call of a command procedure with its code.
+#include <QString>
 #include <span>
 
 class Exsystem;
@@ -12,6 +13,11 @@ enum CommandFlags : unsigned {
     cfChecked = 2,
     cfDisabled = 4,
 };
+
+// The captions, hints, dialog captions and filters of the rows are marked with
+// QT_TRANSLATE_NOOP("CommandTable", ...); tableText() gives them in the interface language.
+const char* const kCommandTableContext = "CommandTable";
+QString tableText(const char* text);
 
 struct CommandRow {
     const char* name;

@@ -10,7 +10,7 @@ bool FileActions::execute(const char* name) {
     if (!row)
         return false;
     FileActionState& st = state(QLatin1String(name));
-    FileDialogSpec spec{QString::fromUtf8(row->caption), QString::fromUtf8(row->filter),
+    FileDialogSpec spec{tableText(row->caption), tableText(row->filter),
                         QString::fromUtf8(row->defaultSuffix), st.fileName(), st.filterIndex};
     const auto answer = row->save ? x_.platform.saveFileDialog(&x_.f1, spec)
                                   : x_.platform.openFileDialog(&x_.f1, spec, row->multiple);

@@ -26,6 +26,9 @@ void Service::ServiceCommand(int code, const QString& text) {
     case 89: case 90: case 91: x_.settings().applyTheme(code); break;
     case 101: case 102: case 103: x_.settings().applyViewSwitch(code); break;
     case 105: showCipherPanel(); break;
+    case 110:
+    case 111:
+    case 112: x_.settings().chooseLanguage(code); break;
     default: break;
     }
 }

@@ -55,11 +55,11 @@ TForm1::~TForm1() {
 
 void TForm1::buildActions() {
     for (const CommandRow& row : commandTable()) {
-        auto* a = new QAction(imageListIcon(row.image), QString::fromUtf8(row.caption), this);
+        auto* a = new QAction(imageListIcon(row.image), tableText(row.caption), this);
         const QString name = QString::fromLatin1(row.name);
         a->setObjectName(name);
-        a->setToolTip(QString::fromUtf8(row.hint));
-        a->setStatusTip(QString::fromUtf8(row.hint));
+        a->setToolTip(tableText(row.hint));
+        a->setStatusTip(tableText(row.hint));
         a->setProperty("category", QString::fromLatin1(row.category));
         if (*row.shortcut)
             a->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
@@ -80,6 +80,7 @@ void TForm1::buildActions() {
     group({"Action21", "Action22", "Action23"});
     group({"Action35", "Action36"});
     group({"Action89", "Action44", "Action90"});
+    group({"LanguageSystem1", "LanguageRussian1", "LanguageEnglish1"});
 }
 
 QAction* TForm1::action(const QString& name) const {

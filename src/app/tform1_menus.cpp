@@ -5,6 +5,7 @@
 #include "qr/qrmenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
@@ -38,22 +39,22 @@ void TForm1::buildMainMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    QMenu* file = bar->addMenu(QStringLiteral("Файл"));
-    QAction* save = addMenuItem(file, "MenuItem192", QStringLiteral("Сохранить "), 102);
-    save->setStatusTip(QStringLiteral("Сохранить изменения в файле проекта"));
+    QMenu* file = bar->addMenu(tr("Файл"));
+    QAction* save = addMenuItem(file, "MenuItem192", tr("Сохранить "), 102);
+    save->setStatusTip(tr("Сохранить изменения в файле проекта"));
     save->setToolTip(save->statusTip());
     save->setShortcut(QKeySequence::Save);
     addAction(save);
-    addActionItem(file, "MenuItem191", "FileSaveAs1", QStringLiteral("Сохранить как..."));
+    addActionItem(file, "MenuItem191", "FileSaveAs1", tr("Сохранить как..."));
     file->addSeparator();
     addActionItem(file, "MenuItem194", "Action76");
-    addActionItem(file, "MenuItem195", "Action1", QStringLiteral("Создать проект"));
+    addActionItem(file, "MenuItem195", "Action1", tr("Создать проект"));
     file->addSeparator();
-    addActionItem(file, "MenuItem197", "Action39", QStringLiteral("Вывести результат проекта"));
+    addActionItem(file, "MenuItem197", "Action39", tr("Вывести результат проекта"));
     file->addSeparator();
     addActionItem(file, "MenuItem201", "FileExit1");
 
-    QMenu* edit = bar->addMenu(QStringLiteral("Правка"));
+    QMenu* edit = bar->addMenu(tr("Правка"));
     addActionItem(edit, "MenuItem205", "EditCut1");
     addActionItem(edit, "MenuItem206", "EditCopy1");
     addActionItem(edit, "MenuItem207", "EditPaste1");
@@ -61,13 +62,13 @@ void TForm1::buildMainMenu() {
     addActionItem(edit, "MenuItem208", "EditSelectAll1");
     addActionItem(edit, "MenuItem202", "EditDelete1");
 
-    QMenu* objects = bar->addMenu(QStringLiteral("Объекты"));
-    addMenuItem(objects, "MenuItem224", QStringLiteral("Создать QR код"), 10);
-    addMenuItem(objects, "MenuItem210", QStringLiteral("Создать группу объектов"), 23);
-    addMenuItem(objects, "MenuItem225", QStringLiteral("Создать текст (надпись)"), 2);
-    addMenuItem(objects, "MenuItem226", QStringLiteral("Создать изображение"), 3);
-    addMenuItem(objects, "MenuItem227", QStringLiteral("Создать фигуру"), 64);
-    addMenuItem(objects, "MenuItem228", QStringLiteral("Создать линию"), 96);
+    QMenu* objects = bar->addMenu(tr("Объекты"));
+    addMenuItem(objects, "MenuItem224", tr("Создать QR код"), 10);
+    addMenuItem(objects, "MenuItem210", tr("Создать группу объектов"), 23);
+    addMenuItem(objects, "MenuItem225", tr("Создать текст (надпись)"), 2);
+    addMenuItem(objects, "MenuItem226", tr("Создать изображение"), 3);
+    addMenuItem(objects, "MenuItem227", tr("Создать фигуру"), 64);
+    addMenuItem(objects, "MenuItem228", tr("Создать линию"), 96);
     objects->addSeparator();
     addActionItem(objects, "MenuItem203", "Action58");
     addActionItem(objects, "MenuItem204", "Action59");
@@ -77,32 +78,37 @@ void TForm1::buildMainMenu() {
     addActionItem(objects, "MenuItem215", "Action63");
     addActionItem(objects, "MenuItem216", "Action64");
     objects->addSeparator();
-    addActionItem(objects, "MenuItem211", "Action79", QStringLiteral("Видимость объекта"));
-    addActionItem(objects, "MenuItem218", "Action65", QStringLiteral("Вырезать элемент"));
-    addActionItem(objects, "MenuItem219", "Action66", QStringLiteral("Копировать элемент"));
-    addActionItem(objects, "MenuItem220", "Action67", QStringLiteral("Вставить элемент"));
-    addActionItem(objects, "MenuItem221", "Action68", QStringLiteral("Дублировать элемент"));
+    addActionItem(objects, "MenuItem211", "Action79", tr("Видимость объекта"));
+    addActionItem(objects, "MenuItem218", "Action65", tr("Вырезать элемент"));
+    addActionItem(objects, "MenuItem219", "Action66", tr("Копировать элемент"));
+    addActionItem(objects, "MenuItem220", "Action67", tr("Вставить элемент"));
+    addActionItem(objects, "MenuItem221", "Action68", tr("Дублировать элемент"));
     addActionItem(objects, "MenuItem222", "Action69");
 
-    QMenu* page = bar->addMenu(QStringLiteral("Страница"));
+    QMenu* page = bar->addMenu(tr("Страница"));
     addActionItem(page, "MenuItem229", "Action34");
     page->addSeparator();
-    QAction* trim = addActionItem(page, "MenuItem231", "Action37", QStringLiteral("Обрезка краев"));
-    trim->setStatusTip(QStringLiteral("Обрезка краев страницы"));
+    QAction* trim = addActionItem(page, "MenuItem231", "Action37", tr("Обрезка краев"));
+    trim->setStatusTip(tr("Обрезка краев страницы"));
     page->addSeparator();
-    addMenuItem(page, "MenuItem233", QStringLiteral("Фон страницы"), 22);
+    addMenuItem(page, "MenuItem233", tr("Фон страницы"), 22);
     page->addSeparator();
-    addMenuItem(page, "MenuItem235", QStringLiteral("Установка стандартного размера страницы"), 124);
+    addMenuItem(page, "MenuItem235", tr("Установка стандартного размера страницы"), 124);
 
-    QMenu* service = bar->addMenu(QStringLiteral("Сервис"));
-    QMenu* themes = service->addMenu(QStringLiteral("Тема интерфейса"));
+    QMenu* service = bar->addMenu(tr("Сервис"));
+    QMenu* themes = service->addMenu(tr("Тема интерфейса"));
     addActionItem(themes, "MenuItem239", "Action89");
     addActionItem(themes, "MenuItem248", "Action44");
     addActionItem(themes, "MenuItem240", "Action90");
+    QMenu* languages = service->addMenu(tr("Язык"));
+    languages->setObjectName(QStringLiteral("MenuLanguage"));
+    addActionItem(languages, "MenuItemLanguageSystem", "LanguageSystem1");
+    addActionItem(languages, "MenuItemLanguageRussian", "LanguageRussian1");
+    addActionItem(languages, "MenuItemLanguageEnglish", "LanguageEnglish1");
     service->addSeparator();
     addActionItem(service, "MenuItem243", "Action91");
     addActionItem(service, "MenuItem256", "Action97");
-    addMenuItem(service, "MenuItem244", QStringLiteral("Параметры принтера"), 129);
+    addMenuItem(service, "MenuItem244", tr("Параметры принтера"), 129);
     service->addSeparator();
     addActionItem(service, "MenuItem241", "Action88");
     addActionItem(service, "MenuItem252", "Action93");
@@ -113,11 +119,11 @@ void TForm1::buildMainMenu() {
     service->addSeparator();
     addActionItem(service, "MenuItem257", "Action98");
 
-    QMenu* help = bar->addMenu(QStringLiteral("Справка"));
+    QMenu* help = bar->addMenu(tr("Справка"));
     addActionItem(help, "MenuItem199", "Action92");
     help->addSeparator();
-    addMenuItem(help, "MenuItem178", QStringLiteral("Web-сайт Quillora_QR"), 104);
-    addMenuItem(help, "MenuItem236", QStringLiteral("О программе"), 104);
+    addMenuItem(help, "MenuItem178", tr("Web-сайт Quillora_QR"), 104);
+    addMenuItem(help, "MenuItem236", tr("О программе"), 104);
 }
 
 namespace {
@@ -129,29 +135,49 @@ struct KindItem {
 
 // Shape kinds in menu order; the image index of an item is its element kind.
 constexpr KindItem kShapeItems[] = {
-    {64, "Прямоугольник"}, {63, "Квадрат"},  {65, "Скругленый прямоугольник"},
-    {69, "Скругленный квадрат"}, {61, "Эллипс"}, {62, "Круг"},
-    {66, "Равносторонний ромб"}, {67, "Ромб"}, {68, "Треугольник"}};
+    {64, QT_TRANSLATE_NOOP("ElementKinds", "Прямоугольник")},
+    {63, QT_TRANSLATE_NOOP("ElementKinds", "Квадрат")},
+    {65, QT_TRANSLATE_NOOP("ElementKinds", "Скругленый прямоугольник")},
+    {69, QT_TRANSLATE_NOOP("ElementKinds", "Скругленный квадрат")},
+    {61, QT_TRANSLATE_NOOP("ElementKinds", "Эллипс")},
+    {62, QT_TRANSLATE_NOOP("ElementKinds", "Круг")},
+    {66, QT_TRANSLATE_NOOP("ElementKinds", "Равносторонний ромб")},
+    {67, QT_TRANSLATE_NOOP("ElementKinds", "Ромб")},
+    {68, QT_TRANSLATE_NOOP("ElementKinds", "Треугольник")}};
 
 constexpr KindItem kLineItems[] = {
-    {96, "Горизонтальная линия приподнятая"}, {95, "Горизонтальная линия утопленная"},
-    {98, "Вертикальная линия приподнятая"},   {97, "Вертикальная линия утопленная"},
-    {94, "Рамка приподнятая"},                {93, "Рамка утопленная"},
-    {92, "Платформа приподнятая"},            {91, "Платформа утопленная"}};
+    {96, QT_TRANSLATE_NOOP("ElementKinds", "Горизонтальная линия приподнятая")},
+    {95, QT_TRANSLATE_NOOP("ElementKinds", "Горизонтальная линия утопленная")},
+    {98, QT_TRANSLATE_NOOP("ElementKinds", "Вертикальная линия приподнятая")},
+    {97, QT_TRANSLATE_NOOP("ElementKinds", "Вертикальная линия утопленная")},
+    {94, QT_TRANSLATE_NOOP("ElementKinds", "Рамка приподнятая")},
+    {93, QT_TRANSLATE_NOOP("ElementKinds", "Рамка утопленная")},
+    {92, QT_TRANSLATE_NOOP("ElementKinds", "Платформа приподнятая")},
+    {91, QT_TRANSLATE_NOOP("ElementKinds", "Платформа утопленная")}};
 
 // Fill patterns and outline styles: the image index is what the shape commands read.
 constexpr KindItem kPatternItems[] = {
-    {77, "Сплошная заливка"}, {79, "Нет заливки"},        {83, "Горизонтальная"},
-    {84, "Вертикальная"},     {78, "Диагональная левая"}, {82, "Диагональная правая"},
-    {81, "Диагональная клетка"}, {80, "Клетка"}};
+    {77, QT_TRANSLATE_NOOP("ElementKinds", "Сплошная заливка")},
+    {79, QT_TRANSLATE_NOOP("ElementKinds", "Нет заливки")},
+    {83, QT_TRANSLATE_NOOP("ElementKinds", "Горизонтальная")},
+    {84, QT_TRANSLATE_NOOP("ElementKinds", "Вертикальная")},
+    {78, QT_TRANSLATE_NOOP("ElementKinds", "Диагональная левая")},
+    {82, QT_TRANSLATE_NOOP("ElementKinds", "Диагональная правая")},
+    {81, QT_TRANSLATE_NOOP("ElementKinds", "Диагональная клетка")},
+    {80, QT_TRANSLATE_NOOP("ElementKinds", "Клетка")}};
 
-constexpr KindItem kOutlineItems[] = {{90, "Сплошная линия"}, {85, "Нет линии"},
-                                      {86, "Тире"},           {89, "Точки"},
-                                      {87, "Тире - точка"},   {88, "Тире - точка - точка"}};
+constexpr KindItem kOutlineItems[] = {
+    {90, QT_TRANSLATE_NOOP("ElementKinds", "Сплошная линия")},
+    {85, QT_TRANSLATE_NOOP("ElementKinds", "Нет линии")},
+    {86, QT_TRANSLATE_NOOP("ElementKinds", "Тире")},
+    {89, QT_TRANSLATE_NOOP("ElementKinds", "Точки")},
+    {87, QT_TRANSLATE_NOOP("ElementKinds", "Тире - точка")},
+    {88, QT_TRANSLATE_NOOP("ElementKinds", "Тире - точка - точка")}};
 
 template <class Items> void fillKindMenu(QMenu* menu, const Items& items, const char* prefix) {
     for (const auto& it : items) {
-        QAction* a = menu->addAction(imageListIcon(it.kind), QString::fromUtf8(it.caption));
+        QAction* a = menu->addAction(imageListIcon(it.kind),
+                                     QCoreApplication::translate("ElementKinds", it.caption));
         a->setObjectName(QString::fromLatin1(prefix) + QString::number(it.kind));
         a->setData(it.kind);
         if constexpr (requires { it.offered; })
@@ -211,8 +237,8 @@ void TForm1::buildPopupMenus() {
 
     PopupMenu10 = newMenu(this, "PopupMenu10");
     addActionItem(PopupMenu10, "MenuItem184", "Action91");
-    QAction* printer = addMenuItem(PopupMenu10, "MenuItem185", QStringLiteral("Параметры принтера"), 129);
-    printer->setStatusTip(QStringLiteral("Установка параметров принтера по умолчанию"));
+    QAction* printer = addMenuItem(PopupMenu10, "MenuItem185", tr("Параметры принтера"), 129);
+    printer->setStatusTip(tr("Установка параметров принтера по умолчанию"));
     printer->setToolTip(printer->statusTip());
     PopupMenu10->addSeparator();
     addActionItem(PopupMenu10, "MenuItem183", "Action88");

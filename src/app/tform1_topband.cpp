@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -106,48 +107,44 @@ void TForm1::buildEditArea() {
 }
 
 void TForm1::buildProjectBoxes() {
-    GroupBox1 = newBox(ToolBar1, "GroupBox1", QStringLiteral("Проект"), true);
+    GroupBox1 = newBox(ToolBar1, "GroupBox1", tr("Проект"), true);
     ToolBar3 = newBar(GroupBox1, "ToolBar3");
     ToolButton22 = addButton(ToolBar3, "ToolButton22", "Action76");
     ToolButton24 = addButton(ToolBar3, "ToolButton24", "FileSaveAs1");
-    ToolButton24->setText(QStringLiteral("Сохранить как..."));
+    ToolButton24->setText(tr("Сохранить как..."));
     ToolButton25 = addButton(ToolBar3, "ToolButton25", "Action39");
     ToolBar4 = newBar(GroupBox1, "ToolBar4");
     ToolButton18 = addButton(ToolBar4, "ToolButton18", "Action1");
-    ToolButton16 = addPlainButton(ToolBar4, "ToolButton16", QStringLiteral("Настройка"),
-                                  QStringLiteral("Настройка"), 122);
+    ToolButton16 = addPlainButton(ToolBar4, "ToolButton16", tr("Настройка"), tr("Настройка"), 122);
     ToolButton16->setPopupMode(QToolButton::InstantPopup);
     ToolButton19 = addButton(ToolBar4, "ToolButton19", "Action92");
     ToolButton20 = addButton(ToolBar4, "ToolButton20", "Action45");
     ToolButton87 = addButton(ToolBar4, "ToolButton87", "Action98");
 
-    GroupBox2 = newBox(ToolBar1, "GroupBox2", QStringLiteral("Создание "), true);
+    GroupBox2 = newBox(ToolBar1, "GroupBox2", tr("Создание "), true);
     ToolBar9 = newBar(GroupBox2, "ToolBar9");
     ToolBar9->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolButton67 = addPlainButton(ToolBar9, "ToolButton67", QStringLiteral("Изображение"),
-                                  QStringLiteral("Создать изображение"), 3);
-    ToolButton68 = addPlainButton(ToolBar9, "ToolButton68", QStringLiteral("Текст"),
-                                  QStringLiteral("Создать текст"), 2);
-    ToolButton14 = addPlainButton(ToolBar9, "ToolButton14", QStringLiteral("Фигура"),
-                                  QStringLiteral("Создать фигуру"), 64);
-    ToolButton15 = addPlainButton(ToolBar9, "ToolButton15", QStringLiteral("Линия"),
-                                  QStringLiteral("Создать линию"), 96);
+    ToolButton67 =
+        addPlainButton(ToolBar9, "ToolButton67", tr("Изображение"), tr("Создать изображение"), 3);
+    ToolButton68 = addPlainButton(ToolBar9, "ToolButton68", tr("Текст"), tr("Создать текст"), 2);
+    ToolButton14 = addPlainButton(ToolBar9, "ToolButton14", tr("Фигура"), tr("Создать фигуру"), 64);
+    ToolButton15 = addPlainButton(ToolBar9, "ToolButton15", tr("Линия"), tr("Создать линию"), 96);
     ToolBar11 = newBar(GroupBox2, "ToolBar11");
     ToolBar11->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolButton41 = addPlainButton(ToolBar11, "ToolButton41", QStringLiteral("QR код"),
-                                  QStringLiteral("Создать QR код"), 10);
-    ToolButton17 = addPlainButton(ToolBar11, "ToolButton17", QStringLiteral("Группа"),
-                                  QStringLiteral("Создать группу объединенных объектов"), 23);
+    ToolButton41 =
+        addPlainButton(ToolBar11, "ToolButton41", tr("QR код"), tr("Создать QR код"), 10);
+    ToolButton17 = addPlainButton(ToolBar11, "ToolButton17", tr("Группа"),
+                                  tr("Создать группу объединенных объектов"), 23);
     for (QToolButton* b : {ToolButton67, ToolButton68, ToolButton14, ToolButton15, ToolButton41})
         b->setCheckable(true);
 
-    GroupBox4 = newBox(ToolBar1, "GroupBox4", QStringLiteral("Изменение "), true);
+    GroupBox4 = newBox(ToolBar1, "GroupBox4", tr("Изменение "), true);
     ToolBar2 = newBar(GroupBox4, "ToolBar2");
     ToolButton5 = addButton(ToolBar2, "ToolButton5", "Action68");
     ToolButton6 = addButton(ToolBar2, "ToolButton6", "Action69");
     ToolButton7 = addButton(ToolBar2, "ToolButton7", "Action65");
-    ToolButton11 = addPlainButton(ToolBar2, "ToolButton11", QStringLiteral("Порядок"),
-                                  QStringLiteral("Положение объекта относительно других"), 115);
+    ToolButton11 = addPlainButton(ToolBar2, "ToolButton11", tr("Порядок"),
+                                  tr("Положение объекта относительно других"), 115);
     ToolButton11->setPopupMode(QToolButton::InstantPopup);
     ToolButton12 = addButton(ToolBar2, "ToolButton12", "Action66");
     ToolButton13 = addButton(ToolBar2, "ToolButton13", "Action67");
@@ -156,11 +153,11 @@ void TForm1::buildProjectBoxes() {
     ToolButton44 = addButton(ToolBar12, "ToolButton44", "Action59");
     ToolButton45 = addButton(ToolBar12, "ToolButton45", "Action79");
     ToolButton4 = addButton(ToolBar12, "ToolButton4", "Action34");
-    ToolButton4->setText(QStringLiteral("Лист"));
+    ToolButton4->setText(tr("Лист"));
 }
 
 void TForm1::buildEditingBoxes() {
-    GroupBox14 = newBox(EditHost, "GroupBox14", QStringLiteral("Страница"), false);
+    GroupBox14 = newBox(EditHost, "GroupBox14", tr("Страница"), false);
     auto* projectRow = new QWidget(GroupBox14);
     auto* pr = new QHBoxLayout(projectRow);
     pr->setContentsMargins(0, 0, 0, 0);
@@ -185,11 +182,11 @@ void TForm1::buildEditingBoxes() {
     buildShapeBoxes();
     buildQrBox();
     buildSheetBoxes();
-    GroupBox12 = newBox(EditHost, "GroupBox12", QStringLiteral("Страница"), false);
+    GroupBox12 = newBox(EditHost, "GroupBox12", tr("Страница"), false);
 }
 
 void TForm1::buildTextBox() {
-    GroupBox5 = newBox(EditHost, "GroupBox5", QStringLiteral("Страница"), false);
+    GroupBox5 = newBox(EditHost, "GroupBox5", tr("Страница"), false);
     auto* content = new QWidget(GroupBox5);
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
@@ -227,7 +224,7 @@ void TForm1::buildTextBox() {
 }
 
 void TForm1::buildPictureBox() {
-    GroupBox6 = newBox(EditHost, "GroupBox6", QStringLiteral("Страница"), false);
+    GroupBox6 = newBox(EditHost, "GroupBox6", tr("Страница"), false);
     auto* content = new QWidget(GroupBox6);
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
@@ -247,7 +244,7 @@ void TForm1::buildPictureBox() {
 }
 
 void TForm1::buildShapeBoxes() {
-    GroupBox7 = newBox(EditHost, "GroupBox7", QStringLiteral("Страница"), false);
+    GroupBox7 = newBox(EditHost, "GroupBox7", tr("Страница"), false);
     auto* content = new QWidget(GroupBox7);
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
@@ -255,14 +252,14 @@ void TForm1::buildShapeBoxes() {
     row->addWidget(ToolBar7);
     ToolButton64 = addButton(ToolBar7, "ToolButton64", "Action31");
     ToolButton65 = addPlainButton(ToolBar7, "ToolButton65", QStringLiteral("Action32"),
-                                  QStringLiteral("Тип штриховки фигуры"), 77);
+                                  tr("Тип штриховки фигуры"), 77);
     ToolButton65->setPopupMode(QToolButton::InstantPopup);
     ToolButton70 = addButton(ToolBar7, "ToolButton70", "Action30");
     ToolButton71 = addPlainButton(ToolBar7, "ToolButton71", QStringLiteral("Action33"),
-                                  QStringLiteral("Стиль контура фигуры"), 90);
+                                  tr("Стиль контура фигуры"), 90);
     ToolButton71->setPopupMode(QToolButton::InstantPopup);
-    ToolButton32 = addPlainButton(ToolBar7, "ToolButton32", QStringLiteral("Лист (страница)"),
-                                  QStringLiteral("Лист документа"), 64);
+    ToolButton32 =
+        addPlainButton(ToolBar7, "ToolButton32", tr("Лист (страница)"), tr("Лист документа"), 64);
     ToolButton33 = addButton(ToolBar7, "ToolButton33", "Action00");
     GroupBox13 = new QGroupBox(content);
     GroupBox13->setObjectName(QStringLiteral("GroupBox13"));
@@ -271,19 +268,19 @@ void TForm1::buildShapeBoxes() {
     Shape8->setObjectName(QStringLiteral("Shape8"));
     Shape8->setGeometry(8, 12, 54, 50);
     row->addWidget(GroupBox13);
-    GroupBox3 = new QGroupBox(QStringLiteral("Толщина линии"), content);
+    GroupBox3 = new QGroupBox(tr("Толщина линии"), content);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     auto* col = new QVBoxLayout(GroupBox3);
     TrackBar1 = new QSlider(Qt::Horizontal, GroupBox3);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setRange(1, 15);
     TrackBar1->setValue(1);
-    TrackBar1->setToolTip(QStringLiteral("Толщина линии"));
+    TrackBar1->setToolTip(tr("Толщина линии"));
     col->addWidget(TrackBar1);
     row->addWidget(GroupBox3);
     GroupBox7->layout()->addWidget(content);
 
-    GroupBox8 = newBox(EditHost, "GroupBox8", QStringLiteral("Страница"), false);
+    GroupBox8 = newBox(EditHost, "GroupBox8", tr("Страница"), false);
     auto* dcontent = new QWidget(GroupBox8);
     auto* drow = new QHBoxLayout(dcontent);
     drow->setContentsMargins(0, 0, 0, 0);
@@ -295,19 +292,21 @@ void TForm1::buildShapeBoxes() {
         int image;
         const char* hint;
     };
-    static constexpr Style styles[] = {{"ToolButton72", 96, "Горизонтальная линия приподнятая"},
-                                       {"ToolButton73", 95, "Горизонтальная линия утопленная"},
-                                       {"ToolButton74", 98, "Вертикальная линия приподнятая"},
-                                       {"ToolButton75", 97, "Вертикальная линия утопленная"},
-                                       {"ToolButton76", 94, "Рамка приподнятая"},
-                                       {"ToolButton77", 93, "Рамка утопленная"},
-                                       {"ToolButton78", 92, "Платформа приподнятая"},
-                                       {"ToolButton79", 91, "Платформа утопленная"}};
+    static constexpr Style styles[] = {
+        {"ToolButton72", 96, QT_TRANSLATE_NOOP("ElementKinds", "Горизонтальная линия приподнятая")},
+        {"ToolButton73", 95, QT_TRANSLATE_NOOP("ElementKinds", "Горизонтальная линия утопленная")},
+        {"ToolButton74", 98, QT_TRANSLATE_NOOP("ElementKinds", "Вертикальная линия приподнятая")},
+        {"ToolButton75", 97, QT_TRANSLATE_NOOP("ElementKinds", "Вертикальная линия утопленная")},
+        {"ToolButton76", 94, QT_TRANSLATE_NOOP("ElementKinds", "Рамка приподнятая")},
+        {"ToolButton77", 93, QT_TRANSLATE_NOOP("ElementKinds", "Рамка утопленная")},
+        {"ToolButton78", 92, QT_TRANSLATE_NOOP("ElementKinds", "Платформа приподнятая")},
+        {"ToolButton79", 91, QT_TRANSLATE_NOOP("ElementKinds", "Платформа утопленная")}};
     QToolButton** styleButtons[] = {&ToolButton72, &ToolButton73, &ToolButton74, &ToolButton75,
                                     &ToolButton76, &ToolButton77, &ToolButton78, &ToolButton79};
     for (int i = 0; i < 8; ++i) {
-        *styleButtons[i] = addPlainButton(ToolBar8, styles[i].name, QString(),
-                                          QString::fromUtf8(styles[i].hint), styles[i].image);
+        *styleButtons[i] = addPlainButton(
+            ToolBar8, styles[i].name, QString(),
+            QCoreApplication::translate("ElementKinds", styles[i].hint), styles[i].image);
         (*styleButtons[i])->setCheckable(true);
         (*styleButtons[i])->setAutoExclusive(true);
     }
@@ -323,7 +322,7 @@ void TForm1::buildShapeBoxes() {
 }
 
 void TForm1::buildQrBox() {
-    GroupBox11 = newBox(EditHost, "GroupBox11", QStringLiteral("QR код"), false);
+    GroupBox11 = newBox(EditHost, "GroupBox11", tr("QR код"), false);
     // The first row: the edit commands, acting on the focused payload editor.
     QToolBar* editBar = newBar(GroupBox11, "ToolBar14Edit");
     ToolButton50 = addButton(editBar, "ToolButton50", "EditCut1");
@@ -349,17 +348,17 @@ void TForm1::buildQrBox() {
 }
 
 void TForm1::buildSheetBoxes() {
-    GroupBox9 = newBox(EditHost, "GroupBox9", QStringLiteral("Страница"), false);
+    GroupBox9 = newBox(EditHost, "GroupBox9", tr("Страница"), false);
     ToolBar10 = newBar(GroupBox9, "ToolBar10");
     ToolButton35 = addButton(ToolBar10, "ToolButton35", "Action35");
     ToolButton36 = addButton(ToolBar10, "ToolButton36", "Action36");
     ToolButton37 = addButton(ToolBar10, "ToolButton37", "Action37");
-    ToolButton38 = addPlainButton(ToolBar10, "ToolButton38", QStringLiteral("  Фон   "),
-                                  QStringLiteral("Изменение фона листа"), 22);
+    ToolButton38 =
+        addPlainButton(ToolBar10, "ToolButton38", tr("  Фон   "), tr("Изменение фона листа"), 22);
     ToolButton38->setPopupMode(QToolButton::InstantPopup);
     ToolButton39 = addButton(ToolBar10, "ToolButton39", "Action00");
-    ToolButton40 = addPlainButton(ToolBar10, "ToolButton40", QStringLiteral("Стандарт"),
-                                  QStringLiteral("Выбор из стандартных размеров листа"), 124);
+    ToolButton40 = addPlainButton(ToolBar10, "ToolButton40", tr("Стандарт"),
+                                  tr("Выбор из стандартных размеров листа"), 124);
     ToolButton40->setPopupMode(QToolButton::InstantPopup);
-    GroupBox10 = newBox(EditHost, "GroupBox10", QStringLiteral("Отступы (см)"), false);
+    GroupBox10 = newBox(EditHost, "GroupBox10", tr("Отступы (см)"), false);
 }

@@ -39,7 +39,7 @@ void TForm1::buildLeftPanel() {
     Panel13->setStyleSheet(QStringLiteral("#Panel13 { background: #fffedc; }")); // 14483455
     auto* col = new QVBoxLayout(Panel13);
     col->setContentsMargins(2, 2, 2, 2);
-    GroupBox17 = new QGroupBox(QStringLiteral("Подсказка"), Panel13);
+    GroupBox17 = new QGroupBox(tr("Подсказка"), Panel13);
     GroupBox17->setObjectName(QStringLiteral("GroupBox17"));
     auto* hintCol = new QVBoxLayout(GroupBox17);
     // The hint scrolls inside the box when a message is longer than every hint step.
@@ -161,7 +161,7 @@ void TForm1::buildWorkArea() {
     Splitter3->move(kSheetOrigin, kSheetOrigin + 344);
     SpeedButton1 = new QToolButton(ScrollContent);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setToolTip(QStringLiteral("Изменение размеров листа"));
+    SpeedButton1->setToolTip(tr("Изменение размеров листа"));
     SpeedButton1->setText(QStringLiteral("⇲"));
     SpeedButton1->setFixedSize(20, 20);
     SpeedButton1->setCursor(Qt::SizeFDiagCursor);
@@ -234,7 +234,7 @@ void TForm1::buildStatusBar() {
             panel->setAlignment(Qt::AlignCenter);
         StatusBar1->addWidget(panel);
     }
-    setStatusText(0, QStringLiteral("Лист"));
+    setStatusText(0, tr("Лист"));
 }
 
 // --- Sheet geometry

@@ -25,11 +25,11 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTo
     Image2->hide();
     stack_ = new QStackedLayout(this);
     stack_->setContentsMargins(0, 0, 0, 0);
-    GroupBox5 = buildLifeCyclePanel("GroupBox5", QStringLiteral("Сохранение проекта"), Image5,
+    GroupBox5 = buildLifeCyclePanel("GroupBox5", tr("Сохранение проекта"), Image5,
                                     {&ToolButton30, &ToolButton9, &ToolButton7, &ToolButton8},
                                     {"ToolButton30", "ToolButton9", "ToolButton7", "ToolButton8"});
     GroupBox7 =
-        buildLifeCyclePanel("GroupBox7", QStringLiteral("Открытый проект был изменен"), Image6,
+        buildLifeCyclePanel("GroupBox7", tr("Открытый проект был изменен"), Image6,
                             {&ToolButton31, &ToolButton13, &ToolButton11, &ToolButton12},
                             {"ToolButton31", "ToolButton13", "ToolButton11", "ToolButton12"});
     buildMessagePanel();
@@ -98,7 +98,7 @@ QGroupBox* TForm2::buildLifeCyclePanel(const char* name, const QString& title, Q
 }
 
 void TForm2::buildMessagePanel() {
-    GroupBox11 = new QGroupBox(QStringLiteral("Сообщение"));
+    GroupBox11 = new QGroupBox(tr("Сообщение"));
     GroupBox11->setObjectName(QStringLiteral("GroupBox11"));
     auto* col = new QVBoxLayout(GroupBox11);
     Label2 = new QLabel;

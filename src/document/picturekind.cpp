@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QTreeWidget>
 
@@ -43,7 +44,8 @@ bool PictureKind::loadPicture(const QString& fileName, const TImage* replaced, T
     auto loaded =
         TPicture::fromFile(fileName, QSize(), pictureBudgetLeft(x_.f1.Panel1, replaced), &error);
     if (!loaded) {
-        x_.ServiceCommand(21, QStringLiteral("Не удалось загрузить рисунок из файла \"%1\": %2")
+        x_.ServiceCommand(21, QCoreApplication::translate(
+                                  "PictureKind", "Не удалось загрузить рисунок из файла \"%1\": %2")
                                   .arg(fileName, error));
         return false;
     }
@@ -52,7 +54,7 @@ bool PictureKind::loadPicture(const QString& fileName, const TImage* replaced, T
 }
 
 bool PictureKind::choosePicture(TPicture* picture) {
-    FileDialogSpec spec{QStringLiteral("Открыть рисунок"),
+    FileDialogSpec spec{QCoreApplication::translate("PictureKind", "Открыть рисунок"),
                         openPictureFilter(TPicture::knownFormats()), QString(),
                         OpenPictureDialog1FileName, 1};
     const auto answer = x_.platform.openFileDialog(&x_.f1, spec, true);
@@ -80,7 +82,9 @@ void PictureKind::create() {
     x_.TreeCommand(7);
 }
 
-void PictureKind::restore() { x_.tree().restoreControl<TImage>(); }
+void PictureKind::restore() {
+    x_.tree().restoreControl<TImage>();
+}
 
 void PictureKind::select() {
     TForm1& f = x_.f1;
@@ -129,7 +133,8 @@ void PictureKind::save() {
         pictureSaveTarget(x_.files().state(QStringLiteral("FileSaveAs5")).fileName());
     QString error;
     if (!writePictureFile(image->picture(), target, &error))
-        x_.ServiceCommand(21, QStringLiteral("Не удалось сохранить рисунок в файл \"%1\": %2")
+        x_.ServiceCommand(21, QCoreApplication::translate(
+                                  "PictureKind", "Не удалось сохранить рисунок в файл \"%1\": %2")
                                   .arg(target.fileName, error));
 }
 

@@ -46,6 +46,7 @@ void TextKind::create() {
     auto* label = new TLabel();
     t.CurrentElement = label;
     LabelProps props;
+    // The first caption is a stored value of the project, the same in every interface language.
     props.Caption = QStringLiteral("Текст");
     props.Font.Height = fontHeightForPoints(kDefaultFontPoints);
     label->setGeometry(t.PlacementX, t.PlacementY, 120, 30);

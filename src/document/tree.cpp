@@ -13,6 +13,7 @@
 #include "sheet/output.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -27,7 +28,10 @@ void showNodeStatus(TForm1& f, const QTreeWidgetItem* node) {
     f.setStatusText(4, QString());
 }
 
-const QString kProjectNodeText = QStringLiteral("Проект");
+// The project node's first text; the user may rename it, and files keep the name given.
+QString projectNodeText() {
+    return QCoreApplication::translate("Tree", "Проект");
+}
 
 } // namespace
 
@@ -123,7 +127,7 @@ void Tree::HideEditingPanels() {
 void Tree::ProjectNodeCommand(int code) {
     switch (code) {
     case 1:
-        TreeCommand(0, kindProject, kProjectNodeText);
+        TreeCommand(0, kindProject, projectNodeText());
         CurrentContainer = projectNode();
         CurrentElement = nullptr;
         break;
@@ -266,7 +270,7 @@ void Tree::showProjectPanel() {
     x_.FrameCommand(0);
     for (const char* name : {"Action65", "Action66", "Action68", "Action69"})
         f.action(QLatin1String(name))->setEnabled(false);
-    f.GroupBox14->setTitle(kProjectNodeText);
+    f.GroupBox14->setTitle(projectNodeText());
     f.GroupBox14->show();
     showNodeStatus(f, selectedNode());
     fillMemo1(selectedNode() ? selectedNode()->text(0) : QString());
@@ -285,7 +289,7 @@ void Tree::showGroupPanel() {
     TForm1& f = x_.f1;
     x_.CheckpointCommand(1);
     x_.FrameCommand(0);
-    f.GroupBox14->setTitle(QStringLiteral("Группа"));
+    f.GroupBox14->setTitle(QCoreApplication::translate("Tree", "Группа"));
     f.GroupBox14->show();
     showNodeStatus(f, selectedNode()); // a group with elements shows its frame's size below
     QTreeWidgetItem* node = selectedNode();

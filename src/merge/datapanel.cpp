@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -32,23 +33,29 @@ QToolButton* button(QWidget* parent, const char* name, const QString& text, cons
 }
 
 QGroupBox* buildTableBox(DataPanel& p, QWidget* parent) {
-    auto* box = named(new QGroupBox(u"Таблица"_s, parent), "DataTableBox");
+    auto* box = named(new QGroupBox(QCoreApplication::translate("DataPanel", "Таблица"), parent),
+                      "DataTableBox");
     auto* form = new QFormLayout(box);
     auto* fileRow = new QHBoxLayout;
     p.FileEdit = named(new QLineEdit(box), "DataFileEdit");
     p.FileEdit->setReadOnly(true);
-    p.FileEdit->setPlaceholderText(u"файл CSV не выбран"_s);
-    p.ChooseButton = button(box, "DataChooseButton", u"Выбрать…"_s, u"Выбрать файл данных (CSV)"_s);
+    p.FileEdit->setPlaceholderText(QCoreApplication::translate("DataPanel", "файл CSV не выбран"));
+    p.ChooseButton =
+        button(box, "DataChooseButton", QCoreApplication::translate("DataPanel", "Выбрать…"),
+               QCoreApplication::translate("DataPanel", "Выбрать файл данных (CSV)"));
     fileRow->addWidget(p.FileEdit, 1);
     fileRow->addWidget(p.ChooseButton);
-    form->addRow(u"Файл:"_s, fileRow);
+    form->addRow(QCoreApplication::translate("DataPanel", "Файл:"), fileRow);
     p.DelimiterBox = named(new QComboBox(box), "DataDelimiterBox");
-    p.DelimiterBox->addItems(
-        {u"Авто"_s, u"Запятая «,»"_s, u"Точка с запятой «;»"_s, u"Табуляция"_s});
-    form->addRow(u"Разделитель:"_s, p.DelimiterBox);
+    p.DelimiterBox->addItems({QCoreApplication::translate("DataPanel", "Авто"),
+                              QCoreApplication::translate("DataPanel", "Запятая «,»"),
+                              QCoreApplication::translate("DataPanel", "Точка с запятой «;»"),
+                              QCoreApplication::translate("DataPanel", "Табуляция")});
+    form->addRow(QCoreApplication::translate("DataPanel", "Разделитель:"), p.DelimiterBox);
     p.EncodingBox = named(new QComboBox(box), "DataEncodingBox");
-    p.EncodingBox->addItems({u"Авто"_s, u"UTF-8"_s, u"Windows-1251"_s});
-    form->addRow(u"Кодировка:"_s, p.EncodingBox);
+    p.EncodingBox->addItems(
+        {QCoreApplication::translate("DataPanel", "Авто"), u"UTF-8"_s, u"Windows-1251"_s});
+    form->addRow(QCoreApplication::translate("DataPanel", "Кодировка:"), p.EncodingBox);
     p.ColumnsLabel = named(new QLabel(box), "DataColumnsLabel");
     p.ColumnsLabel->setWordWrap(true);
     p.ColumnsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -63,42 +70,57 @@ QGroupBox* buildTableBox(DataPanel& p, QWidget* parent) {
 }
 
 QGroupBox* buildNavigatorBox(DataPanel& p, QWidget* parent) {
-    auto* box = named(new QGroupBox(u"Запись"_s, parent), "DataNavigatorBox");
+    auto* box = named(new QGroupBox(QCoreApplication::translate("DataPanel", "Запись"), parent),
+                      "DataNavigatorBox");
     auto* col = new QVBoxLayout(box);
     auto* row = new QHBoxLayout;
-    p.FirstButton = button(box, "DataFirstButton", u"|◀"_s, u"Первая запись"_s);
-    p.PreviousButton = button(box, "DataPreviousButton", u"◀"_s, u"Предыдущая запись"_s);
+    p.FirstButton = button(box, "DataFirstButton", u"|◀"_s,
+                           QCoreApplication::translate("DataPanel", "Первая запись"));
+    p.PreviousButton = button(box, "DataPreviousButton", u"◀"_s,
+                              QCoreApplication::translate("DataPanel", "Предыдущая запись"));
     p.RowSpin = named(new QSpinBox(box), "DataRowSpin");
-    p.RowSpin->setToolTip(u"Номер записи"_s);
+    p.RowSpin->setToolTip(QCoreApplication::translate("DataPanel", "Номер записи"));
     p.RowSpin->setKeyboardTracking(false);
-    p.NextButton = button(box, "DataNextButton", u"▶"_s, u"Следующая запись"_s);
-    p.LastButton = button(box, "DataLastButton", u"▶|"_s, u"Последняя запись"_s);
+    p.NextButton = button(box, "DataNextButton", u"▶"_s,
+                          QCoreApplication::translate("DataPanel", "Следующая запись"));
+    p.LastButton = button(box, "DataLastButton", u"▶|"_s,
+                          QCoreApplication::translate("DataPanel", "Последняя запись"));
     row->addWidget(p.FirstButton);
     row->addWidget(p.PreviousButton);
     row->addWidget(p.RowSpin, 1);
     row->addWidget(p.NextButton);
     row->addWidget(p.LastButton);
     col->addLayout(row);
-    p.RecordCheck = named(new QCheckBox(u"Показать запись на листе"_s, box), "DataRecordCheck");
-    p.RecordCheck->setToolTip(u"Включено: лист показывает карточку выбранной записи; выключено: "
-                              "макет с полями {Столбец}"_s);
+    p.RecordCheck = named(
+        new QCheckBox(QCoreApplication::translate("DataPanel", "Показать запись на листе"), box),
+        "DataRecordCheck");
+    p.RecordCheck->setToolTip(QCoreApplication::translate(
+        "DataPanel", "Включено: лист показывает карточку выбранной записи; выключено: "
+                     "макет с полями {Столбец}"));
     col->addWidget(p.RecordCheck);
     return box;
 }
 
 QGroupBox* buildOutputBox(DataPanel& p, QWidget* parent) {
-    auto* box = named(new QGroupBox(u"Вывод всех записей"_s, parent), "DataOutputBox");
+    auto* box =
+        named(new QGroupBox(QCoreApplication::translate("DataPanel", "Вывод всех записей"), parent),
+              "DataOutputBox");
     auto* col = new QVBoxLayout(box);
     p.PatternEdit = named(new QLineEdit(u"cards/{#}.png"_s, box), "DataPatternEdit");
-    p.PatternEdit->setToolTip(u"Имена файлов по строкам, с полями: cards/{Фамилия}_{#}.png; "
-                              "расширение задаёт формат (png, jpg, bmp, tif, pdf…)"_s);
+    p.PatternEdit->setToolTip(QCoreApplication::translate(
+        "DataPanel", "Имена файлов по строкам, с полями: cards/{Фамилия}_{#}.png; "
+                     "расширение задаёт формат (png, jpg, bmp, tif, pdf…)"));
     col->addWidget(p.PatternEdit);
-    p.FilesButton = button(box, "DataFilesButton", u"Файлы по строкам…"_s,
-                           u"Карточка каждой строки в свой файл"_s);
-    p.PdfButton = button(box, "DataPdfButton", u"Все строки в PDF…"_s,
-                         u"Все карточки на страницах PDF, как при печати"_s);
-    p.PrintButton = button(box, "DataPrintButton", u"Печать всех строк"_s,
-                           u"Все карточки на принтер, раскладка из панели печати"_s);
+    p.FilesButton = button(
+        box, "DataFilesButton", QCoreApplication::translate("DataPanel", "Файлы по строкам…"),
+        QCoreApplication::translate("DataPanel", "Карточка каждой строки в свой файл"));
+    p.PdfButton = button(
+        box, "DataPdfButton", QCoreApplication::translate("DataPanel", "Все строки в PDF…"),
+        QCoreApplication::translate("DataPanel", "Все карточки на страницах PDF, как при печати"));
+    p.PrintButton = button(box, "DataPrintButton",
+                           QCoreApplication::translate("DataPanel", "Печать всех строк"),
+                           QCoreApplication::translate(
+                               "DataPanel", "Все карточки на принтер, раскладка из панели печати"));
     for (QToolButton* b : {p.FilesButton, p.PdfButton, p.PrintButton}) {
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         col->addWidget(b);
@@ -110,7 +132,8 @@ QGroupBox* buildOutputBox(DataPanel& p, QWidget* parent) {
 
 DataPanel buildDataPanel(TForm1& f1) {
     DataPanel p;
-    p.Dock = named(new QDockWidget(u"Данные"_s, &f1), "DataPanel");
+    p.Dock = named(new QDockWidget(QCoreApplication::translate("DataPanel", "Данные"), &f1),
+                   "DataPanel");
     p.Dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     auto* content = new QWidget(p.Dock);
     auto* col = new QVBoxLayout(content);

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -120,7 +121,9 @@ void Merge::setPanelDialect(CsvDialect dialect) {
 }
 
 void Merge::chooseDataFile() {
-    FileDialogSpec spec{u"Файл данных"_s, u"Таблицы CSV (*.csv;*.txt)|*.csv;*.txt|Все файлы |*.*"_s,
+    FileDialogSpec spec{QCoreApplication::translate("Merge", "Файл данных"),
+                        QCoreApplication::translate(
+                            "Merge", "Таблицы CSV (*.csv;*.txt)|*.csv;*.txt|Все файлы |*.*"),
                         u"csv"_s, link_ ? link_->dataPath : QString(), 1};
     const auto answer = x_.platform.openFileDialog(panel.Dock, spec);
     if (!answer || answer->fileNames.isEmpty())
@@ -170,10 +173,12 @@ void Merge::refreshPanel() {
     filling_ = true;
     const bool loaded = source_ != nullptr;
     panel.FileEdit->setText(link_ ? shown(link_->dataPath) : QString());
-    panel.ColumnsLabel->setText(loaded ? u"Столбцы (%1): %2"_s.arg(source_->columns().size())
+    panel.ColumnsLabel->setText(loaded ? QCoreApplication::translate("Merge", "Столбцы (%1): %2")
+                                             .arg(source_->columns().size())
                                              .arg(source_->columns().join(u", "_s))
                                        : QString());
-    panel.RowsLabel->setText(loaded ? u"Строк: %1"_s.arg(rowCount()) : QString());
+    panel.RowsLabel->setText(
+        loaded ? QCoreApplication::translate("Merge", "Строк: %1").arg(rowCount()) : QString());
     panel.RowSpin->setRange(rowCount() > 0 ? 1 : 0, int(std::min<qint64>(rowCount(), INT_MAX)));
     panel.RowSpin->setValue(int(currentRow_));
     const bool rows = loaded && rowCount() > 0;
@@ -201,8 +206,9 @@ void Merge::refreshWarnings() {
     panel.WarningLabel->setText(
         unknown.isEmpty()
             ? QString()
-            : u"Нет столбцов для полей %1: они останутся в карточках как написаны."_s.arg(
-                  braced.join(u", "_s)));
+            : QCoreApplication::translate(
+                  "Merge", "Нет столбцов для полей %1: они останутся в карточках как написаны.")
+                  .arg(braced.join(u", "_s)));
 }
 
 void Merge::saveLink() {
@@ -227,8 +233,10 @@ void Merge::projectOpened() {
             x_.ServiceCommand(21, error);
         } else if (!QFileInfo::exists(link_->dataPath)) {
             const QString message =
-                u"Файл данных «%1», связанный с проектом, не найден: макет открыт "
-                "без данных. Выберите файл на панели «Данные»."_s.arg(shown(link_->dataPath));
+                QCoreApplication::translate(
+                    "Merge", "Файл данных «%1», связанный с проектом, не найден: макет открыт "
+                             "без данных. Выберите файл на панели «Данные».")
+                    .arg(shown(link_->dataPath));
             panel.WarningLabel->setText(message);
             x_.ServiceCommand(21, message);
         } else {

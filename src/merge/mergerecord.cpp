@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSpinBox>
 
@@ -55,11 +56,14 @@ void Merge::refreshRecordView() {
     refreshWarnings();
     if (!card.error.isEmpty())
         panel.WarningLabel->setText(
-            u"Запись %1 не даёт карточку: %2"_s.arg(currentRow_).arg(card.error));
+            QCoreApplication::translate("MergeRecord", "Запись %1 не даёт карточку: %2")
+                .arg(currentRow_)
+                .arg(card.error));
     if (!preview_) {
         preview_ = new TImage(x_.f1.Panel1);
         preview_->setObjectName(u"MergeRecordView"_s);
-        preview_->setToolTip(u"Карточка записи; щелчок — вернуться к макету"_s);
+        preview_->setToolTip(QCoreApplication::translate(
+            "MergeRecord", "Карточка записи; щелчок — вернуться к макету"));
         preview_->OnClick = [this](QWidget*) { panel.RecordCheck->setChecked(false); };
     }
     x_.FrameCommand(0); // the selection frame belongs to the design

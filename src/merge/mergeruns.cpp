@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "sheet/output.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -24,9 +25,11 @@ using namespace Qt::Literals::StringLiterals;
 class ProgressMonitor : public MergeMonitor {
   public:
     ProgressMonitor(QWidget* parent, const QString& what, qint64 rows)
-        : dialog_(what, u"Отмена"_s, 0, int(std::min<qint64>(rows, INT_MAX)), parent), what_(what) {
+        : dialog_(what, QCoreApplication::translate("MergeRuns", "Отмена"), 0,
+                  int(std::min<qint64>(rows, INT_MAX)), parent),
+          what_(what) {
         dialog_.setObjectName(u"MergeProgress"_s);
-        dialog_.setWindowTitle(u"Слияние с таблицей"_s);
+        dialog_.setWindowTitle(QCoreApplication::translate("MergeRuns", "Слияние с таблицей"));
         dialog_.setWindowModality(Qt::WindowModal);
         dialog_.setMinimumDuration(0);
         dialog_.setAutoClose(false);
@@ -34,13 +37,17 @@ class ProgressMonitor : public MergeMonitor {
         dialog_.setValue(0);
     }
     bool keepGoing(qint64 rowsDone, qint64, qint64) override {
-        dialog_.setLabelText(u"%1 %2 из %3"_s.arg(what_).arg(rowsDone).arg(dialog_.maximum()));
+        dialog_.setLabelText(QCoreApplication::translate("MergeRuns", "%1 %2 из %3")
+                                 .arg(what_)
+                                 .arg(rowsDone)
+                                 .arg(dialog_.maximum()));
         dialog_.setValue(int(std::min<qint64>(rowsDone, dialog_.maximum())));
         return !dialog_.wasCanceled();
     }
     void rowFailed(qint64 row, const QString& reason) override {
         if (failures.size() < kShownFailures)
-            failures << u"строка %1: %2"_s.arg(row).arg(reason);
+            failures
+                << QCoreApplication::translate("MergeRuns", "строка %1: %2").arg(row).arg(reason);
     }
     static constexpr qsizetype kShownFailures = 5;
     QStringList failures;
@@ -71,26 +78,33 @@ std::unique_ptr<CsvRowSource> Merge::openRunSource() {
     QString error;
     auto source = link_ ? CsvRowSource::open(link_->dataPath, link_->dialect, &error) : nullptr;
     if (!source)
-        x_.ServiceCommand(21, error.isEmpty() ? u"Файл данных не выбран."_s : error);
+        x_.ServiceCommand(
+            21, error.isEmpty() ? QCoreApplication::translate("MergeRuns", "Файл данных не выбран.")
+                                : error);
     return source;
 }
 
 void Merge::reportRun(const MergeRunResult& result, const QString& target,
                       const ProgressMonitor& monitor) {
     if (result.end == RowStreamEnd::Cancelled) {
-        x_.ServiceCommand(20, u"Вывод отменён: ничего не записано."_s);
+        x_.ServiceCommand(
+            20, QCoreApplication::translate("MergeRuns", "Вывод отменён: ничего не записано."));
         return;
     }
     if (result.end == RowStreamEnd::Failed) {
         x_.ServiceCommand(21, result.error);
         return;
     }
-    QString text = u"Карточек: %1 — %2."_s.arg(result.rowsWritten).arg(target);
+    QString text = QCoreApplication::translate("MergeRuns", "Карточек: %1 — %2.")
+                       .arg(result.rowsWritten)
+                       .arg(target);
     if (result.rowsFailed == 0) {
         x_.ServiceCommand(20, text);
         return;
     }
-    text += u"\nСтрок пропущено: %1 (не получилась карточка):\n"_s.arg(result.rowsFailed) +
+    text += QCoreApplication::translate("MergeRuns",
+                                        "\nСтрок пропущено: %1 (не получилась карточка):\n")
+                .arg(result.rowsFailed) +
             monitor.failures.join(u'\n');
     if (result.rowsFailed > monitor.failures.size())
         text += u"\n…"_s;
@@ -101,12 +115,14 @@ void Merge::putOutRowFiles() {
     const QString project = x_.project().CurrentFileName;
     const QDir folder = project.isEmpty() ? QFileInfo(link_->dataPath).absoluteDir()
                                           : QFileInfo(project).absoluteDir();
-    FileDialogSpec spec{u"Файлы по строкам"_s,
-                        u"Рисунки PNG (*.png)|*.png|Рисунки JPEG (*.jpg)|*.jpg|PDF (*.pdf)|*.pdf|"
-                        "SVG (*.svg)|*.svg|Все файлы (*.*)|*.*"_s,
-                        {},
-                        folder.absoluteFilePath(panel.PatternEdit->text()),
-                        1};
+    FileDialogSpec spec{
+        QCoreApplication::translate("MergeRuns", "Файлы по строкам"),
+        QCoreApplication::translate(
+            "MergeRuns", "Рисунки PNG (*.png)|*.png|Рисунки JPEG (*.jpg)|*.jpg|PDF (*.pdf)|*.pdf|"
+                         "SVG (*.svg)|*.svg|Все файлы (*.*)|*.*"),
+        {},
+        folder.absoluteFilePath(panel.PatternEdit->text()),
+        1};
     const auto answer = x_.platform.saveFileDialog(panel.Dock, spec);
     if (!answer || answer->fileNames.isEmpty())
         return;
@@ -115,13 +131,21 @@ void Merge::putOutRowFiles() {
     auto source = openRunSource();
     if (!source)
         return;
-    ProgressMonitor monitor(&x_.f1, u"Файл карточки"_s, rowCount());
+    ProgressMonitor monitor(&x_.f1, QCoreApplication::translate("MergeRuns", "Файл карточки"),
+                            rowCount());
     const MergeRunResult result = mergeToRowFiles(designFromEditor(), *source, pattern, monitor);
-    reportRun(result, u"файлы в «%1»"_s.arg(shown(splitNamePattern(pattern).root)), monitor);
+    reportRun(result,
+              QCoreApplication::translate("MergeRuns", "файлы в «%1»")
+                  .arg(shown(splitNamePattern(pattern).root)),
+              monitor);
 }
 
 void Merge::putOutPdf() {
-    FileDialogSpec spec{u"Все строки в PDF"_s, u"PDF (*.pdf)|*.pdf"_s, u"pdf"_s, {}, 1};
+    FileDialogSpec spec{QCoreApplication::translate("MergeRuns", "Все строки в PDF"),
+                        u"PDF (*.pdf)|*.pdf"_s,
+                        u"pdf"_s,
+                        {},
+                        1};
     const auto answer = x_.platform.saveFileDialog(panel.Dock, spec);
     if (!answer || answer->fileNames.isEmpty())
         return;
@@ -133,10 +157,12 @@ void Merge::putOutPdf() {
     const Output& out = x_.output();
     const PageImposition page{printer.pageLayout(), out.printMargins(), out.fillMode(),
                               printer.resolution()};
-    ProgressMonitor monitor(&x_.f1, u"PDF, карточка"_s, rowCount());
+    ProgressMonitor monitor(&x_.f1, QCoreApplication::translate("MergeRuns", "PDF, карточка"),
+                            rowCount());
     const QString path = answer->fileNames.front();
     const MergeRunResult result = mergeToPdf(designFromEditor(), *source, path, page, monitor);
-    reportRun(result, u"файл «%1»"_s.arg(shown(path)), monitor);
+    reportRun(result, QCoreApplication::translate("MergeRuns", "файл «%1»").arg(shown(path)),
+              monitor);
 }
 
 void Merge::printAllRows() {
@@ -148,15 +174,17 @@ void Merge::printAllRows() {
     if (!painter.begin(&printer)) {
         // A printer whose job did not start refuses every later one: a fresh one takes its place.
         x_.platform.renewPrinter();
-        x_.ServiceCommand(21, u"Не удалось начать печать: принтер недоступен."_s);
+        x_.ServiceCommand(21, QCoreApplication::translate(
+                                  "MergeRuns", "Не удалось начать печать: принтер недоступен."));
         return;
     }
     const Output& out = x_.output();
-    ProgressMonitor monitor(&x_.f1, u"Печать, карточка"_s, rowCount());
+    ProgressMonitor monitor(&x_.f1, QCoreApplication::translate("MergeRuns", "Печать, карточка"),
+                            rowCount());
     const MergeRunResult result = mergeToPages(designFromEditor(), *source, painter, printer,
                                                out.printMargins(), out.fillMode(), monitor);
     if (result.end != RowStreamEnd::Finished)
         printer.abort();
     painter.end();
-    reportRun(result, u"напечатано"_s, monitor);
+    reportRun(result, QCoreApplication::translate("MergeRuns", "напечатано"), monitor);
 }

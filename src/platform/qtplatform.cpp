@@ -1,6 +1,7 @@
 #include "platform/qtplatform.h"
 
 #include "platform/core/customcolors.h"
+#include "platform/core/datafolder.h"
 #include "platform/core/painters.h"
 
 #include <QApplication>
@@ -130,8 +131,11 @@ bool QtPlatform::openUrl(const QUrl& url) {
 }
 
 QString QtPlatform::dataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Quillora_QR");
+    return standardDataFolder();
+}
+
+QString QtPlatform::standardDataFolder() {
+    return ::standardDataFolder();
 }
 
 QString QtPlatform::newGuid() {

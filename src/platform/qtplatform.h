@@ -26,6 +26,8 @@ class QtPlatform : public Platform {
     QImage clipboardImage() override;
     bool openUrl(const QUrl& url) override;
     QString dataFolder() override;
+    // The per-user data folder of the program; also read before the application object exists.
+    static QString standardDataFolder();
     QString newGuid() override;
     qint64 nowMs() override;
     QPoint cursorPos() override;

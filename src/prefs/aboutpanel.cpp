@@ -4,6 +4,7 @@
 #include "prefs/core/artwork.h"
 #include "prefs/core/productinfo.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -11,25 +12,30 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+// The description is one text, so that a translation breaks its lines where its own sentences
+// need; the version and copyright lines follow it.
 QStringList aboutLines() {
-    return {
-        QStringLiteral("Программа для быстрого создания документов, содержащих QR-код ."),
-        QString(),
-        QStringLiteral("Программа предназначена для создания как отдельных двумерных QR "),
-        QStringLiteral("кодов, так и документов различного формата, которые содержат QR код "),
-        QStringLiteral("(визитные карточки, бейджи, ценники, рекламные объявления и прочее). "),
-        QStringLiteral("Простой и удобный интерфейс позволяет создать документ хорошего "),
-        QStringLiteral("качества с элементами дизайна, надписями, графическими "),
-        QStringLiteral("изображениями и прочим. "),
-        QStringLiteral("Программа ориентирована на пользователей не обладающих навыками "),
-        QStringLiteral("компьютерного дизайна."),
-        QStringLiteral("Проект может быть сохранен в виде специализированного файла."),
-        QStringLiteral("Результат (графическое изображение) может быть выведен в виде "),
-        QStringLiteral("стандартных графических файлов, в буфер обмена или на печать. "),
-        QString(),
-        QStringLiteral("Quillora_QR версия %1 ").arg(kProductVersion),
-        QStringLiteral("© Quillora, 2026"),
-    };
+    QStringList lines =
+        QCoreApplication::translate(
+            "AboutPanel", "Программа для быстрого создания документов, содержащих QR-код .\n"
+                          "\n"
+                          "Программа предназначена для создания как отдельных двумерных QR \n"
+                          "кодов, так и документов различного формата, которые содержат QR код \n"
+                          "(визитные карточки, бейджи, ценники, рекламные объявления и прочее). \n"
+                          "Простой и удобный интерфейс позволяет создать документ хорошего \n"
+                          "качества с элементами дизайна, надписями, графическими \n"
+                          "изображениями и прочим. \n"
+                          "Программа ориентирована на пользователей не обладающих навыками \n"
+                          "компьютерного дизайна.\n"
+                          "Проект может быть сохранен в виде специализированного файла.\n"
+                          "Результат (графическое изображение) может быть выведен в виде \n"
+                          "стандартных графических файлов, в буфер обмена или на печать. ")
+            .split(QLatin1Char('\n'));
+    lines
+        << QString()
+        << QCoreApplication::translate("AboutPanel", "Quillora_QR версия %1 ").arg(kProductVersion)
+        << QStringLiteral("© Quillora, 2026");
+    return lines;
 }
 
 AboutPanel buildAboutPanel(TForm2& form) {

@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 #include "app/tform2.h"
 #include "platform/platform.h"
+#include "prefs/core/language.h"
 #include "prefs/core/productinfo.h"
 #include "prefs/helppage.h"
 #include "prefs/settings.h"
@@ -41,23 +42,22 @@ void Assistant::AssistantCommand(int code) {
 QString Assistant::hintText(int step) {
     switch (step) {
     case 10:
-        return QStringLiteral("Выберите из области \"Создание\" вверху объект и разместите его на "
-                              "холсте (справа)");
+        return tr("Выберите из области \"Создание\" вверху объект и разместите его на "
+                  "холсте (справа)");
     case 11:
-        return QStringLiteral("Выбранный объект будет размещен на холсте, подведите курсор - куда "
-                              "его нужно разместить и кликните");
+        return tr("Выбранный объект будет размещен на холсте, подведите курсор - куда "
+                  "его нужно разместить и кликните");
     case 12:
-        return QStringLiteral("Красная рамка позволяет менять выделенный объект (размеры и "
-                              "положение), инструменты (вверху справа) позволяют менять вид и "
-                              "содержимое объекта");
+        return tr("Красная рамка позволяет менять выделенный объект (размеры и "
+                  "положение), инструменты (вверху справа) позволяют менять вид и "
+                  "содержимое объекта");
     case 13:
-        return QStringLiteral("Выберите и разместите новый объект (область \"Создание\" вверху), "
-                              "или кликните по созданному объекту для его изменения");
+        return tr("Выберите и разместите новый объект (область \"Создание\" вверху), "
+                  "или кликните по созданному объекту для его изменения");
     case 14:
-        return QStringLiteral("Это дерево всех размещенных объектов. Здесь объекты можно выбирать "
-                              "и перетаскивать (мышью)");
-    case 15:
-        return QStringLiteral("Изменение размеров холста - перетащите кнопку в нужное положение");
+        return tr("Это дерево всех размещенных объектов. Здесь объекты можно выбирать "
+                  "и перетаскивать (мышью)");
+    case 15: return tr("Изменение размеров холста - перетащите кнопку в нужное положение");
     default: return {};
     }
 }
@@ -87,16 +87,16 @@ void Assistant::showAbout() {
 
 void Assistant::openWebSite() {
     if (!x_.platform.openUrl(QUrl(kMakerWebSite)))
-        x_.ServiceCommand(21, QStringLiteral("Не удалось открыть адрес: ") + kMakerWebSite);
+        x_.ServiceCommand(21, tr("Не удалось открыть адрес: ") + kMakerWebSite);
 }
 
 void Assistant::openHelp() {
     QString error;
-    const QString page = helpPagePath(x_.platform.dataFolder(), &error);
+    const QString page = helpPagePath(x_.platform.dataFolder(), runningLanguage(), &error);
     if (page.isEmpty()) {
         x_.ServiceCommand(21, error);
         return;
     }
     if (!x_.platform.openUrl(QUrl::fromLocalFile(page)))
-        x_.ServiceCommand(21, QStringLiteral("Не удалось открыть справку: ") + page);
+        x_.ServiceCommand(21, tr("Не удалось открыть справку: ") + page);
 }

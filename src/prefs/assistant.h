@@ -3,11 +3,14 @@
 // commands of the "Справка" menu: the help page, the maker's web site and the About panel.
 #include "prefs/aboutpanel.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class Exsystem;
 
 class Assistant {
+    Q_DECLARE_TR_FUNCTIONS(Assistant)
+
   public:
     explicit Assistant(Exsystem& x);
     void AssistantCommand(int code);
@@ -19,7 +22,7 @@ class Assistant {
     void showAbout();
     // ServiceCommand 23: the maker's web site, and only that address.
     void openWebSite();
-    // ServiceCommand 50: the help page installed with the program.
+    // ServiceCommand 50: the help page installed with the program, in the interface language.
     void openHelp();
 
     const AboutPanel& about() const { return about_; }

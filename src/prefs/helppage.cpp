@@ -18,31 +18,33 @@ namespace {
 
 // The copy installed beside the program (../share relative to its bin folder), then the
 // system's data folders.
-QString installedPage() {
+QString installedPage(const QString& language) {
+    const QString installed = helpInstalledPath(language);
     const QString besideProgram = QDir(QCoreApplication::applicationDirPath())
-                                      .filePath(QStringLiteral("../share/") + kHelpInstalledPath);
+                                      .filePath(QStringLiteral("../share/") + installed);
     if (QFileInfo::exists(besideProgram))
         return QDir::cleanPath(besideProgram);
-    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, kHelpInstalledPath);
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, installed);
 }
 
 // Writes the built-in page into the data folder unless the same page is already there.
-QString extractedPage(const QString& dataFolder, QString* error) {
+QString extractedPage(const QString& dataFolder, const QString& language, QString* error) {
     initResources();
-    QFile builtIn(kHelpResource);
+    QFile builtIn(helpResource(language));
     if (!builtIn.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Справка не найдена.");
+        *error = QCoreApplication::translate("HelpPage", "Справка не найдена.");
         return {};
     }
     const QByteArray page = builtIn.readAll();
     const QString folder = dataFolder + QStringLiteral("/help");
-    const QString path = folder + QLatin1Char('/') + kHelpFileName;
+    const QString path = folder + QLatin1Char('/') + helpFileName(language);
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == page)
         return path;
-    QString reason = QStringLiteral("не удалось создать папку");
+    QString reason = QCoreApplication::translate("HelpPage", "не удалось создать папку");
     if (!QDir().mkpath(folder) || !systemFileWriter().write(path, page, &reason).isEmpty()) {
-        *error = QStringLiteral("Не удалось записать справку в %1: %2").arg(path, reason);
+        *error = QCoreApplication::translate("HelpPage", "Не удалось записать справку в %1: %2")
+                     .arg(path, reason);
         return {};
     }
     return path;
@@ -50,7 +52,7 @@ QString extractedPage(const QString& dataFolder, QString* error) {
 
 } // namespace
 
-QString helpPagePath(const QString& dataFolder, QString* error) {
-    const QString installed = installedPage();
-    return installed.isEmpty() ? extractedPage(dataFolder, error) : installed;
+QString helpPagePath(const QString& dataFolder, const QString& language, QString* error) {
+    const QString installed = installedPage(language);
+    return installed.isEmpty() ? extractedPage(dataFolder, language, error) : installed;
 }

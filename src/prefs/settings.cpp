@@ -4,10 +4,12 @@
 #include "app/tform1.h"
 #include "app/tform2.h"
 #include "platform/platform.h"
+#include "prefs/core/language.h"
 #include "qr/qrkind.h"
 
 #include <QAction>
 #include <QGroupBox>
+#include <QLocale>
 #include <climits>
 
 Settings::Settings(Exsystem& x) : x_(x), store_(x.platform.dataFolder()) {}
@@ -24,11 +26,11 @@ void Settings::report() {
     const QStringList errors = store_.takeWriteErrors();
     const QStringList replaced = store_.takeReplaced();
     if (!errors.isEmpty()) {
-        x_.ServiceCommand(21, QStringLiteral("Не удалось сохранить настройки:\n") +
-                                  errors.join(QLatin1Char('\n')));
+        x_.ServiceCommand(21,
+                          tr("Не удалось сохранить настройки:\n") + errors.join(QLatin1Char('\n')));
     } else if (!replaced.isEmpty()) {
-        x_.ServiceCommand(20, QStringLiteral("Файлы настроек были повреждены и заменены "
-                                             "значениями по умолчанию: ") +
+        x_.ServiceCommand(20, tr("Файлы настроек были повреждены и заменены "
+                                 "значениями по умолчанию: ") +
                                   replaced.join(QStringLiteral(", ")));
     }
 }
@@ -52,6 +54,39 @@ void Settings::readAll() {
         x_.f1.action(QLatin1String(s.action))->setChecked(store_.loadBool(s.file, true));
         x_.ServiceCommand(s.code);
     }
+    showLanguageChoice();
+}
+
+namespace {
+
+// The actions of the "Язык" menu, in the order of ServiceCommand 110, 111, 112.
+constexpr struct {
+    LanguageChoice choice;
+    const char* action;
+} kLanguageActions[] = {{LanguageChoice::System, "LanguageSystem1"},
+                        {LanguageChoice::Russian, "LanguageRussian1"},
+                        {LanguageChoice::English, "LanguageEnglish1"}};
+
+} // namespace
+
+// The language file is only read here: without it the program follows the system, and it is
+// written only when the user chooses.
+void Settings::showLanguageChoice() {
+    const LanguageChoice stored = storedLanguageChoice(store_.folder());
+    for (const auto& l : kLanguageActions)
+        if (l.choice == stored)
+            x_.f1.action(QLatin1String(l.action))->setChecked(true); // the group unchecks the rest
+}
+
+void Settings::chooseLanguage(int code) {
+    if (code < 110 || code > 112)
+        return;
+    const auto& chosen = kLanguageActions[code - 110];
+    x_.f1.action(QLatin1String(chosen.action))->setChecked(true);
+    reported([&] { store_.save(prefsfile::Language, languageChoiceText(chosen.choice)); });
+    const QString language = interfaceLanguage(chosen.choice, QLocale::system().uiLanguages());
+    if (language != runningLanguage())
+        x_.ServiceCommand(20, tr("Язык интерфейса сменится при следующем запуске программы."));
 }
 
 // Each value is kept within its track bar's range; the current value is the default.

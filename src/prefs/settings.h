@@ -5,11 +5,14 @@
 #include "prefs/core/preferences.h"
 #include "prefs/core/settingfile.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class Exsystem;
 
 class Settings {
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+
   public:
     explicit Settings(Exsystem& x);
     void SettingsCommand(int code);
@@ -25,6 +28,10 @@ class Settings {
     // ServiceCommand 101, 102, 103: shows or hides the status bar, the rulers or the object tree
     // as their action is checked, and writes the switch's file.
     void applyViewSwitch(int code);
+    // ServiceCommand 110, 111, 112: stores the interface language chosen in "Язык" (following
+    // the system, Russian, English) and says when it differs from the one in use, which changes
+    // at the next start.
+    void chooseLanguage(int code);
     // The "Ok" buttons of the auxiliary window's message, QR parameter and About panels.
     void BitBtn2Click();
 
@@ -34,6 +41,7 @@ class Settings {
     void readAll();
     void writeGroup();
     void readQrStandard();
+    void showLanguageChoice();
     void writeTheme(int code);
     // Runs `work` and afterwards reports, once, files that were replaced by their defaults or
     // could not be written. Nested calls report with the outermost one.

@@ -1,8 +1,10 @@
 #include "qr/qrdateedit.h"
 
+#include "prefs/core/language.h"
 #include "qr/core/qrdates.h"
 
 #include <QCalendarWidget>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -41,17 +43,17 @@ void QrDateEdit::buildPopup() {
     calendar_ = new QCalendarWidget(popup_);
     calendar_->setObjectName(QStringLiteral("Calendar"));
     calendar_->setGridVisible(true);
+    // Month and day names in the interface language; the dates themselves are not affected.
+    calendar_->setLocale(interfaceLocale());
     col->addWidget(calendar_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    ok_ = new QPushButton(QStringLiteral("OK"), popup_);
+    // Qt's standard buttons: their captions come from Qt's translation of the interface language.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, popup_);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
     ok_->setObjectName(QStringLiteral("CalendarOk"));
     ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), popup_);
+    cancel_ = buttons->button(QDialogButtonBox::Cancel);
     cancel_->setObjectName(QStringLiteral("CalendarCancel"));
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    col->addLayout(buttons);
+    col->addWidget(buttons);
     connect(ok_, &QPushButton::clicked, this, &QrDateEdit::accept);
     connect(cancel_, &QPushButton::clicked, popup_, &QWidget::hide);
     // A double click or Enter on a day chooses it, as "OK" does.

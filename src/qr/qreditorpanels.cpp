@@ -146,12 +146,12 @@ void QrEditors::buildEmailPanel() {
     col->setContentsMargins(4, 2, 4, 4);
     col->addWidget(label(Panel5, "Label9", QStringLiteral("E-mail"), true));
     auto* row = new QHBoxLayout;
-    QLineEdit* to = labeledEdit(Panel5, "LabeledEdit1", QStringLiteral("На адрес:"));
-    QLineEdit* subject = labeledEdit(Panel5, "LabeledEdit2", QStringLiteral("Тема:"));
+    QLineEdit* to = labeledEdit(Panel5, "LabeledEdit1", tr("На адрес:"));
+    QLineEdit* subject = labeledEdit(Panel5, "LabeledEdit2", tr("Тема:"));
     row->addWidget(to->parentWidget());
     row->addWidget(subject->parentWidget());
     col->addLayout(row);
-    col->addWidget(label(Panel5, "Label2", QStringLiteral("Текст ")));
+    col->addWidget(label(Panel5, "Label2", tr("Текст ")));
     Memo4 = memo(Panel5, "Memo4");
     col->addWidget(Memo4, 1);
     connectChange(Memo4);
@@ -165,9 +165,9 @@ void QrEditors::buildSmsPanel() {
     auto* col = new QVBoxLayout(Panel8);
     col->setContentsMargins(4, 2, 4, 4);
     col->addWidget(label(Panel8, "Label8", QStringLiteral("SMS"), true));
-    QLineEdit* number = labeledEdit(Panel8, "LabeledEdit8", QStringLiteral("Отправить на номер:"));
+    QLineEdit* number = labeledEdit(Panel8, "LabeledEdit8", tr("Отправить на номер:"));
     col->addWidget(number->parentWidget());
-    col->addWidget(label(Panel8, "Label5", QStringLiteral("Текст сообщения SMS")));
+    col->addWidget(label(Panel8, "Label5", tr("Текст сообщения SMS")));
     Memo5 = memo(Panel8, "Memo5");
     col->addWidget(Memo5, 1);
     connectChange(Memo5);
@@ -181,10 +181,10 @@ void QrEditors::buildWifiPanel() {
     grid->setContentsMargins(4, 2, 4, 4);
     grid->addWidget(label(Panel9, "Label6", QStringLiteral("Wi-Fi"), true), 0, 0);
     QLineEdit* ssid = labeledEdit(Panel9, "LabeledEdit16", QStringLiteral("SSID"));
-    QLineEdit* password = labeledEdit(Panel9, "LabeledEdit18", QStringLiteral("Пароль"));
+    QLineEdit* password = labeledEdit(Panel9, "LabeledEdit18", tr("Пароль"));
     grid->addWidget(ssid->parentWidget(), 1, 0, 1, 2);
     grid->addWidget(password->parentWidget(), 1, 2);
-    grid->addWidget(label(Panel9, "Label7", QStringLiteral("Тип сети")), 3, 0);
+    grid->addWidget(label(Panel9, "Label7", tr("Тип сети")), 3, 0);
     ComboBox1 = new QComboBox(Panel9);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
@@ -210,35 +210,33 @@ void QrEditors::buildBusinessCardPanel() {
     auto add = [this](QGridLayout* grid, const char* name, const QString& caption, int r, int c) {
         grid->addWidget(labeledEdit(grid->parentWidget(), name, caption)->parentWidget(), r, c);
     };
-    QGridLayout* contact = page(ExtendedNotebook1, QStringLiteral("Контакт"));
-    add(contact, "LabeledEdit3", QStringLiteral("Фамилия"), 0, 0);
-    add(contact, "LabeledEdit4", QStringLiteral("Имя"), 0, 1);
-    add(contact, "LabeledEdit5", QStringLiteral("Отчество"), 1, 0);
-    add(contact, "LabeledEdit6", QStringLiteral("Моб.тел."), 1, 1);
-    QGridLayout* work = page(ExtendedNotebook1, QStringLiteral("Работа"));
-    add(work, "LabeledEdit7", QStringLiteral("Организация"), 0, 0);
-    add(work, "LabeledEdit10", QStringLiteral("Должность"), 0, 1);
-    add(work, "LabeledEdit9", QStringLiteral("Телефон"), 1, 0);
-    add(work, "LabeledEdit23", QStringLiteral("Факс"), 1, 1);
-    QGridLayout* addresses = page(ExtendedNotebook1, QStringLiteral("Адреса"));
-    addresses->addWidget(label(addresses->parentWidget(), "Label3", QStringLiteral("Рабочий")), 0,
-                         0);
-    add(addresses, "LabeledEdit11", QStringLiteral("Дом, улца"), 1, 0);
-    add(addresses, "LabeledEdit12", QStringLiteral("Город"), 1, 1);
-    add(addresses, "LabeledEdit13", QStringLiteral("Страна"), 1, 2);
-    add(addresses, "LabeledEdit14", QStringLiteral("Домашний"), 2, 0);
+    QGridLayout* contact = page(ExtendedNotebook1, tr("Контакт"));
+    add(contact, "LabeledEdit3", tr("Фамилия"), 0, 0);
+    add(contact, "LabeledEdit4", tr("Имя"), 0, 1);
+    add(contact, "LabeledEdit5", tr("Отчество"), 1, 0);
+    add(contact, "LabeledEdit6", tr("Моб.тел."), 1, 1);
+    QGridLayout* work = page(ExtendedNotebook1, tr("Работа"));
+    add(work, "LabeledEdit7", tr("Организация"), 0, 0);
+    add(work, "LabeledEdit10", tr("Должность"), 0, 1);
+    add(work, "LabeledEdit9", tr("Телефон"), 1, 0);
+    add(work, "LabeledEdit23", tr("Факс"), 1, 1);
+    QGridLayout* addresses = page(ExtendedNotebook1, tr("Адреса"));
+    addresses->addWidget(label(addresses->parentWidget(), "Label3", tr("Рабочий")), 0, 0);
+    add(addresses, "LabeledEdit11", tr("Дом, улца"), 1, 0);
+    add(addresses, "LabeledEdit12", tr("Город"), 1, 1);
+    add(addresses, "LabeledEdit13", tr("Страна"), 1, 2);
+    add(addresses, "LabeledEdit14", tr("Домашний"), 2, 0);
     add(addresses, "LabeledEdit24", QString(), 2, 1);
     add(addresses, "LabeledEdit25", QString(), 2, 2);
-    QGridLayout* internet = page(ExtendedNotebook1, QStringLiteral("internet"));
-    add(internet, "LabeledEdit15", QStringLiteral("WEB-сайт"), 0, 0);
+    QGridLayout* internet = page(ExtendedNotebook1, tr("internet"));
+    add(internet, "LabeledEdit15", tr("WEB-сайт"), 0, 0);
     add(internet, "LabeledEdit17", QStringLiteral("E-mail"), 1, 0);
-    QGridLayout* personal = page(ExtendedNotebook1, QStringLiteral("Личные"));
-    personal->addWidget(label(personal->parentWidget(), "Label4", QStringLiteral("Дата рождения")),
-                        0, 0);
+    QGridLayout* personal = page(ExtendedNotebook1, tr("Личные"));
+    personal->addWidget(label(personal->parentWidget(), "Label4", tr("Дата рождения")), 0, 0);
     DateEdit1 = dateEdit("DateEdit1");
     personal->addWidget(DateEdit1, 1, 0);
-    add(personal, "LabeledEdit19", QStringLiteral("Дом.телефон"), 1, 1);
-    add(personal, "LabeledEdit21", QStringLiteral("Примечание"), 2, 0);
+    add(personal, "LabeledEdit19", tr("Дом.телефон"), 1, 1);
+    add(personal, "LabeledEdit21", tr("Примечание"), 2, 0);
     // Spare height stays below the fields instead of opening gaps between them.
     for (QGridLayout* grid : {contact, work, addresses, internet, personal})
         grid->setRowStretch(grid->rowCount(), 1);
@@ -251,13 +249,12 @@ void QrEditors::buildEventPanel() {
     ExtendedNotebook2 = new QTabWidget(Panel10);
     ExtendedNotebook2->setObjectName(QStringLiteral("ExtendedNotebook2"));
     col->addWidget(ExtendedNotebook2);
-    QGridLayout* event = page(ExtendedNotebook2, QStringLiteral("Событие"));
-    event->addWidget(
-        labeledEdit(event->parentWidget(), "LabeledEdit20", QStringLiteral("Наименование события"))
-            ->parentWidget(),
-        0, 0);
+    QGridLayout* event = page(ExtendedNotebook2, tr("Событие"));
+    event->addWidget(labeledEdit(event->parentWidget(), "LabeledEdit20", tr("Наименование события"))
+                         ->parentWidget(),
+                     0, 0);
     event->setRowStretch(1, 1);
-    QGridLayout* description = page(ExtendedNotebook2, QStringLiteral("Описание"));
+    QGridLayout* description = page(ExtendedNotebook2, tr("Описание"));
     Memo6 = memo(description->parentWidget(), "Memo6");
     connectChange(Memo6);
     description->addWidget(Memo6, 0, 0);
@@ -269,17 +266,20 @@ void QrEditors::buildEventPanel() {
         const char* hour;
         const char* minute;
     } times[] = {
-        {"Начало", "Дата начала", "Время начала", "DateEdit2", "SpinEdit1", "SpinEdit2"},
-        {"Окончание", "Дата окончания", "Время окончания", "DateEdit3", "SpinEdit3", "SpinEdit4"}};
+        {QT_TRANSLATE_NOOP("QrEditors", "Начало"), QT_TRANSLATE_NOOP("QrEditors", "Дата начала"),
+         QT_TRANSLATE_NOOP("QrEditors", "Время начала"), "DateEdit2", "SpinEdit1", "SpinEdit2"},
+        {QT_TRANSLATE_NOOP("QrEditors", "Окончание"),
+         QT_TRANSLATE_NOOP("QrEditors", "Дата окончания"),
+         QT_TRANSLATE_NOOP("QrEditors", "Время окончания"), "DateEdit3", "SpinEdit3", "SpinEdit4"}};
     for (const auto& t : times) {
-        QGridLayout* grid = page(ExtendedNotebook2, QString::fromUtf8(t.tab));
+        QGridLayout* grid = page(ExtendedNotebook2, tr(t.tab));
         QWidget* p = grid->parentWidget();
-        grid->addWidget(new QLabel(QString::fromUtf8(t.dateCaption), p), 0, 0);
+        grid->addWidget(new QLabel(tr(t.dateCaption), p), 0, 0);
         grid->addWidget(dateEdit(t.date), 1, 0);
-        grid->addWidget(new QLabel(QString::fromUtf8(t.timeCaption), p), 0, 1, 1, 2);
-        grid->addWidget(new QLabel(QStringLiteral("Часы"), p), 1, 1);
+        grid->addWidget(new QLabel(tr(t.timeCaption), p), 0, 1, 1, 2);
+        grid->addWidget(new QLabel(tr("Часы"), p), 1, 1);
         grid->addWidget(spinEdit(t.hour, 23), 2, 1);
-        grid->addWidget(new QLabel(QStringLiteral("Минуты"), p), 1, 2);
+        grid->addWidget(new QLabel(tr("Минуты"), p), 1, 2);
         grid->addWidget(spinEdit(t.minute, 59), 2, 2);
         grid->setRowStretch(3, 1);
         grid->setColumnStretch(3, 1); // the fields keep their own width

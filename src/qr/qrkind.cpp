@@ -15,6 +15,7 @@
 #include "qr/tqrimage.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -155,7 +156,7 @@ void QrKind::select() {
     Tqrimage* qr = current();
     if (!qr)
         return;
-    f.GroupBox11->setTitle(QStringLiteral("QR код"));
+    f.GroupBox11->setTitle(QCoreApplication::translate("QrKind", "QR код"));
     f.GroupBox11->show();
     f.Panel3->show();
     showTrackBarValues(qr->fields().tb2, qr->fields().tb1, qr->fields().tb3);

@@ -4,6 +4,7 @@
 #include "qr/core/qrkinds.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace {
@@ -28,8 +29,7 @@ constexpr MenuSlot kServices[] = {
 };
 
 void addSlot(QMenu* menu, const MenuSlot& slot) {
-    QAction* item = slot.kind ? menu->addAction(imageListIcon(slot.kind),
-                                                QString::fromUtf8(qrKindInfo(slot.kind)->caption))
+    QAction* item = slot.kind ? menu->addAction(imageListIcon(slot.kind), qrKindCaption(slot.kind))
                               : menu->addSeparator();
     item->setObjectName(QLatin1String(slot.name));
     if (!slot.kind)
@@ -44,8 +44,8 @@ void addSlot(QMenu* menu, const MenuSlot& slot) {
 QMenu* fillQrMenu(QMenu* popup) {
     for (const MenuSlot& slot : kMain)
         addSlot(popup, slot);
-    QMenu* services =
-        popup->addMenu(imageListIcon(138), QStringLiteral("Социальные сети и сервисы"));
+    QMenu* services = popup->addMenu(
+        imageListIcon(138), QCoreApplication::translate("QrKinds", "Социальные сети и сервисы"));
     services->setObjectName(QStringLiteral("MenuQrServices"));
     services->menuAction()->setObjectName(QStringLiteral("MenuItem17"));
     for (const MenuSlot& slot : kServices)

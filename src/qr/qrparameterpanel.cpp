@@ -3,6 +3,7 @@
 #include "app/tform2.h"
 #include "qr/core/qrsymbol.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -34,21 +35,24 @@ QLabel* buildQrParameterPanel(TForm2& f2) {
     panel->setObjectName(QStringLiteral("GroupBox12"));
     f2.GroupBox12 = panel;
     auto* col = new QVBoxLayout(panel);
-    f2.StaticText5 = new QLabel(QStringLiteral("Параметры QR кода"), panel);
+    f2.StaticText5 =
+        new QLabel(QCoreApplication::translate("QrParameterPanel", "Параметры QR кода"), panel);
     f2.StaticText5->setObjectName(QStringLiteral("StaticText5"));
     f2.StaticText5->setAlignment(Qt::AlignCenter);
     QFont font = f2.StaticText5->font();
     font.setPixelSize(25);
     f2.StaticText5->setFont(font);
     col->addWidget(f2.StaticText5);
-    f2.GroupBox13 =
-        trackBox(panel, "GroupBox13", QStringLiteral("Масштаб изображения"), f2.TrackBar1,
-                 "TrackBar1", kQrModuleMin, kQrModuleMax, kQrDefaultModule);
+    f2.GroupBox13 = trackBox(
+        panel, "GroupBox13", QCoreApplication::translate("QrParameterPanel", "Масштаб изображения"),
+        f2.TrackBar1, "TrackBar1", kQrModuleMin, kQrModuleMax, kQrDefaultModule);
     f2.GroupBox14 =
-        trackBox(panel, "GroupBox14", QStringLiteral("Размер внешнего поля"), f2.TrackBar2,
-                 "TrackBar2", kQrMarginMin, kQrMarginMax, kQrDefaultMargin);
-    f2.GroupBox15 = trackBox(panel, "GroupBox15", QStringLiteral("Качество кода"), f2.TrackBar3,
-                             "TrackBar3", kQrQualityMin, kQrQualityMax, kQrDefaultQuality);
+        trackBox(panel, "GroupBox14",
+                 QCoreApplication::translate("QrParameterPanel", "Размер внешнего поля"),
+                 f2.TrackBar2, "TrackBar2", kQrMarginMin, kQrMarginMax, kQrDefaultMargin);
+    f2.GroupBox15 = trackBox(
+        panel, "GroupBox15", QCoreApplication::translate("QrParameterPanel", "Качество кода"),
+        f2.TrackBar3, "TrackBar3", kQrQualityMin, kQrQualityMax, kQrDefaultQuality);
     for (QGroupBox* box : {f2.GroupBox13, f2.GroupBox14, f2.GroupBox15})
         col->addWidget(box);
     auto* verdict = new QLabel(panel);

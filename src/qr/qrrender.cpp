@@ -5,15 +5,16 @@
 #include "document/tree.h"
 #include "platform/platform.h"
 #include "prefs/settings.h"
+#include "qr/core/qrcheck.h"
 #include "qr/core/qrkinds.h"
 #include "qr/core/qrsymbol.h"
 #include "qr/qreditors.h"
 #include "qr/qrkind.h"
-#include "qr/core/qrcheck.h"
 #include "qr/qrscanwatch.h"
 #include "qr/tqrimage.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSlider>
@@ -30,7 +31,8 @@ bool QrKind::QrRender() {
     if (!qr)
         return false;
     const QrFields& fields = qr->fields();
-    x_.f2.GroupBox15->setTitle(QStringLiteral("Качество кода ") + qrQualityName(fields.tb3));
+    x_.f2.GroupBox15->setTitle(QCoreApplication::translate("QrKind", "Качество кода ") +
+                               qrQualityName(fields.tb3));
     const QrPicture picture = renderQrPicture(encoder_, fields);
     if (picture.image.isNull()) {
         reportProblem(picture.error);
@@ -172,8 +174,9 @@ void QrKind::checkPayload() {
     const QString& payload = qr->fields().tx1;
     const std::optional<QUrl> target = qrCheckTarget(payload);
     if (!target) {
-        x_.ServiceCommand(21, QStringLiteral("Проверка открывает только адреса http, https и "
-                                             "skype. Данные QR кода: «%1»")
+        x_.ServiceCommand(21, QCoreApplication::translate(
+                                  "QrKind", "Проверка открывает только адреса http, https и "
+                                            "skype. Данные QR кода: «%1»")
                                   .arg(payload.left(200)));
         return;
     }

@@ -15,6 +15,7 @@
 #include "sheet/sheet.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 
 using namespace Qt::Literals::StringLiterals;
@@ -97,9 +98,11 @@ std::optional<QImage> Output::pictureToPutOut() {
     if (!picture.isNull())
         return picture;
     const QString tooLarge = outputSizeProblem(x_.f1.sheetSize());
-    x_.ServiceCommand(21, tooLarge.isEmpty()
-                              ? u"Лист не имеет площади (ширина или высота 0): выводить нечего."_s
-                              : tooLarge);
+    x_.ServiceCommand(
+        21, tooLarge.isEmpty()
+                ? QCoreApplication::translate(
+                      "Output", "Лист не имеет площади (ширина или высота 0): выводить нечего.")
+                : tooLarge);
     return std::nullopt;
 }
 
@@ -120,8 +123,11 @@ void Output::toPictureFile() {
     const bool onlyTooLarge = !outputSizeProblem(outputScene_.Size).isEmpty();
     if (!onlyTooLarge && !pictureToPutOut())
         return;
-    const FileDialogSpec spec{
-        u"Сохранить рисунок"_s, outputSaveFilter(), {}, {}, pictureFilterIndex_};
+    const FileDialogSpec spec{QCoreApplication::translate("Output", "Сохранить рисунок"),
+                              outputSaveFilter(),
+                              {},
+                              {},
+                              pictureFilterIndex_};
     const auto answer = x_.platform.saveFileDialog(&x_.f2, spec);
     if (!answer || answer->fileNames.isEmpty())
         return;
@@ -142,8 +148,11 @@ void Output::toHtmlPage() {
     if (!picture)
         return;
     scan_->beforeOutput();
-    const FileDialogSpec spec{
-        u"Сохранить страницу"_s, htmlSaveFilter(), QLatin1String(kHtmlDefaultSuffix), {}, 1};
+    const FileDialogSpec spec{QCoreApplication::translate("Output", "Сохранить страницу"),
+                              htmlSaveFilter(),
+                              QLatin1String(kHtmlDefaultSuffix),
+                              {},
+                              1};
     const auto answer = x_.platform.saveFileDialog(&x_.f2, spec);
     if (!answer || answer->fileNames.isEmpty())
         return;

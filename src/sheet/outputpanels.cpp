@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -83,10 +84,12 @@ TShape* sampleShape(QWidget* parent, const char* name, TColor brush) {
 QComboBox* resolutionChoice(QWidget* panel, QBoxLayout* column) {
     auto* row = new QHBoxLayout();
     row->setContentsMargins(8, 0, 0, 0);
-    auto* label = new QLabel(u"Разрешение рисунка:"_s, panel);
+    auto* label =
+        new QLabel(QCoreApplication::translate("OutputPanels", "Разрешение рисунка:"), panel);
     auto* choice = new QComboBox(panel);
     choice->setObjectName(u"PictureResolution"_s);
-    choice->setToolTip(u"Разрешение файла рисунка (PDF и SVG записываются без потери качества)"_s);
+    choice->setToolTip(QCoreApplication::translate(
+        "OutputPanels", "Разрешение файла рисунка (PDF и SVG записываются без потери качества)"));
     for (int dpi : {76, 150, 300, 600})
         choice->addItem(u"%1 dpi"_s.arg(dpi), dpi);
     label->setBuddy(choice);
@@ -118,7 +121,8 @@ void buildPrintControls(PrintPanel& p) {
 
 OutputPanel buildOutputPanel(TForm1& f1, TForm2& f2) {
     OutputPanel p;
-    p.GroupBox1 = new QGroupBox(u"Вывод готового проекта"_s);
+    p.GroupBox1 =
+        new QGroupBox(QCoreApplication::translate("OutputPanels", "Вывод готового проекта"));
     p.GroupBox1->setObjectName(u"GroupBox1"_s);
     auto* col = new QVBoxLayout(p.GroupBox1);
     col->setContentsMargins(7, 7, 7, 7);
@@ -129,7 +133,7 @@ OutputPanel buildOutputPanel(TForm1& f1, TForm2& f2) {
     p.ToolButton4 = carry(p.ToolBar4, f1, "ToolButton4", "Action51");
     p.ToolButton97 = carry(p.ToolBar4, f1, "ToolButton97", "Action97");
     // The caption of the action is too long for a 60-pixel button; menus keep the full one.
-    f1.action(u"Action97"_s)->setIconText(u"Проверка"_s);
+    f1.action(u"Action97"_s)->setIconText(QCoreApplication::translate("OutputPanels", "Проверка"));
     col->addWidget(p.ToolBar4);
     p.PictureResolution = resolutionChoice(p.GroupBox1, col);
     p.Image3 = new PreviewImage(p.GroupBox1);
@@ -141,30 +145,39 @@ OutputPanel buildOutputPanel(TForm1& f1, TForm2& f2) {
 
 PrintPanel buildPrintPanel(TForm1& f1, TForm2& f2) {
     PrintPanel p;
-    p.GroupBox2 = new QGroupBox(u"Вывод готового проекта на печать"_s);
+    p.GroupBox2 = new QGroupBox(
+        QCoreApplication::translate("OutputPanels", "Вывод готового проекта на печать"));
     p.GroupBox2->setObjectName(u"GroupBox2"_s);
     auto* col = new QVBoxLayout(p.GroupBox2);
     p.ToolBar5 = bigButtonBar(p.GroupBox2, "ToolBar5");
-    p.RadioGroup1 = radioGroup("RadioGroup1", u"Ориентация листа принтера"_s,
-                               {u"Книжная"_s, u"Альбомная"_s}, 2, p.RadioGroup1Items);
+    p.RadioGroup1 = radioGroup(
+        "RadioGroup1", QCoreApplication::translate("OutputPanels", "Ориентация листа принтера"),
+        {QCoreApplication::translate("OutputPanels", "Книжная"),
+         QCoreApplication::translate("OutputPanels", "Альбомная")},
+        2, p.RadioGroup1Items);
     p.RadioGroup1->setFixedWidth(218);
     p.ToolBar5->addWidget(p.RadioGroup1);
     p.ToolButton29 = carry(p.ToolBar5, f1, "ToolButton29", "Action52");
     p.ToolButton6 = carry(p.ToolBar5, f1, "ToolButton6", "Action54");
     p.ToolButton5 = carry(p.ToolBar5, f1, "ToolButton5", "Action53");
     p.SavePdfAction =
-        new QAction(f1.action(u"Action52"_s)->icon(), u"Сохранить в PDF…"_s, p.GroupBox2);
+        new QAction(f1.action(u"Action52"_s)->icon(),
+                    QCoreApplication::translate("OutputPanels", "Сохранить в PDF…"), p.GroupBox2);
     p.SavePdfAction->setObjectName(u"SavePdfAction"_s);
-    p.SavePdfAction->setToolTip(u"Сохранить страницу в PDF так, как она будет напечатана"_s);
+    p.SavePdfAction->setToolTip(QCoreApplication::translate(
+        "OutputPanels", "Сохранить страницу в PDF так, как она будет напечатана"));
     col->addWidget(p.ToolBar5);
     auto* row = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    p.RadioGroup2 =
-        radioGroup("RadioGroup2", u"Заполнение страницы"_s,
-                   {u"Отсутствует"_s, u"Максимальное"_s, u"Пропорциональное"_s, u"Растянутое"_s}, 1,
-                   p.RadioGroup2Items);
+    p.RadioGroup2 = radioGroup("RadioGroup2",
+                               QCoreApplication::translate("OutputPanels", "Заполнение страницы"),
+                               {QCoreApplication::translate("OutputPanels", "Отсутствует"),
+                                QCoreApplication::translate("OutputPanels", "Максимальное"),
+                                QCoreApplication::translate("OutputPanels", "Пропорциональное"),
+                                QCoreApplication::translate("OutputPanels", "Растянутое")},
+                               1, p.RadioGroup2Items);
     left->addWidget(p.RadioGroup2);
-    p.GroupBox6 = new QGroupBox(u"Поля отступа (см)"_s);
+    p.GroupBox6 = new QGroupBox(QCoreApplication::translate("OutputPanels", "Поля отступа (см)"));
     p.GroupBox6->setObjectName(u"GroupBox6"_s);
     left->addWidget(p.GroupBox6);
     // Under the margins: the button bar has no room left for it, and a button it cannot show
@@ -177,7 +190,7 @@ PrintPanel buildPrintPanel(TForm1& f1, TForm2& f2) {
     p.SavePdfButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     left->addWidget(p.SavePdfButton);
     row->addLayout(left);
-    p.GroupBox4 = new QGroupBox(u"Образец печати"_s);
+    p.GroupBox4 = new QGroupBox(QCoreApplication::translate("OutputPanels", "Образец печати"));
     p.GroupBox4->setObjectName(u"GroupBox4"_s);
     p.GroupBox4->setMinimumSize(180, 180);
     row->addWidget(p.GroupBox4, 1);

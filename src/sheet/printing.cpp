@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -104,12 +105,15 @@ bool Output::PrintSheet() {
         // later job and setting; a fresh one with its settings lets the user choose a printer
         // or a file and print again.
         x_.platform.renewPrinter();
-        x_.ServiceCommand(21, u"Не удалось начать печать: принтер недоступен."_s);
+        x_.ServiceCommand(21, QCoreApplication::translate(
+                                  "Output", "Не удалось начать печать: принтер недоступен."));
         return false;
     }
     drawSheetCopies(p, outputScene_, rects);
     if (!p.end()) {
-        x_.ServiceCommand(21, u"Не удалось завершить печать: принтер не принял страницу."_s);
+        x_.ServiceCommand(
+            21, QCoreApplication::translate(
+                    "Output", "Не удалось завершить печать: принтер не принял страницу."));
         return false;
     }
     return true;
@@ -120,8 +124,11 @@ void Output::savePrintedPdf() {
     if (!pictureToPutOut())
         return;
     scan_->beforePrint();
-    const FileDialogSpec spec{
-        u"Сохранить в PDF"_s, u"Portable Document Format (*.pdf)|*.pdf"_s, u"pdf"_s, {}, 1};
+    const FileDialogSpec spec{QCoreApplication::translate("Output", "Сохранить в PDF"),
+                              u"Portable Document Format (*.pdf)|*.pdf"_s,
+                              u"pdf"_s,
+                              {},
+                              1};
     const auto answer = x_.platform.saveFileDialog(&x_.f2, spec);
     if (!answer || answer->fileNames.isEmpty())
         return;

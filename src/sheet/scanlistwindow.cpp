@@ -1,5 +1,6 @@
 #include "sheet/scanlistwindow.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,9 +21,10 @@ ScanListWindow::ScanListWindow(QWidget* owner, std::function<void(QWidget*)> sel
     Lines = new QListWidget(this);
     Lines->setObjectName(u"ListScanLines"_s);
     Lines->setWordWrap(true);
-    Lines->setToolTip(u"Щелчок по строке выделяет QR код на листе"_s);
+    Lines->setToolTip(
+        QCoreApplication::translate("ScanListWindow", "Щелчок по строке выделяет QR код на листе"));
     col->addWidget(Lines, 1);
-    Close = new QPushButton(u"Закрыть"_s, this);
+    Close = new QPushButton(QCoreApplication::translate("ScanListWindow", "Закрыть"), this);
     Close->setObjectName(u"ButtonScanClose"_s);
     col->addWidget(Close, 0, Qt::AlignRight);
     connect(Close, &QPushButton::clicked, this, &QWidget::hide);
@@ -35,7 +37,8 @@ ScanListWindow::ScanListWindow(QWidget* owner, std::function<void(QWidget*)> sel
 
 void ScanListWindow::showLines(const QString& checked, const std::vector<ScanListLine>& lines,
                                const QString& note) {
-    setWindowTitle(u"Проверка читаемости QR кодов: "_s + checked);
+    setWindowTitle(QCoreApplication::translate("ScanListWindow", "Проверка читаемости QR кодов: ") +
+                   checked);
     Lines->clear();
     elements_.clear();
     for (const ScanListLine& line : lines) {
@@ -46,14 +49,18 @@ void ScanListWindow::showLines(const QString& checked, const std::vector<ScanLis
     const auto failing = std::count_if(lines.begin(), lines.end(),
                                        [](const ScanListLine& l) { return !l.readable; });
     if (lines.empty())
-        Summary->setText(u"На листе нет видимых QR кодов."_s);
+        Summary->setText(
+            QCoreApplication::translate("ScanListWindow", "На листе нет видимых QR кодов."));
     else if (failing == 0)
-        Summary->setText(u"Все QR коды читаются (%1)."_s.arg(lines.size()));
+        Summary->setText(QCoreApplication::translate("ScanListWindow", "Все QR коды читаются (%1).")
+                             .arg(lines.size()));
     else
-        Summary->setText(u"Не читаются %1 из %2 QR кодов. %3"_s.arg(failing)
-                             .arg(lines.size())
-                             .arg(note)
-                             .trimmed());
+        Summary->setText(
+            QCoreApplication::translate("ScanListWindow", "Не читаются %1 из %2 QR кодов. %3")
+                .arg(failing)
+                .arg(lines.size())
+                .arg(note)
+                .trimmed());
     if (!placed_ && parentWidget()) {
         // First shown at the lower left of the editor, clear of the auxiliary window, which
         // opens centred or at the right edge.

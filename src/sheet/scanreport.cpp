@@ -5,6 +5,7 @@
 #include "sheet/core/sheetscan.h"
 #include "sheet/scanscene.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -33,12 +34,13 @@ ScanReport::~ScanReport() = default;
 void ScanReport::checkSheet() {
     const ScanScene s = scanSceneOf(x_);
     const std::vector<ElementScan> scans = scanSheetForOutputs(s.scene, s.names);
-    window_->showLines(u"рисунок 76 dpi и печать 300 dpi"_s, listLines(s, scans));
+    window_->showLines(QCoreApplication::translate("ScanReport", "рисунок 76 dpi и печать 300 dpi"),
+                       listLines(s, scans));
 }
 
 void ScanReport::outputRendered(const QImage& picture, const ScanTarget& target) {
     const ScanScene s = scanSceneOf(x_);
-    outputChecked_ = QString::fromUtf8(target.name);
+    outputChecked_ = QCoreApplication::translate("ScanRules", target.name);
     outputLines_ = listLines(s, scanSheetPicture(s.scene, picture, s.names));
     outputScene_ = std::make_unique<ScanScene>(s);
     printLines_.reset();
@@ -55,7 +57,8 @@ bool ScanReport::beforePrint() {
     const ScanScene& s = *outputScene_;
     if (!printLines_)
         printLines_ = listLines(s, scanSheet(s.scene, kPrintTarget.scale, s.names));
-    return showWhenUnreadable(QString::fromUtf8(kPrintTarget.name), *printLines_);
+    return showWhenUnreadable(QCoreApplication::translate("ScanRules", kPrintTarget.name),
+                              *printLines_);
 }
 
 bool ScanReport::showWhenUnreadable(const QString& checked,
@@ -63,7 +66,9 @@ bool ScanReport::showWhenUnreadable(const QString& checked,
     const bool readable =
         std::all_of(lines.begin(), lines.end(), [](const ScanListLine& l) { return l.readable; });
     if (!readable)
-        window_->showLines(checked, lines,
-                           u"Вывод можно продолжить или сначала исправить отмеченные коды."_s);
+        window_->showLines(
+            checked, lines,
+            QCoreApplication::translate(
+                "ScanReport", "Вывод можно продолжить или сначала исправить отмеченные коды."));
     return readable;
 }

@@ -12,6 +12,7 @@
 #include "sheet/core/standardsizes.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -121,7 +122,7 @@ void Sheet::openPanels() {
     x_.HideEditingPanels();
     x_.f1.GroupBox9->show();
     x_.f1.GroupBox10->show();
-    x_.f1.GroupBox9->setTitle(u"Лист"_s);
+    x_.f1.GroupBox9->setTitle(QCoreApplication::translate("Sheet", "Лист"));
 }
 
 // Code 10: both size fields are applied, whichever of them changed.

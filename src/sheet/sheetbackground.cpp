@@ -6,16 +6,20 @@
 #include "platform/controls.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kPictureFilter =
-    u"Рисунки (*.jpg;*.jpeg;*.jpe;*.jfif;*.bmp;*.xpm;*.png;*.pbm;*.pgm;*.ppm;*.tif;*.tiff)|"
-    "*.jpg;*.jpeg;*.jpe;*.jfif;*.bmp;*.xpm;*.png;*.pbm;*.pgm;*.ppm;*.tif;*.tiff|"
-    "Все файлы (*.*)|*.*"_s;
+QString pictureFilter() {
+    return QCoreApplication::translate(
+        "Sheet",
+        "Рисунки (*.jpg;*.jpeg;*.jpe;*.jfif;*.bmp;*.xpm;*.png;*.pbm;*.pgm;*.ppm;*.tif;*.tiff)|"
+        "*.jpg;*.jpeg;*.jpe;*.jfif;*.bmp;*.xpm;*.png;*.pbm;*.pgm;*.ppm;*.tif;*.tiff|"
+        "Все файлы (*.*)|*.*");
+}
 
 // Image1 fills the sheet, stretched, its transparent colour left out.
 void showBackground(TImage& image, const TPicture& picture) {
@@ -36,7 +40,8 @@ void Sheet::backgroundColour() {
 
 // A picture that does not decode leaves the background as it was and says why.
 void Sheet::backgroundFromFile() {
-    const FileDialogSpec spec{u"Фоновый рисунок"_s, kPictureFilter, {}, {}, 1};
+    const FileDialogSpec spec{
+        QCoreApplication::translate("Sheet", "Фоновый рисунок"), pictureFilter(), {}, {}, 1};
     const auto answer = x_.platform.openFileDialog(&x_.f1, spec, true);
     if (!answer || answer->fileNames.isEmpty())
         return;
@@ -46,8 +51,9 @@ void Sheet::backgroundFromFile() {
     const std::optional<TPicture> picture = TPicture::fromFile(
         path, x_.f1.sheetSize(), pictureBudgetLeft(x_.f1.Panel1, x_.f1.Image1), &error);
     if (!picture) {
-        x_.ServiceCommand(21, u"Не удалось загрузить рисунок «%1»: %2"_s.arg(
-                                  QDir::toNativeSeparators(path), error));
+        x_.ServiceCommand(
+            21, QCoreApplication::translate("Sheet", "Не удалось загрузить рисунок «%1»: %2")
+                    .arg(QDir::toNativeSeparators(path), error));
         return;
     }
     showBackground(*x_.f1.Image1, *picture);

@@ -11,6 +11,7 @@
 #include "sheet/core/standardsizes.h"
 #include "sheet/sheetedgedrag.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -54,8 +55,10 @@ void Sheet::buildPanels() {
     auto* sizes = new QWidget(f1.GroupBox9);
     auto* row = new QHBoxLayout(sizes);
     row->setContentsMargins(0, 0, 0, 0);
-    GroupBox15 = fieldBox(sizes, "GroupBox15", u"Ширина(см)"_s, FloatSpinEdit1);
-    GroupBox16 = fieldBox(sizes, "GroupBox16", u"Высота(см)"_s, FloatSpinEdit2);
+    GroupBox15 = fieldBox(sizes, "GroupBox15", QCoreApplication::translate("Sheet", "Ширина(см)"),
+                          FloatSpinEdit1);
+    GroupBox16 = fieldBox(sizes, "GroupBox16", QCoreApplication::translate("Sheet", "Высота(см)"),
+                          FloatSpinEdit2);
     row->addWidget(GroupBox15);
     row->addWidget(GroupBox16);
     f1.GroupBox9->layout()->addWidget(sizes);
@@ -90,16 +93,20 @@ void Sheet::buildPanels() {
     new SheetEdgeDrag(f1, f1.Splitter3, Qt::Vertical);
 }
 
-// PopupMenu9: every size item sets the sheet from its own caption (MenuItem95Click).
+// PopupMenu9: every size item sets the sheet from its own caption (MenuItem95Click). The menu
+// shows the caption in the interface language; the size is read from the original caption.
 void Sheet::buildStandardSizeMenu() {
     struct Builder {
         Sheet& sheet;
+        static QString shown(const SizeMenuItem& item) {
+            return QCoreApplication::translate("StandardSizes", item.caption.toUtf8().constData());
+        }
         void add(QMenu* menu, const std::vector<SizeMenuItem>& items) {
             for (const SizeMenuItem& item : items) {
                 switch (item.type) {
                 case SizeMenuItem::Type::Separator: menu->addSeparator(); break;
                 case SizeMenuItem::Type::SubMenu:
-                    add(menu->addMenu(item.caption), item.items);
+                    add(menu->addMenu(shown(item)), item.items);
                     break;
                 default: addSize(menu, item); break;
                 }
@@ -107,8 +114,8 @@ void Sheet::buildStandardSizeMenu() {
         }
         void addSize(QMenu* menu, const SizeMenuItem& item) {
             QAction* a = item.imageIndex >= 0
-                             ? menu->addAction(imageListIcon(item.imageIndex), item.caption)
-                             : menu->addAction(item.caption);
+                             ? menu->addAction(imageListIcon(item.imageIndex), shown(item))
+                             : menu->addAction(shown(item));
             Sheet* s = &sheet;
             QObject::connect(a, &QAction::triggered, menu, [s, caption = item.caption] {
                 s->SheetCommand(20, caption);

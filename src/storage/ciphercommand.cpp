@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,7 +52,8 @@ void CipherProc::accept() {
     const bool on = f.CheckBox1->isChecked();
     if (on && f.LabeledEdit3->text().isEmpty()) {
         // The key table needs at least one key byte: refuse, keeping the key in force.
-        x_.ServiceCommand(21, QStringLiteral("Введите шифр: пустой шифр нельзя включить."));
+        x_.ServiceCommand(21, QCoreApplication::translate(
+                                  "CipherProc", "Введите шифр: пустой шифр нельзя включить."));
         return;
     }
     ProjectKey = on ? f.LabeledEdit3->text().toUtf8() : DefaultProjectKey();
@@ -63,10 +65,13 @@ void CipherProc::accept() {
 void CipherProc::reportUnreadable(const QString& fileName) {
     QString text =
         UserKeyInForce
-            ? QStringLiteral("Шифр проекта не соответствует включенному. Для доступа "
-                             "измените или отключите шифрование проекта")
-            : QStringLiteral("Проект зашифрован. Для доступа включите шифрование проекта");
+            ? QCoreApplication::translate("CipherProc",
+                                          "Шифр проекта не соответствует включенному. Для доступа "
+                                          "измените или отключите шифрование проекта")
+            : QCoreApplication::translate(
+                  "CipherProc", "Проект зашифрован. Для доступа включите шифрование проекта");
     if (!fileName.isEmpty())
-        text += QStringLiteral(" (файл «%1»)").arg(QDir::toNativeSeparators(fileName));
+        text += QCoreApplication::translate("CipherProc", " (файл «%1»)")
+                    .arg(QDir::toNativeSeparators(fileName));
     x_.ServiceCommand(21, text);
 }

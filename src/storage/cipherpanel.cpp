@@ -17,7 +17,7 @@ void TForm2::buildCipherPanel() {
     Image10->setObjectName(QStringLiteral("Image10"));
     Image10->setAlignment(Qt::AlignCenter);
     col->addWidget(Image10);
-    Label3 = new QLabel(QStringLiteral("Шифрование проекта"));
+    Label3 = new QLabel(tr("Шифрование проекта"));
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setAlignment(Qt::AlignCenter);
     QFont title = Label3->font();
@@ -32,10 +32,10 @@ void TForm2::buildCipherPanel() {
         form->addRow(label, e);
         return e;
     };
-    LabeledEdit3 = edit("LabeledEdit3", QStringLiteral("Шифр "));
-    LabeledEdit4 = edit("LabeledEdit4", QStringLiteral("Шифр (повторный ввод)"));
+    LabeledEdit3 = edit("LabeledEdit3", tr("Шифр "));
+    LabeledEdit4 = edit("LabeledEdit4", tr("Шифр (повторный ввод)"));
     col->addLayout(form);
-    CheckBox1 = new QCheckBox(QStringLiteral("Включить шифрование"));
+    CheckBox1 = new QCheckBox(tr("Включить шифрование"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     col->addWidget(CheckBox1);
     BitBtn5 = new QPushButton(QStringLiteral("Ok"));

@@ -3,7 +3,6 @@
 // cut, and status panels that always speak of the current selection.
 #include "app/commandtable.h"
 #include "app/imagelist.h"
-#include "app/qttranslation.h"
 #include "app/tform2.h"
 #include "document/tree.h"
 #include "sheet/core/outputfiles.h"
@@ -14,10 +13,8 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QToolButton>
-#include <QTranslator>
 #include <QTreeWidget>
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -69,19 +66,6 @@ TEST_F(Details, PictureDialogsOfferTheFormatsUnderTheirOwnNames) {
         EXPECT_EQ(QString::fromUtf8(row->filter), pictureSaveFilter()) << name;
         EXPECT_TRUE(QString::fromUtf8(row->filter)
                         .startsWith(u"Joint Picture Expert Group (*.jpg;*.jpeg;*.jpe;*.jfif)|"));
-    }
-}
-
-TEST(QtTranslation, QtsOwnDialogsSpeakRussian) {
-    QCoreApplication& app = *QCoreApplication::instance();
-    ASSERT_TRUE(installQtTranslation(app));
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
-    EXPECT_EQ(QCoreApplication::translate("QColorDialog", "Select Color"),
-              QStringLiteral("Выбор цвета"));
-    // Back to English for the other tests of this program.
-    for (QTranslator* t : app.findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
-        QCoreApplication::removeTranslator(t);
-        std::unique_ptr<QTranslator> owned(t);
     }
 }
 

@@ -1,9 +1,13 @@
 #include "app/core/guipart.h"
 
+#include "prefs/core/language.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <dlfcn.h>
+#include <memory>
 
 namespace {
 
@@ -24,24 +28,39 @@ QStringList moduleCandidates() {
 
 } // namespace
 
-int runGuiPart(int argc, char** argv, QTextStream& err) {
+int runGuiPart(int argc, char** argv, const QString& language, QTextStream& err) {
     const QStringList candidates = moduleCandidates();
-    QString reason = QStringLiteral("файл не найден");
+    // Why the last candidate failed: nothing (not found), the loader's words, or the module
+    // that lacks the entry point.
+    QString loaderError, withoutEntry;
     for (const QString& path : candidates) {
         if (!QFile::exists(path))
             continue;
         // Kept loaded until the process ends: the editor's objects live until exit.
         void* module = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL);
         if (!module) {
-            reason = QString::fromLocal8Bit(dlerror());
+            loaderError = QString::fromLocal8Bit(dlerror());
+            withoutEntry.clear();
             continue;
         }
         if (auto entry = reinterpret_cast<GuiEntry>(dlsym(module, kEntryName)))
             return entry(argc, argv);
-        reason = QStringLiteral("%1: нет функции %2").arg(path, QLatin1String(kEntryName));
+        withoutEntry = path;
+        loaderError.clear();
     }
-    err << "quillora-qr: не удалось загрузить графическую часть программы ("
-        << candidates.join(QStringLiteral(", ")) << "): " << reason << '\n';
+    // Nothing of the GUI part runs, so the program itself holds the translation of the message.
+    const std::unique_ptr<QCoreApplication> app = translatingApplication(argc, argv, language);
+    QString reason = QCoreApplication::translate("CommandLine", "файл не найден");
+    if (!loaderError.isEmpty())
+        reason = loaderError;
+    else if (!withoutEntry.isEmpty())
+        reason = QCoreApplication::translate("CommandLine", "%1: нет функции %2")
+                     .arg(withoutEntry, QLatin1String(kEntryName));
+    err << QCoreApplication::translate("CommandLine",
+                                       "quillora-qr: не удалось загрузить графическую часть "
+                                       "программы (%1): %2")
+               .arg(candidates.join(QStringLiteral(", ")), reason)
+        << '\n';
     err.flush();
     return 1;
 }

@@ -6,6 +6,6 @@
 #include <QTextStream>
 
 // Loads the GUI part and runs the program's arguments through it (it reads them again and runs
-// the editor or the mode). Returns the process exit code; 1, with the reason on `err`, when
-// the module cannot be loaded.
-int runGuiPart(int argc, char** argv, QTextStream& err);
+// the editor or the mode). Returns the process exit code; 1, with the reason on `err` in
+// `language`, when the module cannot be loaded.
+int runGuiPart(int argc, char** argv, const QString& language, QTextStream& err);

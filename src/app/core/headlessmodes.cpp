@@ -2,13 +2,14 @@
 
 #include "app/core/programcommandline.h"
 #include "merge/core/mergecommandline.h"
+#include "prefs/core/language.h"
 #include "qr/core/qrverifycommand.h"
 #include "sheet/core/exportcommand.h"
 #include "sheet/core/projectverify.h"
 
 #include <QGuiApplication>
 #include <cstring>
-#include <optional>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -20,8 +21,9 @@ int runExportOrMerge(const CommandLine& line, QTextStream& out, QTextStream& err
         return runMergeCommandLine(line, out, err);
     for (const char* tableOption : {"--delimiter", "--encoding"})
         if (line.has(QLatin1String(tableOption)))
-            throw CommandLineError{
-                u"«%1» действует только вместе с «--merge»"_s.arg(QLatin1String(tableOption))};
+            throw CommandLineError{QCoreApplication::translate(
+                                       "CommandLine", "«%1» действует только вместе с «--merge»")
+                                       .arg(QLatin1String(tableOption))};
     return runExportCommandLine(line, out, err);
 }
 
@@ -48,18 +50,24 @@ CliRunner runnerOf(const CliMode& mode) {
 } // namespace
 
 int runHeadlessMode(int& argc, char** argv, const CommandLine& line, QTextStream& out,
-                    QTextStream& err) {
-    const CliRunner run = runnerOf(*line.mode);
-    if (!run) {
-        err << "quillora-qr: режим " << line.mode->option << " не поддерживается\n";
-        err.flush();
-        return 2;
-    }
-    std::optional<QGuiApplication> app;
-    if (line.mode->needs == CliNeeds::Fonts) {
+                    QTextStream& err, const QString& language) {
+    std::unique_ptr<QCoreApplication> app;
+    if (line.mode->needs == CliNeeds::Fonts && !QCoreApplication::instance()) {
         // Fonts without a display: the offscreen platform never shows anything.
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        app.emplace(argc, argv);
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        if (!language.isEmpty())
+            installTranslations(*app, language);
+    } else if (!language.isEmpty()) {
+        app = translatingApplication(argc, argv, language);
+    }
+    const CliRunner run = runnerOf(*line.mode);
+    if (!run) {
+        err << QCoreApplication::translate("CommandLine", "quillora-qr: режим %1 не поддерживается")
+                   .arg(QLatin1String(line.mode->option))
+            << '\n';
+        err.flush();
+        return 2;
     }
     return runCommandLineMode(run, line, out, err);
 }

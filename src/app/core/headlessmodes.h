@@ -6,7 +6,8 @@
 #include <QTextStream>
 
 // Runs a mode other than the editor, with the application object the mode needs (none, or a
-// QGuiApplication on the offscreen platform for fonts). No window is ever shown and nothing
-// waits for input. Returns the process exit code.
+// QGuiApplication on the offscreen platform for fonts) and its texts in `language` (none given:
+// the translation installed already, if any). No window is ever shown and nothing waits for
+// input. Returns the process exit code.
 int runHeadlessMode(int& argc, char** argv, const CommandLine& line, QTextStream& out,
-                    QTextStream& err);
+                    QTextStream& err, const QString& language = {});

@@ -1,7 +1,11 @@
 #include "app/core/programcommandline.h"
 
+#include "app/core/guipart.h"
+#include "prefs/core/language.h"
 #include "qr/core/qrcommandline.h"
 
+#include <QCoreApplication>
+#include <memory>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -12,88 +16,116 @@ int runHelp(const CommandLine&, QTextStream& out, QTextStream&);
 int runVersion(const CommandLine&, QTextStream& out, QTextStream&);
 
 const CliMode kModes[] = {
-    {nullptr, nullptr, "[ПРОЕКТ.qlrdoc]", 0, 1, CliNeeds::Windows, nullptr},
-    {"--help", "Общие параметры", "--help | --version", 0, 0, CliNeeds::Nothing, runHelp},
+    {nullptr, nullptr, QT_TRANSLATE_NOOP("CommandLine", "[ПРОЕКТ.qlrdoc]"), 0, 1, CliNeeds::Windows,
+     nullptr},
+    {"--help", QT_TRANSLATE_NOOP("CommandLine", "Общие параметры"), "--help | --version", 0, 0,
+     CliNeeds::Nothing, runHelp},
     {"--version", nullptr, nullptr, 0, 0, CliNeeds::Nothing, runVersion},
-    {"--qr", "QR код в файл PNG без окна (--qr)",
-     "--qr ВИД [--set txNN=ЗНАЧЕНИЕ]... [--combo N] [--module N] [--margin N]\n"
-     "  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB]\n"
-     "  (-o ФАЙЛ.png [--verify] | --print-payload)",
+    {"--qr", QT_TRANSLATE_NOOP("CommandLine", "QR код в файл PNG без окна (--qr)"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "--qr ВИД [--set txNN=ЗНАЧЕНИЕ]... [--combo N] [--module N] [--margin N]\n"
+                       "  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB]\n"
+                       "  (-o ФАЙЛ.png [--verify] | --print-payload)"),
      0, 0, CliNeeds::Nothing, runQrCommandLine},
     // Run by the GUI part (headlessmodes.cpp): drawing the sheet needs QtGui.
-    {"--export", "Вывод листа проекта в файл без окна (--export)",
-     "--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]\n"
-     "  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]\n"
-     "    [--margins В,Л,П,Н]\n"
-     "  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]\n"
-     "    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]\n"
-     "    [--verify]",
+    {"--export", QT_TRANSLATE_NOOP("CommandLine", "Вывод листа проекта в файл без окна (--export)"),
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]\n"
+         "  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]\n"
+         "    [--margins В,Л,П,Н]\n"
+         "  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]\n"
+         "    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]\n"
+         "    [--verify]"),
      1, 1, CliNeeds::Fonts, nullptr},
-    {"--verify", "Проверка читаемости QR кодов (--verify)", "--verify ПРОЕКТ.qlrdoc", 1, 1,
-     CliNeeds::Fonts, nullptr},
+    {"--verify", QT_TRANSLATE_NOOP("CommandLine", "Проверка читаемости QR кодов (--verify)"),
+     QT_TRANSLATE_NOOP("CommandLine", "--verify ПРОЕКТ.qlrdoc"), 1, 1, CliNeeds::Fonts, nullptr},
 };
 
 const CliOption kOptions[] = {
     {"--verify", nullptr, nullptr,
-     "проверить, что QR коды читаются: лист ПРОЕКТА так, как его выводят\n"
-     "рисунком (76 dpi) и печатью (300 dpi), а с --export и --qr - записанный\n"
-     "рисунок (PDF и SVG - как лист). По строке на видимый QR код: OK ИМЯ\n"
-     "или FAIL ИМЯ: причина; код выхода 3, если какой-то код не читается\n"
-     "(файл всё равно записан)",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "проверить, что QR коды читаются: лист ПРОЕКТА так, как его выводят\n"
+                       "рисунком (76 dpi) и печатью (300 dpi), а с --export и --qr - записанный\n"
+                       "рисунок (PDF и SVG - как лист). По строке на видимый QR код: OK ИМЯ\n"
+                       "или FAIL ИМЯ: причина; код выхода 3, если какой-то код не читается\n"
+                       "(файл всё равно записан)"),
      nullptr},
-    {"--help", "-h", nullptr, "показать эту справку", "--help"},
-    {"--version", "-v", nullptr, "показать версию", "--version"},
-    {"--qr", nullptr, "ВИД",
-     "код вида (128…176) или имя: text, link, phone, email, mail, sms, wifi,\n"
-     "vcard, event, vk, facebook, twitter, livejournal, ok, googleplus, icq,\n"
-     "skype, youtube, myspace, linkedin, instagram, foursquare",
+    {"--help", "-h", nullptr, QT_TRANSLATE_NOOP("CommandLine", "показать эту справку"), "--help"},
+    {"--version", "-v", nullptr, QT_TRANSLATE_NOOP("CommandLine", "показать версию"), "--version"},
+    {"--qr", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ВИД"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "код вида (128…176) или имя: text, link, phone, email, mail, sms, wifi,\n"
+                       "vcard, event, vk, facebook, twitter, livejournal, ok, googleplus, icq,\n"
+                       "skype, youtube, myspace, linkedin, instagram, foursquare"),
      "--qr"},
-    {"--set", nullptr, "txNN=ЗНАЧЕНИЕ",
-     "поле редактора tx01…tx20 (можно несколько раз); даты также ГГГГ-ММ-ДД", "--qr", true},
-    {"--combo", nullptr, "N", "тип сети Wi-Fi: 0 WEP, 1 WPA/WPA2, 2 без пароля (0)", "--qr"},
-    {"--module", nullptr, "N", "размер модуля: 1…30 пикселей (3)", "--qr"},
-    {"--margin", nullptr, "N", "внешнее поле: 0…15 модулей (4)", "--qr"},
-    {"--level", nullptr, "L|M|Q|H", "качество кода (L)", "--qr"},
-    {"--fg", nullptr, "RRGGBB", "цвет рисунка (000000)", "--qr"},
-    {"--bg", nullptr, "RRGGBB", "цвет фона (FFFFFF)", "--qr"},
-    {"-o", nullptr, "ФАЙЛ.png", "записать символ в файл PNG", "--qr"},
-    {"--print-payload", nullptr, nullptr, "вывести текст данных вместо рисунка", "--qr"},
-    {"--export", nullptr, "ФАЙЛ",
-     "файл вывода, формат по расширению: pdf и svg (лист в векторном виде),\n"
-     "jpg, jpeg, bmp, xpm, png, pbm, pgm, ppm, tif, tiff (рисунок), htm, html\n"
-     "(страница с рисунком). Ключ шифра проекта, заданный пользователем,\n"
-     "берётся из переменной окружения QUILLORA_KEY",
+    {"--set", nullptr, QT_TRANSLATE_NOOP("CommandLine", "txNN=ЗНАЧЕНИЕ"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "поле редактора tx01…tx20 (можно несколько раз); даты также ГГГГ-ММ-ДД"),
+     "--qr", true},
+    {"--combo", nullptr, "N",
+     QT_TRANSLATE_NOOP("CommandLine", "тип сети Wi-Fi: 0 WEP, 1 WPA/WPA2, 2 без пароля (0)"),
+     "--qr"},
+    {"--module", nullptr, "N", QT_TRANSLATE_NOOP("CommandLine", "размер модуля: 1…30 пикселей (3)"),
+     "--qr"},
+    {"--margin", nullptr, "N", QT_TRANSLATE_NOOP("CommandLine", "внешнее поле: 0…15 модулей (4)"),
+     "--qr"},
+    {"--level", nullptr, "L|M|Q|H", QT_TRANSLATE_NOOP("CommandLine", "качество кода (L)"), "--qr"},
+    {"--fg", nullptr, "RRGGBB", QT_TRANSLATE_NOOP("CommandLine", "цвет рисунка (000000)"), "--qr"},
+    {"--bg", nullptr, "RRGGBB", QT_TRANSLATE_NOOP("CommandLine", "цвет фона (FFFFFF)"), "--qr"},
+    {"-o", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ФАЙЛ.png"),
+     QT_TRANSLATE_NOOP("CommandLine", "записать символ в файл PNG"), "--qr"},
+    {"--print-payload", nullptr, nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "вывести текст данных вместо рисунка"), "--qr"},
+    {"--export", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ФАЙЛ"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "файл вывода, формат по расширению: pdf и svg (лист в векторном виде),\n"
+                       "jpg, jpeg, bmp, xpm, png, pbm, pgm, ppm, tif, tiff (рисунок), htm, html\n"
+                       "(страница с рисунком). Ключ шифра проекта, заданный пользователем,\n"
+                       "берётся из переменной окружения QUILLORA_KEY"),
      "--export"},
-    {"--dpi", nullptr, "N", "разрешение рисунка: 76…1200 точек на дюйм (76: точки листа, 30 на см)",
+    {"--dpi", nullptr, "N",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "разрешение рисунка: 76…1200 точек на дюйм (76: точки листа, 30 на см)"),
      "--export"},
     {"--layout", nullptr, "N",
-     "страница с копиями листа, как при печати, в файл PDF; N — заполнение\n"
-     "страницы: 0 отсутствует, 1 максимальное, 2 пропорциональное, 3 растянутое",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "страница с копиями листа, как при печати, в файл PDF; N — заполнение\n"
+                       "страницы: 0 отсутствует, 1 максимальное, 2 пропорциональное, 3 растянутое"),
      "--export"},
-    {"--page", nullptr, "ФОРМАТ", "бумага для --layout: A4 (по умолчанию), A5, A3, Letter, Legal",
+    {"--page", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ФОРМАТ"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "бумага для --layout: A4 (по умолчанию), A5, A3, Letter, Legal"),
      "--export"},
-    {"--landscape", nullptr, nullptr, "альбомная ориентация бумаги для --layout", "--export"},
-    {"--margins", nullptr, "В,Л,П,Н",
-     "поля отступа для --layout в см: верхнее, левое, правое, нижнее (0,0,0,0)", "--export"},
-    {"--merge", nullptr, "ДАННЫЕ.csv",
-     "карточка на каждую строку таблицы: ВЫХОД с полями ({Фамилия}_{#}.png)\n"
-     "- файл на строку, ВЫХОД.pdf - все строки на страницах, как при печати\n"
-     "(без --layout, --page, --margins: сколько поместится на A4 с полями\n"
-     "0.5 см); код 3, если часть строк пропущена",
+    {"--landscape", nullptr, nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "альбомная ориентация бумаги для --layout"), "--export"},
+    {"--margins", nullptr, QT_TRANSLATE_NOOP("CommandLine", "В,Л,П,Н"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "поля отступа для --layout в см: верхнее, левое, правое, нижнее (0,0,0,0)"),
      "--export"},
-    {"--delimiter", nullptr, ",|;|tab", "разделитель полей таблицы (определяется сам)", "--export"},
-    {"--encoding", nullptr, "utf-8|windows-1251", "кодировка таблицы (определяется сама)",
+    {"--merge", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ДАННЫЕ.csv"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "карточка на каждую строку таблицы: ВЫХОД с полями ({Фамилия}_{#}.png)\n"
+                       "- файл на строку, ВЫХОД.pdf - все строки на страницах, как при печати\n"
+                       "(без --layout, --page, --margins: сколько поместится на A4 с полями\n"
+                       "0.5 см); код 3, если часть строк пропущена"),
      "--export"},
+    {"--delimiter", nullptr, ",|;|tab",
+     QT_TRANSLATE_NOOP("CommandLine", "разделитель полей таблицы (определяется сам)"), "--export"},
+    {"--encoding", nullptr, "utf-8|windows-1251",
+     QT_TRANSLATE_NOOP("CommandLine", "кодировка таблицы (определяется сама)"), "--export"},
 };
 
 const CliTable kTable{kOptions, kModes};
 
-const char* const kAbout =
+const char* const kAbout = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Редактор печатных документов с QR кодами: визитки, бейджи, карточки, конверты, обложки.\n"
-    "Без параметров открывает редактор; ПРОЕКТ.qlrdoc открывается при запуске.";
+    "Без параметров открывает редактор; ПРОЕКТ.qlrdoc открывается при запуске.");
 
 int runHelp(const CommandLine&, QTextStream& out, QTextStream&) {
-    out << commandLineHelp(u"quillora-qr"_s, QString::fromUtf8(kAbout), kTable);
+    out << commandLineHelp(u"quillora-qr"_s, QCoreApplication::translate("CommandLine", kAbout),
+                           kTable);
     return 0;
 }
 
@@ -103,7 +135,8 @@ int runVersion(const CommandLine&, QTextStream& out, QTextStream&) {
 }
 
 void reportWrongLine(const CommandLineError& e, QTextStream& err) {
-    err << "quillora-qr: " << e.message << '\n' << "Справка: quillora-qr --help\n";
+    err << "quillora-qr: " << e.message << '\n'
+        << QCoreApplication::translate("CommandLine", "Справка: quillora-qr --help") << '\n';
     err.flush();
 }
 
@@ -131,6 +164,24 @@ std::optional<CommandLine> readProgramCommandLine(const QStringList& args, QText
 
 bool runsWithoutGuiPart(const CommandLine& line) {
     return line.mode->needs == CliNeeds::Nothing && line.mode->run && !line.has(u"--verify"_s);
+}
+
+bool needsGuiPart(const QStringList& args) {
+    try {
+        return !runsWithoutGuiPart(parseCommandLine(args, kTable));
+    } catch (const CommandLineError&) {
+        return false;
+    }
+}
+
+int runCommandLine(int& argc, char** argv, const QStringList& args, const QString& language,
+                   QTextStream& out, QTextStream& err) {
+    if (needsGuiPart(args))
+        return runGuiPart(argc, argv, language, err);
+    // Made before the line is read, so that a wrong line is explained in the same language.
+    const std::unique_ptr<QCoreApplication> app = translatingApplication(argc, argv, language);
+    const std::optional<CommandLine> line = readProgramCommandLine(args, err);
+    return line ? runCommandLineMode(line->mode->run, *line, out, err) : 2;
 }
 
 int runCommandLineMode(CliRunner run, const CommandLine& line, QTextStream& out, QTextStream& err) {

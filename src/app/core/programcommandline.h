@@ -27,3 +27,13 @@ bool runsWithoutGuiPart(const CommandLine& line);
 // Runs `run` (the runner of the mode of `line`, or one the GUI part holds for it); a
 // CommandLineError it throws is reported like a wrong command line. Returns the exit code.
 int runCommandLineMode(CliRunner run, const CommandLine& line, QTextStream& out, QTextStream& err);
+
+// Whether `args` are run by the GUI part: the editor, a mode that draws, a check with --verify.
+// A wrong command line is not: the program itself explains it.
+bool needsGuiPart(const QStringList& args);
+
+// Runs the program's command line with its texts (the help, the messages of a wrong line and of
+// the modes) in `language`: in the GUI part when the line needs it, and otherwise here, with a
+// plain QCoreApplication holding the translation while the mode runs. Returns the exit code.
+int runCommandLine(int& argc, char** argv, const QStringList& args, const QString& language,
+                   QTextStream& out, QTextStream& err);

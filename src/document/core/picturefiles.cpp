@@ -3,6 +3,7 @@
 #include "platform/core/filewriter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <algorithm>
@@ -53,7 +54,8 @@ QString openPictureFilter(const QList<QByteArray>& readableFormats) {
             patterns << p;
     }
     const QString all = patterns.join(QLatin1Char(';'));
-    return QStringLiteral("Все рисунки (%1)|%1|Все файлы (*.*)|*.*").arg(all);
+    return QCoreApplication::translate("PictureFiles", "Все рисунки (%1)|%1|Все файлы (*.*)|*.*")
+        .arg(all);
 }
 
 PictureSaveTarget pictureSaveTarget(const QString& fileName) {
@@ -67,7 +69,7 @@ PictureSaveTarget pictureSaveTarget(const QString& fileName) {
 bool writePictureFile(const TPicture& picture, const PictureSaveTarget& target, QString* error) {
     if (picture.isEmpty()) {
         if (error)
-            *error = QStringLiteral("нет рисунка");
+            *error = QCoreApplication::translate("PictureFiles", "нет рисунка");
         return false;
     }
     QByteArray bytes;

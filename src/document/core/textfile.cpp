@@ -2,6 +2,7 @@
 
 #include "platform/core/filewriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -29,16 +30,20 @@ QByteArray encodeTextFile(const QString& text) {
 std::optional<QString> readTextFile(const QString& path, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Не удалось открыть файл \"%1\": %2").arg(path, file.errorString());
+        *error = QCoreApplication::translate("TextFile", "Не удалось открыть файл \"%1\": %2")
+                     .arg(path, file.errorString());
         return std::nullopt;
     }
     if (file.size() > kMaxTextFileBytes) {
-        *error = QStringLiteral("Файл \"%1\" слишком большой для надписи (больше 10 МБ)").arg(path);
+        *error = QCoreApplication::translate(
+                     "TextFile", "Файл \"%1\" слишком большой для надписи (больше 10 МБ)")
+                     .arg(path);
         return std::nullopt;
     }
     const QByteArray bytes = file.read(kMaxTextFileBytes + 1);
     if (bytes.size() > kMaxTextFileBytes || file.error() != QFile::NoError) {
-        *error = QStringLiteral("Не удалось прочитать файл \"%1\": %2").arg(path, file.errorString());
+        *error = QCoreApplication::translate("TextFile", "Не удалось прочитать файл \"%1\": %2")
+                     .arg(path, file.errorString());
         return std::nullopt;
     }
     return decodeTextFile(bytes);

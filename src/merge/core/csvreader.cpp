@@ -1,5 +1,7 @@
 #include "merge/core/csvreader.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -75,7 +77,9 @@ bool CsvReader::fail(const QString& message) {
 bool CsvReader::append(char c) {
     if (fieldBytes_.size() >= maxRecordBytes_)
         return fail(
-            u"Строка %1: запись длиннее %2 МБ — возможно, не закрыта кавычка."_s.arg(recordLine_)
+            QCoreApplication::translate(
+                "CsvReader", "Строка %1: запись длиннее %2 МБ — возможно, не закрыта кавычка.")
+                .arg(recordLine_)
                 .arg(maxRecordBytes_ >> 20));
     fieldBytes_.append(c);
     return true;
@@ -94,7 +98,9 @@ bool CsvReader::readQuoted() {
     for (;;) {
         const int c = get();
         if (c < 0)
-            return fail(u"Строка %1: кавычка не закрыта до конца файла."_s.arg(recordLine_));
+            return fail(QCoreApplication::translate("CsvReader",
+                                                    "Строка %1: кавычка не закрыта до конца файла.")
+                            .arg(recordLine_));
         if (c == '"') {
             if (peek() != '"')
                 return true;
@@ -169,7 +175,9 @@ bool CsvReader::decodeRecord(CsvRecord& record) {
     }
     if (decoder_.hasError())
         return fail(
-            u"Строка %1: текст не в кодировке %2 — выберите другую кодировку."_s.arg(recordLine_)
+            QCoreApplication::translate(
+                "CsvReader", "Строка %1: текст не в кодировке %2 — выберите другую кодировку.")
+                .arg(recordLine_)
                 .arg(dialect_.encoding == CsvEncoding::Utf8 ? u"UTF-8"_s : u"Windows-1251"_s));
     return true;
 }
@@ -188,6 +196,8 @@ bool CsvReader::seek(qint64 offset, qint64 line) {
     line_ = line;
     chunkOffset_ = offset;
     if (!device_.seek(offset))
-        return fail(u"Не удалось перейти к строке %1 файла данных."_s.arg(line));
+        return fail(
+            QCoreApplication::translate("CsvReader", "Не удалось перейти к строке %1 файла данных.")
+                .arg(line));
     return true;
 }

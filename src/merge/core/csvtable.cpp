@@ -1,5 +1,6 @@
 #include "merge/core/csvtable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 using namespace Qt::Literals::StringLiterals;
@@ -10,9 +11,12 @@ std::unique_ptr<CsvRowSource> CsvRowSource::open(const QString& path, CsvDialect
     std::unique_ptr<CsvRowSource> source(new CsvRowSource(path, wanted));
     if (!source->file_.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = source->file_.exists() ? u"Не удалось открыть файл данных «%1»: %2."_s.arg(
-                                                  shown, source->file_.errorString())
-                                            : u"Файл данных «%1» не найден."_s.arg(shown);
+            *error = source->file_.exists()
+                         ? QCoreApplication::translate("CsvTable",
+                                                       "Не удалось открыть файл данных «%1»: %2.")
+                               .arg(shown, source->file_.errorString())
+                         : QCoreApplication::translate("CsvTable", "Файл данных «%1» не найден.")
+                               .arg(shown);
         return nullptr;
     }
     source->dialect_ = resolveCsvDialect(source->file_, wanted);
@@ -20,9 +24,13 @@ std::unique_ptr<CsvRowSource> CsvRowSource::open(const QString& path, CsvDialect
     CsvRecord header;
     if (!source->reader_->next(header)) {
         if (error)
-            *error = source->reader_->error().isEmpty()
-                         ? u"Файл данных «%1» пуст: нет строки с названиями столбцов."_s.arg(shown)
-                         : u"Файл данных «%1»: %2"_s.arg(shown, source->reader_->error());
+            *error =
+                source->reader_->error().isEmpty()
+                    ? QCoreApplication::translate(
+                          "CsvTable", "Файл данных «%1» пуст: нет строки с названиями столбцов.")
+                          .arg(shown)
+                    : QCoreApplication::translate("CsvTable", "Файл данных «%1»: %2")
+                          .arg(shown, source->reader_->error());
         return nullptr;
     }
     for (const QString& name : header.fields)
@@ -44,9 +52,9 @@ bool CsvRowSource::next(MergeRow& row) {
 
 QString CsvRowSource::error() const {
     const QString reason = reader_->error();
-    return reason.isEmpty()
-               ? QString()
-               : u"Файл данных «%1»: %2"_s.arg(QDir::toNativeSeparators(path()), reason);
+    return reason.isEmpty() ? QString()
+                            : QCoreApplication::translate("CsvTable", "Файл данных «%1»: %2")
+                                  .arg(QDir::toNativeSeparators(path()), reason);
 }
 
 bool CsvRowSource::seek(const Place& place) {

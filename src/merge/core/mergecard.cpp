@@ -7,6 +7,8 @@
 #include "sheet/core/projectexport.h"
 #include "storage/core/projectstream.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -41,7 +43,8 @@ QString wifiTypeError(const QString& type) {
     QStringList names;
     for (const char* name : qrWifiTypes())
         names << QString::fromUtf8(name);
-    return u"тип сети «%1» не из списка: %2"_s.arg(type, names.join(u", "_s));
+    return QCoreApplication::translate("MergeCard", "тип сети «%1» не из списка: %2")
+        .arg(type, names.join(u", "_s));
 }
 
 // A text element with its caption filled; it sizes itself to the new text, keeping its corner.
@@ -65,7 +68,9 @@ QString mergeQr(QrImageProps& qr, int kind, const FieldColumns& columns, const M
     if (composed.status == QrComposition::Failed)
         return composed.error;
     if (composed.status == QrComposition::Unchanged)
-        return kind == qrkind::Wifi ? wifiTypeError(qr.Qr.tx[2]) : u"данные не составлены"_s;
+        return kind == qrkind::Wifi
+                   ? wifiTypeError(qr.Qr.tx[2])
+                   : QCoreApplication::translate("MergeCard", "данные не составлены");
     qr.Qr.tx1 = composed.payload;
     QrEncoderLibrary encoder;
     const QrPicture picture = renderQrPicture(encoder, qr.Qr);

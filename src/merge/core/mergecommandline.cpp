@@ -5,6 +5,7 @@
 #include "sheet/core/projectexport.h"
 #include "storage/core/projectstream.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -23,12 +24,15 @@ class CommandLineMonitor : public MergeMonitor {
     CommandLineMonitor(const MergeDesign& design, bool verify, QTextStream& out, QTextStream& err)
         : design_(design), verify_(verify), out_(out), err_(err) {}
     void rowFailed(qint64 row, const QString& reason) override {
-        err_ << u"quillora-qr: строка данных %1: %2"_s.arg(row).arg(reason) << Qt::endl;
+        err_ << QCoreApplication::translate("CommandLine", "quillora-qr: строка данных %1: %2")
+                    .arg(row)
+                    .arg(reason)
+             << Qt::endl;
     }
     bool checksScans() const override { return verify_; }
     void rowScanned(qint64 row, const std::vector<ElementScan>& scans) override {
         for (const ElementScan& scan : scans) {
-            out_ << u"строка данных %1: "_s.arg(row)
+            out_ << QCoreApplication::translate("CommandLine", "строка данных %1: ").arg(row)
                  << scanReportLine(design_.elements[scan.element].title, scan.verdict) << '\n';
             unreadable_ += !scan.verdict.readable;
         }
@@ -46,8 +50,11 @@ class CommandLineMonitor : public MergeMonitor {
 void warnUnknownFields(const MergeDesign& design, const CsvRowSource& source, QTextStream& err) {
     const QStringList unknown = unknownDesignFields(design, FieldColumns(source.columns()));
     for (const QString& name : unknown)
-        err << u"quillora-qr: предупреждение: поля {%1} нет среди столбцов файла данных «%2»; оно "
-               "останется в карточках как написано."_s.arg(name, shown(source.path()))
+        err << QCoreApplication::translate("CommandLine",
+                                           "quillora-qr: предупреждение: поля {%1} нет среди "
+                                           "столбцов файла данных «%2»; оно "
+                                           "останется в карточках как написано.")
+                   .arg(name, shown(source.path()))
             << Qt::endl;
 }
 
@@ -55,21 +62,29 @@ void warnUnknownFields(const MergeDesign& design, const CsvRowSource& source, QT
 void readOutputOptions(const CommandLine& line, MergeCommand& c) {
     if (!isRowFilePattern(c.out)) {
         if (line.has(u"--dpi"_s))
-            throw CommandLineError{u"--dpi: разрешение задаётся для рисунков по строке в файле "
-                                   "(ВЫХОД с полями), а не для «%1»"_s.arg(c.out)};
+            throw CommandLineError{QCoreApplication::translate(
+                                       "CommandLine",
+                                       "--dpi: разрешение задаётся для рисунков по строке в файле "
+                                       "(ВЫХОД с полями), а не для «%1»")
+                                       .arg(c.out)};
         c.page = impositionOf(line, defaultMergeImposition());
         return;
     }
     for (const char* pageOption : {"--layout", "--page", "--landscape", "--margins"})
         if (line.has(QLatin1String(pageOption)))
-            throw CommandLineError{
-                u"«%1» задаёт страницы PDF со всеми строками, а ВЫХОД «%2» "
-                "с полями пишет файл на строку"_s.arg(QLatin1String(pageOption), c.out)};
+            throw CommandLineError{QCoreApplication::translate(
+                                       "CommandLine",
+                                       "«%1» задаёт страницы PDF со всеми строками, а ВЫХОД «%2» "
+                                       "с полями пишет файл на строку")
+                                       .arg(QLatin1String(pageOption), c.out)};
     if (line.has(u"--dpi"_s)) {
         const std::optional<QByteArray> format = rowFileFormat(c.out);
         if (!format || *format == "pdf" || *format == "svg")
-            throw CommandLineError{u"--dpi: разрешение задаётся только для рисунков (jpg, png, "
-                                   "bmp, xpm, pbm, pgm, ppm, tif), а не для «%1»"_s.arg(c.out)};
+            throw CommandLineError{QCoreApplication::translate(
+                                       "CommandLine",
+                                       "--dpi: разрешение задаётся только для рисунков (jpg, png, "
+                                       "bmp, xpm, pbm, pgm, ppm, tif), а не для «%1»")
+                                       .arg(c.out)};
         c.dpi = namedDpi(cliNumber(u"--dpi"_s, line.value(u"--dpi"_s), 76, 1200));
     }
 }
@@ -86,16 +101,19 @@ MergeCommand mergeCommandOf(const CommandLine& line) {
     if (line.has(u"--delimiter"_s)) {
         const auto d = csvDelimiterFromName(line.value(u"--delimiter"_s));
         if (!d)
-            throw CommandLineError{u"--delimiter: ожидается «,», «;» или tab, получено «%1»"_s.arg(
-                line.value(u"--delimiter"_s))};
+            throw CommandLineError{
+                QCoreApplication::translate(
+                    "CommandLine", "--delimiter: ожидается «,», «;» или tab, получено «%1»")
+                    .arg(line.value(u"--delimiter"_s))};
         c.dialect.delimiter = *d;
     }
     if (line.has(u"--encoding"_s)) {
         const auto e = csvEncodingFromName(line.value(u"--encoding"_s));
         if (!e)
             throw CommandLineError{
-                u"--encoding: ожидается utf-8 или windows-1251, получено «%1»"_s.arg(
-                    line.value(u"--encoding"_s))};
+                QCoreApplication::translate(
+                    "CommandLine", "--encoding: ожидается utf-8 или windows-1251, получено «%1»")
+                    .arg(line.value(u"--encoding"_s))};
         c.dialect.encoding = *e;
     }
     readOutputOptions(line, c);
@@ -105,9 +123,11 @@ MergeCommand mergeCommandOf(const CommandLine& line) {
 int runMergeCommand(const MergeCommand& c, QTextStream& out, QTextStream& err) {
     const bool perRow = isRowFilePattern(c.out);
     if (!perRow && QFileInfo(c.out).suffix().compare(u"pdf"_s, Qt::CaseInsensitive) != 0) {
-        err << u"quillora-qr: «%1»: для файла на каждую строку добавьте в имя поле, например "
-               "{#} или {Фамилия}; все строки в один файл выводятся только в PDF."_s.arg(
-                   shown(c.out))
+        err << QCoreApplication::translate(
+                   "CommandLine",
+                   "quillora-qr: «%1»: для файла на каждую строку добавьте в имя поле, например "
+                   "{#} или {Фамилия}; все строки в один файл выводятся только в PDF.")
+                   .arg(shown(c.out))
             << Qt::endl;
         return MergeBadArguments;
     }
@@ -130,11 +150,14 @@ int runMergeCommand(const MergeCommand& c, QTextStream& out, QTextStream& err) {
         err << u"quillora-qr: "_s << result.error << Qt::endl;
         return MergeUnreadable;
     }
-    out << u"Карточек записано: %1"_s.arg(result.rowsWritten);
+    out << QCoreApplication::translate("CommandLine", "Карточек записано: %1")
+               .arg(result.rowsWritten);
     if (result.rowsFailed)
-        out << u", строк пропущено: %1"_s.arg(result.rowsFailed);
+        out << QCoreApplication::translate("CommandLine", ", строк пропущено: %1")
+                   .arg(result.rowsFailed);
     if (monitor.unreadable())
-        out << u", QR кодов не читается: %1"_s.arg(monitor.unreadable());
+        out << QCoreApplication::translate("CommandLine", ", QR кодов не читается: %1")
+                   .arg(monitor.unreadable());
     out << Qt::endl;
     return result.rowsFailed || monitor.unreadable() ? MergeRowsFailed : MergeDone;
 }

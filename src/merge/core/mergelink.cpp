@@ -2,6 +2,7 @@
 
 #include "platform/core/filewriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,8 +42,9 @@ std::optional<MergeLink> decodeMergeLink(const QByteArray& json, const QString& 
     const auto encoding = csvEncodingFromName(object.value(u"encoding"_s).toString());
     if (parse.error != QJsonParseError::NoError || !doc.isObject() || data.isEmpty() ||
         !delimiter || !encoding) {
-        *error = u"Файл связи с данными «%1» повреждён: данные не подключены."_s.arg(
-            shown(mergeLinkPath(projectPath)));
+        *error = QCoreApplication::translate(
+                     "MergeLink", "Файл связи с данными «%1» повреждён: данные не подключены.")
+                     .arg(shown(mergeLinkPath(projectPath)));
         return std::nullopt;
     }
     const QDir folder = QFileInfo(projectPath).absoluteDir();
@@ -56,8 +58,9 @@ bool hasMergeLink(const QString& projectPath) {
 std::optional<MergeLink> readMergeLink(const QString& projectPath, QString* error) {
     QFile file(mergeLinkPath(projectPath));
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = u"Не удалось прочитать файл связи с данными «%1»: %2."_s.arg(
-            shown(file.fileName()), file.errorString());
+        *error = QCoreApplication::translate("MergeLink",
+                                             "Не удалось прочитать файл связи с данными «%1»: %2.")
+                     .arg(shown(file.fileName()), file.errorString());
         return std::nullopt;
     }
     return decodeMergeLink(file.read(64 * 1024), projectPath, error);
@@ -68,6 +71,8 @@ bool writeMergeLink(const QString& projectPath, const MergeLink& link, QString* 
     QString reason;
     if (systemFileWriter().write(path, encodeMergeLink(link, projectPath), &reason).isEmpty())
         return true;
-    *error = u"Не удалось записать файл связи с данными «%1»: %2."_s.arg(shown(path), reason);
+    *error = QCoreApplication::translate("MergeLink",
+                                         "Не удалось записать файл связи с данными «%1»: %2.")
+                 .arg(shown(path), reason);
     return false;
 }

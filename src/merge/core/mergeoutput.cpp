@@ -7,6 +7,7 @@
 #include "sheet/core/sheetscan.h"
 #include "sheet/core/sheetunits.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,8 +92,10 @@ MergeRunResult mergeToRowFiles(const MergeDesign& design, CsvRowSource& source,
     const std::optional<QByteArray> format = rowFileFormat(pattern);
     if (!format) {
         result.end = RowStreamEnd::Failed;
-        result.error = u"Формат файлов «%1» не поддерживается: укажите расширение %2."_s.arg(
-            shown(pattern), rowFileExtensions());
+        result.error =
+            QCoreApplication::translate(
+                "MergeOutput", "Формат файлов «%1» не поддерживается: укажите расширение %2.")
+                .arg(shown(pattern), rowFileExtensions());
         return result;
     }
     const NamePattern names = splitNamePattern(pattern);
@@ -139,7 +142,8 @@ MergeRunResult mergeToRowFiles(const MergeDesign& design, CsvRowSource& source,
         settle(streamRows<RowFile>(source, run.pool, makeTask, consume, monitor), result, source);
     if (result.end == RowStreamEnd::Finished && result.rowsWritten + result.rowsFailed == 0) {
         result.end = RowStreamEnd::Failed;
-        result.error = u"В файле данных нет строк: файлы не записаны."_s;
+        result.error = QCoreApplication::translate("MergeOutput",
+                                                   "В файле данных нет строк: файлы не записаны.");
     }
     if (result.end == RowStreamEnd::Finished && !staged.commit(&result.error))
         result.end = RowStreamEnd::Failed;
@@ -153,8 +157,10 @@ MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPa
     const std::vector<QRect> places = cardSlots(device, margins, design.scene.Size, mode);
     if (places.empty()) {
         result.end = RowStreamEnd::Failed;
-        result.error = u"На странице не помещается ни одной карточки: уменьшите поля или выберите "
-                       "другой размер страницы."_s;
+        result.error = QCoreApplication::translate(
+            "MergeOutput",
+            "На странице не помещается ни одной карточки: уменьшите поля или выберите "
+            "другой размер страницы.");
         return result;
     }
     prepareSceneForWorkers(design.scene);
@@ -182,7 +188,8 @@ MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPa
         }
         if (next == places.size()) {
             if (!device.newPage()) {
-                result.error = u"Не удалось начать новую страницу."_s;
+                result.error =
+                    QCoreApplication::translate("MergeOutput", "Не удалось начать новую страницу.");
                 return false;
             }
             next = 0;
@@ -222,7 +229,8 @@ MergeRunResult mergeToPdf(const MergeDesign& design, CsvRowSource& source, const
     writer.setPageLayout(page.Page);
     QPainter painter;
     if (!painter.begin(&writer)) {
-        result.error = u"Не удалось записать файл «%1»."_s.arg(shown(path));
+        result.error = QCoreApplication::translate("MergeOutput", "Не удалось записать файл «%1».")
+                           .arg(shown(path));
         return result;
     }
     result = mergeToPages(design, source, painter, writer, page.Margins, page.Mode, monitor);
@@ -232,9 +240,13 @@ MergeRunResult mergeToPdf(const MergeDesign& design, CsvRowSource& source, const
     if (result.rowsWritten == 0) {
         result.end = RowStreamEnd::Failed;
         result.error = result.rowsFailed
-                           ? u"Ни одна строка данных не дала карточку: файл «%1» не записан."_s.arg(
-                                 shown(path))
-                           : u"В файле данных нет строк: файл «%1» не записан."_s.arg(shown(path));
+                           ? QCoreApplication::translate(
+                                 "MergeOutput",
+                                 "Ни одна строка данных не дала карточку: файл «%1» не записан.")
+                                 .arg(shown(path))
+                           : QCoreApplication::translate(
+                                 "MergeOutput", "В файле данных нет строк: файл «%1» не записан.")
+                                 .arg(shown(path));
         return result;
     }
     if (!file.commit()) {

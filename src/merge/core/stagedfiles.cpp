@@ -2,6 +2,7 @@
 
 #include "merge/core/mergenames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -35,13 +36,15 @@ bool StagedFiles::begin(const QString& root, QString* error) {
             break;
     }
     if (!missing.isEmpty() && !QDir().mkpath(root_)) {
-        *error = u"Не удалось создать папку «%1»."_s.arg(shown(root_));
+        *error = QCoreApplication::translate("StagedFiles", "Не удалось создать папку «%1».")
+                     .arg(shown(root_));
         return false;
     }
     madeRoot_ = missing;
     stage_ = std::make_unique<QTemporaryDir>(root_ + u"/.qlrmerge-XXXXXX"_s);
     if (!stage_->isValid()) {
-        *error = u"Не удалось писать в папку «%1»: %2."_s.arg(shown(root_), stage_->errorString());
+        *error = QCoreApplication::translate("StagedFiles", "Не удалось писать в папку «%1»: %2.")
+                     .arg(shown(root_), stage_->errorString());
         discard();
         return false;
     }
@@ -54,19 +57,23 @@ bool StagedFiles::createExclusive(const QString& staged, bool* exists, QString* 
         return true;
     *exists = QFileInfo::exists(staged);
     if (!*exists)
-        *error = u"Не удалось создать файл «%1»: %2."_s.arg(shown(finalPath(staged)),
-                                                            file.errorString());
+        *error = QCoreApplication::translate("StagedFiles", "Не удалось создать файл «%1»: %2.")
+                     .arg(shown(finalPath(staged)), file.errorString());
     return false;
 }
 
 std::optional<QString> StagedFiles::reserve(const QString& relativePath, QString* error) {
     const QString staged = QDir::cleanPath(stage_->path() + u'/' + relativePath);
     if (!staged.startsWith(stage_->path() + u'/')) {
-        *error = u"Имя файла «%1» ведёт за пределы папки «%2»."_s.arg(relativePath, shown(root_));
+        *error = QCoreApplication::translate("StagedFiles",
+                                             "Имя файла «%1» ведёт за пределы папки «%2».")
+                     .arg(relativePath, shown(root_));
         return std::nullopt;
     }
     if (!QDir().mkpath(QFileInfo(staged).path())) {
-        *error = u"Не удалось создать папку для файла «%1»."_s.arg(shown(finalPath(staged)));
+        *error =
+            QCoreApplication::translate("StagedFiles", "Не удалось создать папку для файла «%1».")
+                .arg(shown(finalPath(staged)));
         return std::nullopt;
     }
     for (int n = nextNumber_.value(relativePath, 1);; ++n) {
@@ -99,8 +106,9 @@ bool StagedFiles::commit(QString* error) {
         if (code == std::errc::no_such_file_or_directory && !QFileInfo::exists(staged))
             continue; // listed again after it was moved
         if (code) {
-            *error = u"Не удалось записать файл «%1»: %2."_s.arg(
-                shown(target), QString::fromLocal8Bit(code.message().c_str()));
+            *error =
+                QCoreApplication::translate("StagedFiles", "Не удалось записать файл «%1»: %2.")
+                    .arg(shown(target), QString::fromLocal8Bit(code.message().c_str()));
             return false;
         }
     }

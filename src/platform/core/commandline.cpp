@@ -1,11 +1,23 @@
 #include "platform/core/commandline.h"
 
+#include <QCoreApplication>
 #include <cstring>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// The parser's messages and the help text's own words.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+// A text of the table (a synopsis, a heading, a value placeholder, a help line) in the
+// interface language; the tables mark their texts with QT_TRANSLATE_NOOP("CommandLine", ...).
+QString tableText(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
 
 bool sameName(const char* a, const char* b) {
     return a && b && std::strcmp(a, b) == 0;
@@ -37,7 +49,7 @@ qsizetype takeOption(const QStringList& args, qsizetype i, const CliTable& table
     const auto [name, inlineValue] = splitInlineValue(args[i]);
     const CliOption* o = findOption(table, name);
     if (!o)
-        throw CommandLineError{u"неизвестный параметр «%1»"_s.arg(name)};
+        throw CommandLineError{Text::tr("неизвестный параметр «%1»").arg(name)};
     QString value;
     if (o->argument) {
         if (inlineValue) {
@@ -46,14 +58,14 @@ qsizetype takeOption(const QStringList& args, qsizetype i, const CliTable& table
             value = args[++i];
         } else {
             throw CommandLineError{
-                u"«%1»: не хватает значения %2"_s.arg(name, QString::fromUtf8(o->argument))};
+                Text::tr("«%1»: не хватает значения %2").arg(name, tableText(o->argument))};
         }
     } else if (inlineValue) {
-        throw CommandLineError{u"«%1» не принимает значения"_s.arg(name)};
+        throw CommandLineError{Text::tr("«%1» не принимает значения").arg(name)};
     }
     const QString canonical = QLatin1String(o->name);
     if (!o->repeatable && line.has(canonical))
-        throw CommandLineError{u"«%1» указан дважды"_s.arg(canonical)};
+        throw CommandLineError{Text::tr("«%1» указан дважды").arg(canonical)};
     line.options.emplace_back(canonical, value);
     return i;
 }
@@ -83,8 +95,9 @@ const CliMode* selectMode(const CommandLine& line, const CliTable& table) {
             continue;
         }
         if (chosen)
-            throw CommandLineError{u"«%1» и «%2» нельзя указывать вместе"_s.arg(
-                QLatin1String(chosen->option), QLatin1String(m.option))};
+            throw CommandLineError{
+                Text::tr("«%1» и «%2» нельзя указывать вместе")
+                    .arg(QLatin1String(chosen->option), QLatin1String(m.option))};
         chosen = &m;
     }
     return chosen ? chosen : fallback ? fallback : &table.modes.front();
@@ -96,22 +109,22 @@ void checkFitsMode(const CommandLine& line, const CliTable& table) {
         if (!o.mode || sameName(o.mode, line.mode->option))
             continue;
         throw CommandLineError{
-            u"«%1» действует только вместе с «%2»"_s.arg(name, QLatin1String(o.mode))};
+            Text::tr("«%1» действует только вместе с «%2»").arg(name, QLatin1String(o.mode))};
     }
     const qsizetype count = line.positional.size();
     if (count > line.mode->maxPositional)
         throw CommandLineError{
-            u"лишний аргумент «%1»"_s.arg(line.positional.at(line.mode->maxPositional))};
+            Text::tr("лишний аргумент «%1»").arg(line.positional.at(line.mode->maxPositional))};
     if (count < line.mode->minPositional)
         throw CommandLineError{
-            u"не хватает аргументов: quillora-qr %1"_s.arg(QString::fromUtf8(line.mode->synopsis))};
+            Text::tr("не хватает аргументов: quillora-qr %1").arg(tableText(line.mode->synopsis))};
 }
 
 QString optionLabel(const CliOption& o) {
     QString label = o.alias ? u"%1, %2"_s.arg(QLatin1String(o.alias), QLatin1String(o.name))
                             : QLatin1String(o.name);
     if (o.argument)
-        label += u' ' + QString::fromUtf8(o.argument);
+        label += u' ' + tableText(o.argument);
     return label;
 }
 
@@ -163,12 +176,12 @@ CommandLine parseCommandLine(const QStringList& args, const CliTable& table) {
 
 QString commandLineHelp(const QString& program, const QString& about, const CliTable& table) {
     QString text;
-    const QString first = u"Использование: "_s;
+    const QString first = Text::tr("Использование: ");
     const QString indent(first.size() + program.size() + 1, u' ');
     for (const CliMode& m : table.modes) {
         if (!m.synopsis)
             continue;
-        const QString synopsis = QString::fromUtf8(m.synopsis).replace(u'\n', u'\n' + indent);
+        const QString synopsis = tableText(m.synopsis).replace(u'\n', u'\n' + indent);
         text += (text.isEmpty() ? first : QString(first.size(), u' ')) + program + u' ' + synopsis +
                 u'\n';
     }
@@ -176,7 +189,7 @@ QString commandLineHelp(const QString& program, const QString& about, const CliT
     // A mode without a title adds its options to the section before it.
     for (const CliMode& m : table.modes) {
         if (m.title)
-            text += u"\n"_s + QString::fromUtf8(m.title) + u":\n"_s;
+            text += u"\n"_s + tableText(m.title) + u":\n"_s;
         for (const CliOption& o : table.options) {
             // A mode option valid in every mode is told in its own mode's section.
             const bool ownSection = !o.mode && isModeOption(table, o.name);
@@ -184,7 +197,7 @@ QString commandLineHelp(const QString& program, const QString& about, const CliT
                 m.option ? sameName(o.mode, m.option) || (ownSection && sameName(o.name, m.option))
                          : !o.mode && !ownSection;
             if (belongs)
-                text += helpRow(optionLabel(o), QString::fromUtf8(o.help));
+                text += helpRow(optionLabel(o), tableText(o.help));
         }
     }
     return text;
@@ -194,7 +207,8 @@ int cliNumber(const QString& option, const QString& text, int first, int last) {
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok || value < first || value > last)
-        throw CommandLineError{u"%1: ожидается число от %2 до %3, получено «%4»"_s.arg(option)
+        throw CommandLineError{Text::tr("%1: ожидается число от %2 до %3, получено «%4»")
+                                   .arg(option)
                                    .arg(first)
                                    .arg(last)
                                    .arg(text)};

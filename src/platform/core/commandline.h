@@ -4,6 +4,8 @@
 // from Qt, the function that runs it). The parser reads the arguments in any order against
 // those rows and the help text is printed from the same rows, so the two never disagree.
 // A new mode is a mode row, its option rows and a runner function.
+// The rows' words (titles, synopses, value placeholders, help lines) are marked with
+// QT_TRANSLATE_NOOP("CommandLine", ...) and shown in the interface language.
 #include <QString>
 #include <QStringList>
 #include <QTextStream>

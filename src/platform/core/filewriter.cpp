@@ -1,5 +1,6 @@
 #include "platform/core/filewriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 #include <cerrno>
@@ -44,11 +45,12 @@ bool syncToDisk(QSaveFile& file) {
 } // namespace
 
 QString writeFailureReason(const QString& reason, bool noSpace) {
-    return noSpace ? QStringLiteral("на диске нет свободного места") : reason;
+    return noSpace ? QCoreApplication::translate("FileWriter", "на диске нет свободного места")
+                   : reason;
 }
 
 QString writeFailureMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("Не удалось записать файл «%1»: %2.")
+    return QCoreApplication::translate("FileWriter", "Не удалось записать файл «%1»: %2.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 

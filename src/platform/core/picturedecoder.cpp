@@ -3,6 +3,7 @@
 #include "platform/core/picturebudget.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <algorithm>
 #include <cmath>
@@ -96,23 +97,25 @@ qint64 bytesOf(const QSize& size, QImage::Format format) {
 std::optional<QSize> readPictureSize(const QByteArray& bytes, const QByteArray& format,
                                      QString* error) {
     if (bytes.isEmpty()) {
-        setError(error, QStringLiteral("пустые данные рисунка"));
+        setError(error, QCoreApplication::translate("TPicture", "пустые данные рисунка"));
         return std::nullopt;
     }
     FormatReader in(bytes, format);
     if (!recognises(*in.reader)) {
-        setError(error, QStringLiteral("данные не являются рисунком формата %1")
-                            .arg(QString::fromLatin1(format).toUpper()));
+        setError(error,
+                 QCoreApplication::translate("TPicture", "данные не являются рисунком формата %1")
+                     .arg(QString::fromLatin1(format).toUpper()));
         return std::nullopt;
     }
     const QSize size = in.reader->size();
     if (!size.isValid() || size.isEmpty()) {
-        setError(error,
-                 QStringLiteral("размер рисунка не читается (%1)").arg(in.reader->errorString()));
+        setError(error, QCoreApplication::translate("TPicture", "размер рисунка не читается (%1)")
+                            .arg(in.reader->errorString()));
         return std::nullopt;
     }
     if (pixelCount(size) > kPictureSizeLimit) {
-        setError(error, QStringLiteral("рисунок %1×%2 пикселей больше допустимого (%3 Мпикс)")
+        setError(error, QCoreApplication::translate(
+                            "TPicture", "рисунок %1×%2 пикселей больше допустимого (%3 Мпикс)")
                             .arg(size.width())
                             .arg(size.height())
                             .arg(kPictureSizeLimit / 1'000'000));
@@ -127,8 +130,9 @@ std::optional<QImage> decodePicture(const QByteArray& bytes, const QByteArray& f
     const bool scaledByReader = size != native && readerMayScale(*in.reader, format);
     const QSize allocated = allocatedSize(bytes, format, scaledByReader, native, size);
     if (bytesOf(allocated, in.reader->imageFormat()) > qint64(kDecodeAllocationMegabytes) << 20) {
-        setError(error, QStringLiteral("рисунок %1×%2 пикселей слишком велик, чтобы прочитать его "
-                                       "в этом формате (предел %3 МБ)")
+        setError(error, QCoreApplication::translate(
+                            "TPicture", "рисунок %1×%2 пикселей слишком велик, чтобы прочитать его "
+                                        "в этом формате (предел %3 МБ)")
                             .arg(native.width())
                             .arg(native.height())
                             .arg(kDecodeAllocationMegabytes));
@@ -140,9 +144,9 @@ std::optional<QImage> decodePicture(const QByteArray& bytes, const QByteArray& f
     // A decoder that stops half-way may still hand out its picture with the rest of the
     // pixels never written: only a read that reports success counts.
     if (!in.reader->read(&image) || image.isNull()) {
-        setError(
-            error,
-            QStringLiteral("рисунок повреждён или не читается (%1)").arg(in.reader->errorString()));
+        setError(error,
+                 QCoreApplication::translate("TPicture", "рисунок повреждён или не читается (%1)")
+                     .arg(in.reader->errorString()));
         return std::nullopt;
     }
     if (image.size() != size)

@@ -4,6 +4,7 @@
 #include "platform/core/picturedecoder.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageWriter>
 
@@ -69,7 +70,9 @@ std::optional<TPicture> TPicture::fromStored(const QByteArray& bytes, const QStr
                                              QString* error) {
     const QByteArray format = formatForClassName(className);
     if (format.isEmpty()) {
-        setError(error, QStringLiteral("класс рисунка «%1» не поддерживается").arg(className));
+        setError(error,
+                 QCoreApplication::translate("TPicture", "класс рисунка «%1» не поддерживается")
+                     .arg(className));
         return std::nullopt;
     }
     const std::optional<QSize> native = readPictureSize(bytes, format, error);
@@ -91,13 +94,14 @@ std::optional<TPicture> TPicture::fromBytes(const QByteArray& bytes, QString* er
 std::optional<TPicture> TPicture::fromBytes(const QByteArray& bytes, const QSize& shown,
                                             qint64 budget, QString* error) {
     if (bytes.isEmpty()) {
-        setError(error, QStringLiteral("пустые данные рисунка"));
+        setError(error, QCoreApplication::translate("TPicture", "пустые данные рисунка"));
         return std::nullopt;
     }
     const std::optional<QByteArray> format = recognisePictureFormat(bytes, knownFormats());
     if (!format) {
-        setError(error, QStringLiteral("формат рисунка не распознан: поддерживаются JPEG, BMP, "
-                                       "XPM, PNG, PBM/PGM/PPM, TIFF, GIF и ICO"));
+        setError(error, QCoreApplication::translate(
+                            "TPicture", "формат рисунка не распознан: поддерживаются JPEG, BMP, "
+                                        "XPM, PNG, PBM/PGM/PPM, TIFF, GIF и ICO"));
         return std::nullopt;
     }
     const auto stored = fromStored(bytes, classNameForFormat(*format), error);
@@ -149,7 +153,7 @@ qint64 TPicture::decodedPixels() const {
 std::optional<TPicture> TPicture::decodedFor(const QSize& shown, qint64 budget,
                                              QString* error) const {
     if (isEmpty()) {
-        setError(error, QStringLiteral("нет рисунка"));
+        setError(error, QCoreApplication::translate("TPicture", "нет рисунка"));
         return std::nullopt;
     }
     const QSize size = decodeSize(d_->native, shown, budget);

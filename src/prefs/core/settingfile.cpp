@@ -2,6 +2,7 @@
 
 #include "platform/core/filewriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
@@ -55,7 +56,8 @@ QString SettingStore::pathOf(const QString& name) const {
 bool SettingStore::save(const QString& name, const QString& text) {
     const QString path = pathOf(name);
     if (!QDir().mkpath(folder_)) {
-        writeErrors_ << QStringLiteral("%1: не удалось создать папку").arg(folder_);
+        writeErrors_ << QCoreApplication::translate("SettingStore", "%1: не удалось создать папку")
+                            .arg(folder_);
         return false;
     }
     QString reason;
@@ -66,13 +68,17 @@ bool SettingStore::save(const QString& name, const QString& text) {
     return true;
 }
 
-std::optional<QString> SettingStore::readExisting(const QString& name, bool* exists) {
+std::optional<QString> SettingStore::peek(const QString& name) const {
     QFile file(pathOf(name));
-    *exists = file.exists();
-    if (!*exists || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     // Anything longer than the longest value is damaged; never read a large file whole.
     return decodeSettingValue(file.read(4 + kMaxSettingTextBytes));
+}
+
+std::optional<QString> SettingStore::readExisting(const QString& name, bool* exists) {
+    *exists = QFile::exists(pathOf(name));
+    return *exists ? peek(name) : std::nullopt;
 }
 
 void SettingStore::replace(const QString& name, const QString& fallback) {

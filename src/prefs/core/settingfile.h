@@ -39,6 +39,8 @@ class SettingStore {
     // The file as an integer kept within [low, high]; damaged text is replaced by `fallback`.
     int loadInt(const QString& name, int fallback, int low, int high);
     bool loadBool(const QString& name, bool fallback);
+    // The file's text without writing anything: nothing when it is missing or damaged.
+    std::optional<QString> peek(const QString& name) const;
 
     // Files replaced by their defaults and write failures since the last take.
     QStringList takeReplaced();

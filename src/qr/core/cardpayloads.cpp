@@ -6,6 +6,7 @@
 #include "qr/core/payloadbuilder.h"
 #include "qr/core/qrdates.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <span>
 
@@ -32,7 +33,7 @@ QrComposition failed(QString error) {
 }
 
 QString dateError(const QString& text, const QLocale& locale) {
-    return QStringLiteral("«%1» — неверная дата (ожидается формат %2)")
+    return QCoreApplication::translate("QrPayloads", "«%1» — неверная дата (ожидается формат %2)")
         .arg(text, qrShortDateFormat(locale));
 }
 
@@ -58,8 +59,10 @@ std::optional<QString> eventDateTime(const QrFields& f, int dateField, const QLo
     const auto hour = boundedNumber(tx(f, dateField + 1), 0, 23);
     const auto minute = boundedNumber(tx(f, dateField + 2), 0, 59);
     if (!hour || !minute) {
-        error = !hour ? QStringLiteral("«%1» — неверный час (0..23)").arg(tx(f, dateField + 1))
-                      : QStringLiteral("«%1» — неверные минуты (0..59)").arg(tx(f, dateField + 2));
+        error = !hour ? QCoreApplication::translate("QrPayloads", "«%1» — неверный час (0..23)")
+                            .arg(tx(f, dateField + 1))
+                      : QCoreApplication::translate("QrPayloads", "«%1» — неверные минуты (0..59)")
+                            .arg(tx(f, dateField + 2));
         return std::nullopt;
     }
     const auto twoDigits = [](int v) {

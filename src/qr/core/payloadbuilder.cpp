@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include <QCoreApplication>
+
 namespace {
 
 QString tx(const QrFields& f, int number) {
@@ -14,7 +16,8 @@ QrComposition composed(QString payload) {
     return {QrComposition::Composed, std::move(payload), {}};
 }
 
-// Initial values of the kinds with fixed texts, tx01 first.
+// Initial values of the kinds with fixed texts, tx01 first. They are stored fields of the
+// project (and part of the payload), the same in every interface language.
 struct InitialValues {
     int kind;
     int count;
@@ -108,9 +111,11 @@ QrComposition composeQrPayload(int kind, const QrFields& f, int wifiTypeIndex,
 
 QString qrMemoTitle(int kind, const QrFields& fields) {
     if (isSocialKind(kind))
-        return QStringLiteral("Имя в: ") + tx(fields, 1) + QStringLiteral(" ... ") + tx(fields, 3);
+        return QCoreApplication::translate("QrKinds", "Имя в: ") + tx(fields, 1) +
+               QStringLiteral(" ... ") + tx(fields, 3);
     const QrKindInfo* info = qrKindInfo(kind);
-    return info ? QString::fromUtf8(info->memoTitle) : QString();
+    return info && *info->memoTitle ? QCoreApplication::translate("QrKinds", info->memoTitle)
+                                    : QString();
 }
 
 QString fieldTextFromMemo(const QString& plainText) {

@@ -8,6 +8,7 @@
 #include "qr/core/qrparameters.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <optional>
 
 namespace {
@@ -29,15 +30,17 @@ TColor colourValue(const QString& option, QString text) {
     const uint rgb = text.toUInt(&ok, 16);
     if (!ok || text.size() != 6)
         throw CommandLineError{
-            QStringLiteral("%1: ожидается цвет RRGGBB, получено «%2»").arg(option, text)};
+            QCoreApplication::translate("CommandLine", "%1: ожидается цвет RRGGBB, получено «%2»")
+                .arg(option, text)};
     return TColor(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
 }
 
 int levelValue(const QString& text) {
     const int index = QStringLiteral("LMQH").indexOf(text.toUpper());
     if (text.size() != 1 || index < 0)
-        throw CommandLineError{
-            QStringLiteral("--level: ожидается L, M, Q или H, получено «%1»").arg(text)};
+        throw CommandLineError{QCoreApplication::translate(
+                                   "CommandLine", "--level: ожидается L, M, Q или H, получено «%1»")
+                                   .arg(text)};
     return index + 1;
 }
 
@@ -52,9 +55,11 @@ std::pair<int, QString> fieldAssignment(const QString& text) {
                         isAsciiDigit(text[2]) && isAsciiDigit(text[3]) && text[4] == u'=';
     const int number = shaped ? text.mid(2, 2).toInt() : 0;
     if (number < 1 || number > 20)
-        throw CommandLineError{QStringLiteral("--set: ожидается txNN=ЗНАЧЕНИЕ (NN от 01 до 20), "
-                                              "получено «%1»")
-                                   .arg(text)};
+        throw CommandLineError{
+            QCoreApplication::translate("CommandLine",
+                                        "--set: ожидается txNN=ЗНАЧЕНИЕ (NN от 01 до 20), "
+                                        "получено «%1»")
+                .arg(text)};
     return {number - 1, text.mid(5)};
 }
 
@@ -63,7 +68,9 @@ void applyOption(QrCliOptions& o, const QString& name, const QString& value) {
     if (name == QLatin1String("--qr")) {
         o.kind = qrKindFromName(value);
         if (!o.kind)
-            throw CommandLineError{QStringLiteral("--qr: неизвестный вид QR кода «%1»").arg(value)};
+            throw CommandLineError{
+                QCoreApplication::translate("CommandLine", "--qr: неизвестный вид QR кода «%1»")
+                    .arg(value)};
     } else if (name == QLatin1String("--set")) {
         o.sets.push_back(fieldAssignment(value));
     } else if (name == QLatin1String("--combo")) {
@@ -93,10 +100,11 @@ QrCliOptions qrOptions(const CommandLine& line) {
     for (const auto& [name, value] : line.options)
         applyOption(o, name, value);
     if (o.output.isEmpty() == !o.printPayload)
-        throw CommandLineError{QStringLiteral("укажите либо -o ФАЙЛ, либо --print-payload")};
+        throw CommandLineError{QCoreApplication::translate(
+            "CommandLine", "укажите либо -o ФАЙЛ, либо --print-payload")};
     if (o.verify && o.output.isEmpty())
-        throw CommandLineError{
-            QStringLiteral("--verify проверяет записанный файл: укажите -o ФАЙЛ")};
+        throw CommandLineError{QCoreApplication::translate(
+            "CommandLine", "--verify проверяет записанный файл: укажите -o ФАЙЛ")};
     return o;
 }
 

@@ -1,5 +1,6 @@
 #include "qr/core/qrkinds.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace {
@@ -8,34 +9,34 @@ using enum QrPanel;
 
 // clang-format off
 constexpr std::array<QrKindInfo, 28> kKinds = {{
-    {128, "QR: Произвольный текст", true, Memo, "Произвольный текст", "text", "", ""},
-    {129, "QR: Ссылка (адрес в Internet)", true, Memo, "Адрес в Internet", "link", "", ""},
-    {130, "QR: Визитная карточка", true, BusinessCard, "", "vcard", "", ""},
-    {131, "QR: Электронное письмо (E-mail)", true, Email, "", "mail", "", ""},
-    {132, "QR: Запись о событии", true, Event, "", "event", "", ""},
-    {133, "QR: Телефон", true, Memo, "Телефонный номер", "phone", "", ""},
-    {134, "QR: SMS сообщение", true, Sms, "", "sms", "", ""},
-    {135, "=Место на карте", false, None, "", "", "", ""},
-    {136, "QR: Параметры Wi Fi", true, Wifi, "", "wifi", "", ""},
-    {137, "ВКонтакте", true, Memo, "", "vk", "https://vk.com/", ""},
+    {128, QT_TRANSLATE_NOOP("QrKinds", "QR: Произвольный текст"), true, Memo, QT_TRANSLATE_NOOP("QrKinds", "Произвольный текст"), "text", "", ""},
+    {129, QT_TRANSLATE_NOOP("QrKinds", "QR: Ссылка (адрес в Internet)"), true, Memo, QT_TRANSLATE_NOOP("QrKinds", "Адрес в Internet"), "link", "", ""},
+    {130, QT_TRANSLATE_NOOP("QrKinds", "QR: Визитная карточка"), true, BusinessCard, "", "vcard", "", ""},
+    {131, QT_TRANSLATE_NOOP("QrKinds", "QR: Электронное письмо (E-mail)"), true, Email, "", "mail", "", ""},
+    {132, QT_TRANSLATE_NOOP("QrKinds", "QR: Запись о событии"), true, Event, "", "event", "", ""},
+    {133, QT_TRANSLATE_NOOP("QrKinds", "QR: Телефон"), true, Memo, QT_TRANSLATE_NOOP("QrKinds", "Телефонный номер"), "phone", "", ""},
+    {134, QT_TRANSLATE_NOOP("QrKinds", "QR: SMS сообщение"), true, Sms, "", "sms", "", ""},
+    {135, QT_TRANSLATE_NOOP("QrKinds", "=Место на карте"), false, None, "", "", "", ""},
+    {136, QT_TRANSLATE_NOOP("QrKinds", "QR: Параметры Wi Fi"), true, Wifi, "", "wifi", "", ""},
+    {137, QT_TRANSLATE_NOOP("QrKinds", "ВКонтакте"), true, Memo, "", "vk", "https://vk.com/", ""},
     {138, "facebook", true, Memo, "", "facebook", "https://www.facebook.com/profile.php?id=", ""},
     {139, "Twitter", true, Memo, "", "twitter", "https://twitter.com/", ""},
     {140, "LiveJournal", true, Memo, "", "livejournal", "https://", ".livejournal.com/"},
-    {141, "Одноклассники", true, Memo, "", "ok", "https://ok.ru/", ""},
+    {141, QT_TRANSLATE_NOOP("QrKinds", "Одноклассники"), true, Memo, "", "ok", "https://ok.ru/", ""},
     {142, "Google+", true, Memo, "", "googleplus", "https://plus.google.com/u/0/", "/about"},
     {143, "ICQ", true, Memo, "", "icq", "https://www.icq.com/whitepages/online?icq=", "&img=1"},
     {144, "Skype", true, Memo, "", "skype", "skype://", "?userinfo"},
     {145, "YouTube", true, Memo, "", "youtube", "https://www.youtube.com/", ""},
     {146, "MySpace", true, Memo, "", "myspace", "https://myspace.com/", ""},
     {147, "Linkedin", true, Memo, "", "linkedin", "https://www.linkedin.com/in/", ""},
-    {148, "=Сервис 148", false, None, "", "", "", ""},
-    {149, "=Сервис 149", false, None, "", "", "", ""},
-    {150, "=Сервис 150", false, None, "", "", "", ""},
-    {151, "=Сервис 151", false, None, "", "", "", ""},
+    {148, QT_TRANSLATE_NOOP("QrKinds", "=Сервис 148"), false, None, "", "", "", ""},
+    {149, QT_TRANSLATE_NOOP("QrKinds", "=Сервис 149"), false, None, "", "", "", ""},
+    {150, QT_TRANSLATE_NOOP("QrKinds", "=Сервис 150"), false, None, "", "", "", ""},
+    {151, QT_TRANSLATE_NOOP("QrKinds", "=Сервис 151"), false, None, "", "", "", ""},
     {152, "Instagram", true, Memo, "", "instagram", "https://www.instagram.com/", ""},
     {153, "Foursquare", true, Memo, "", "foursquare", "https://foursquare.com/venue/", ""},
-    {154, "=Сервис 154", false, None, "", "", "", ""},
-    {176, "QR: Адрес E-mail", true, Memo, "Адрес E-mail", "email", "", ""},
+    {154, QT_TRANSLATE_NOOP("QrKinds", "=Сервис 154"), false, None, "", "", "", ""},
+    {176, QT_TRANSLATE_NOOP("QrKinds", "QR: Адрес E-mail"), true, Memo, QT_TRANSLATE_NOOP("QrKinds", "Адрес E-mail"), "email", "", ""},
 }};
 
 constexpr QrEditorBinding kMemoFirst[] = {{"Memo2", 0}};
@@ -60,6 +61,11 @@ constexpr const char* kWifiTypes[] = {"WEP", "WPA/WPA2", "No encryption"};
 
 std::span<const QrKindInfo> qrKinds() {
     return kKinds;
+}
+
+QString qrKindCaption(int kind) {
+    const QrKindInfo* info = qrKindInfo(kind);
+    return info ? QCoreApplication::translate("QrKinds", info->caption) : QString();
 }
 
 const QrKindInfo* qrKindInfo(int kind) {

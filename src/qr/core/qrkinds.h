@@ -36,7 +36,8 @@ enum class QrPanel { None, Memo, Email, Sms, Wifi, BusinessCard, Event };
 
 struct QrKindInfo {
     int kind;
-    const char* caption; // menu caption and title of new nodes; hidden kinds start with "="
+    const char* caption; // menu caption and title of new nodes; hidden kinds start with "=";
+                         // marked QT_TRANSLATE_NOOP("QrKinds", ...), as the memo titles are
     bool offered;        // false: a hidden kind, kept as read, never composed
     QrPanel panel;
     const char* memoTitle; // caption of Label1 above the memo, for the memo kinds
@@ -47,6 +48,8 @@ struct QrKindInfo {
 
 // Every QR kind, offered and hidden, in kind-code order.
 std::span<const QrKindInfo> qrKinds();
+// The menu caption of `kind` in the interface language; empty when `kind` is not a QR kind.
+QString qrKindCaption(int kind);
 // The row of `kind`, or null when `kind` is not a QR kind.
 const QrKindInfo* qrKindInfo(int kind);
 

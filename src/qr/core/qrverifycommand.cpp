@@ -4,6 +4,7 @@
 #include "qr/core/scancheck.h"
 #include "qr/core/scanrules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
 
@@ -15,7 +16,8 @@ int runQrVerifyCommandLine(const CommandLine& line, QTextStream& out, QTextStrea
     QImageReader reader(written.output);
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        err << QStringLiteral("Не удалось прочитать записанный файл «%1»: %2\n")
+        err << QCoreApplication::translate("CommandLine",
+                                           "Не удалось прочитать записанный файл «%1»: %2\n")
                    .arg(QDir::toNativeSeparators(written.output), reader.errorString());
         return 1;
     }

@@ -1,5 +1,6 @@
 #include "qr/core/scanrules.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -19,34 +20,40 @@ double contrastOf(const ScanFacts& f) {
 // 300 dpi printer draws with four dots and a phone at reading distance resolves; four modules of
 // clear space are what the symbology itself asks for.
 const ScanRule kRules[] = {
-    {ScanRuleId::CutByEdge, 0, "Код выходит за край листа", false,
+    {ScanRuleId::CutByEdge, 0, QT_TRANSLATE_NOOP("ScanRules", "Код выходит за край листа"), false,
      [](const ScanFacts& f, double) { return !f.insideSheet; }, nullptr},
-    {ScanRuleId::Inverted, 0, "Модули светлее фона: многие телефоны такой код не прочтут", false,
-     [](const ScanFacts& f, double) { return f.darkLuminance > f.lightLuminance; }, nullptr},
-    {ScanRuleId::LowContrast, 3.0, "Контраст цветов %1:1, нужно не меньше %2:1", false,
+    {ScanRuleId::Inverted, 0,
+     QT_TRANSLATE_NOOP("ScanRules", "Модули светлее фона: многие телефоны такой код не прочтут"),
+     false, [](const ScanFacts& f, double) { return f.darkLuminance > f.lightLuminance; }, nullptr},
+    {ScanRuleId::LowContrast, 3.0,
+     QT_TRANSLATE_NOOP("ScanRules", "Контраст цветов %1:1, нужно не меньше %2:1"), false,
      [](const ScanFacts& f, double t) { return contrastOf(f) < t; },
      [](const ScanFacts& f) { return number(contrastOf(f), 1); }},
-    {ScanRuleId::SmallModules, 0.33, "Модуль %1 мм, нужно не меньше %2 мм", false,
+    {ScanRuleId::SmallModules, 0.33,
+     QT_TRANSLATE_NOOP("ScanRules", "Модуль %1 мм, нужно не меньше %2 мм"), false,
      [](const ScanFacts& f, double t) { return f.moduleMm < t; },
      [](const ScanFacts& f) { return number(f.moduleMm, 2); }},
-    {ScanRuleId::Covered, 0, "Код закрыт элементом «%1» и не распознаётся", true,
+    {ScanRuleId::Covered, 0,
+     QT_TRANSLATE_NOOP("ScanRules", "Код закрыт элементом «%1» и не распознаётся"), true,
      [](const ScanFacts& f, double) {
          return !f.coveredBy.isEmpty() && f.decode != ScanDecode::Expected;
      },
      [](const ScanFacts& f) { return f.coveredBy; }},
     {ScanRuleId::QuietZone, 4,
-     "Чистое поле вокруг кода %1 мод., нужно %2: рядом с кодом не цвет фона", false,
-     [](const ScanFacts& f, double t) { return f.clearModules < t; },
+     QT_TRANSLATE_NOOP("ScanRules",
+                       "Чистое поле вокруг кода %1 мод., нужно %2: рядом с кодом не цвет фона"),
+     false, [](const ScanFacts& f, double t) { return f.clearModules < t; },
      [](const ScanFacts& f) { return QString::number(f.clearModules); }},
-    {ScanRuleId::NotDecoded, 0, "Код не распознаётся", true,
+    {ScanRuleId::NotDecoded, 0, QT_TRANSLATE_NOOP("ScanRules", "Код не распознаётся"), true,
      [](const ScanFacts& f, double) { return f.decode == ScanDecode::None; }, nullptr},
-    {ScanRuleId::OtherBytes, 0, "Код читается, но в нём другие данные", true,
+    {ScanRuleId::OtherBytes, 0,
+     QT_TRANSLATE_NOOP("ScanRules", "Код читается, но в нём другие данные"), true,
      [](const ScanFacts& f, double) { return f.decode == ScanDecode::Other; }, nullptr},
 };
 
 QString reasonText(const ScanRule& rule, const ScanFacts& facts) {
     // The threshold first: the measured value may be a name that contains anything.
-    QString text = QString::fromUtf8(rule.text);
+    QString text = QCoreApplication::translate("ScanRules", rule.text);
     text.replace(QLatin1String("%2"), QLocale().toString(rule.threshold, 'g', 3));
     if (rule.measured)
         text.replace(QLatin1String("%1"), rule.measured(facts));
@@ -82,7 +89,7 @@ ScanJudgement judgeScan(const ScanFacts& facts) {
 }
 
 QString scanVerdictText(const ScanVerdict& verdict) {
-    return verdict.readable ? QStringLiteral("✔ QR код читается")
+    return verdict.readable ? QCoreApplication::translate("ScanRules", "✔ QR код читается")
                             : QStringLiteral("⚠ ") + verdict.reason;
 }
 

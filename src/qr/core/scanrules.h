@@ -34,7 +34,8 @@ struct ScanFacts {
 struct ScanRule {
     ScanRuleId id;
     double threshold; // the limit the rule compares with; 0 where there is none
-    const char* text; // Russian reason; %1 the measured value, %2 the threshold
+    const char* text; // reason, marked QT_TRANSLATE_NOOP("ScanRules", ...); %1 the measured value,
+                      // %2 the threshold
     bool needsDecode; // judged only once the symbol was decoded
     bool (*fails)(const ScanFacts& facts, double threshold);
     QString (*measured)(const ScanFacts& facts); // the value for %1, or nullptr

@@ -5,6 +5,7 @@
 #include "sheet/core/projectverify.h"
 #include "sheet/core/sheetunits.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,7 +28,9 @@ QPageSize paperValue(const QString& text) {
         if (text.compare(QLatin1String(p.name), Qt::CaseInsensitive) == 0)
             return QPageSize(p.id);
     throw CommandLineError{
-        u"--page: ожидается A4, A5, A3, Letter или Legal, получено «%1»"_s.arg(text)};
+        QCoreApplication::translate("CommandLine",
+                                    "--page: ожидается A4, A5, A3, Letter или Legal, получено «%1»")
+            .arg(text)};
 }
 
 // "T,L,R,B" in centimetres with a decimal point, as the print panel's four margin fields.
@@ -40,8 +43,11 @@ PrintMarginsCm marginsValue(const QString& text) {
         ok = ok && cm[i] >= 0 && cm[i] <= 1000;
     }
     if (!ok)
-        throw CommandLineError{u"--margins: ожидаются четыре поля в сантиметрах от 0 до 1000 через "
-                               "запятую (верхнее,левое,правое,нижнее), получено «%1»"_s.arg(text)};
+        throw CommandLineError{
+            QCoreApplication::translate(
+                "CommandLine", "--margins: ожидаются четыре поля в сантиметрах от 0 до 1000 через "
+                               "запятую (верхнее,левое,правое,нижнее), получено «%1»")
+                .arg(text)};
     return {cm[0], cm[1], cm[2], cm[3]};
 }
 
@@ -55,23 +61,28 @@ ExportRequest exportRequest(const CommandLine& line) {
     if (line.has(u"--dpi"_s)) {
         if (!isPictureSuffix(suffix))
             throw CommandLineError{
-                u"--dpi: разрешение задаётся только для рисунков (jpg, png, bmp, "
-                "xpm, pbm, pgm, ppm, tif), а не для «%1»"_s.arg(r.OutPath)};
+                QCoreApplication::translate(
+                    "CommandLine", "--dpi: разрешение задаётся только для рисунков (jpg, png, bmp, "
+                                   "xpm, pbm, pgm, ppm, tif), а не для «%1»")
+                    .arg(r.OutPath)};
         r.Dpi = namedDpi(cliNumber(u"--dpi"_s, line.value(u"--dpi"_s), 76, 1200));
     }
     if (line.has(u"--layout"_s)) {
         if (suffix.compare(u"pdf"_s, Qt::CaseInsensitive) != 0)
             throw CommandLineError{
-                u"--layout: страница с копиями листа записывается в PDF, а не в «%1»"_s.arg(
-                    r.OutPath)};
+                QCoreApplication::translate(
+                    "CommandLine",
+                    "--layout: страница с копиями листа записывается в PDF, а не в «%1»")
+                    .arg(r.OutPath)};
         r.Layout = impositionOf(
             line, {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), {}});
         return r;
     }
     for (const char* pageOption : {"--page", "--landscape", "--margins"})
         if (line.has(QLatin1String(pageOption)))
-            throw CommandLineError{
-                u"«%1» действует только вместе с «--layout»"_s.arg(QLatin1String(pageOption))};
+            throw CommandLineError{QCoreApplication::translate(
+                                       "CommandLine", "«%1» действует только вместе с «--layout»")
+                                       .arg(QLatin1String(pageOption))};
     return r;
 }
 

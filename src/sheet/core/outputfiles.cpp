@@ -1,6 +1,7 @@
 #include "sheet/core/outputfiles.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -73,19 +74,22 @@ QString pictureEntries(const QString& pixmapPatterns) {
 } // namespace
 
 QString pictureSaveFilter() {
-    return pictureEntries(u"*.pbm;*.pgm;*.ppm"_s) + u"Все файлы (*.*)|*.*"_s;
+    return pictureEntries(u"*.pbm;*.pgm;*.ppm"_s) +
+           QCoreApplication::translate("SheetOutput", "Все файлы (*.*)|*.*");
 }
 
 // The "Portable PixMap" entry lists *.ppm first: the entry's format is that of its first
 // pattern, and a pixmap keeps the sheet's colours (a PBM would keep one bit per pixel).
 QString outputSaveFilter() {
     return pictureEntries(u"*.ppm;*.pgm;*.pbm"_s) +
-           u"Portable Document Format (*.pdf)|*.pdf|Scalable Vector Graphics (*.svg)|*.svg|"
-           "Все файлы (*.*)|*.*"_s;
+           QCoreApplication::translate(
+               "SheetOutput",
+               "Portable Document Format (*.pdf)|*.pdf|Scalable Vector Graphics (*.svg)|*.svg|"
+               "Все файлы (*.*)|*.*");
 }
 
 QString htmlSaveFilter() {
-    return u"Файлы web-страниц (*.htm)|*.htm"_s;
+    return QCoreApplication::translate("SheetOutput", "Файлы web-страниц (*.htm)|*.htm");
 }
 
 QString filterExtension(const QString& filter, int index) {

@@ -3,6 +3,7 @@
 #include "storage/core/projectfile.h"
 #include "storage/core/projectkey.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <tuple>
@@ -20,13 +21,22 @@ QString native(const QString& path) {
 // a key of the user's, or be no project at all.
 QString readFailure(const storage::ProjectFileRead& read, const QString& path, bool userKey) {
     if (read.status != storage::ReadStatus::WrongKey)
-        return read.error.isEmpty() ? u"Не удалось прочитать проект «%1»."_s.arg(native(path))
-                                    : read.error;
-    return userKey ? u"Ключ из переменной QUILLORA_KEY не подходит к проекту «%1», или файл "
-                     "повреждён."_s.arg(native(path))
-                   : u"Файл «%1» не читается как проект: он зашифрован ключом пользователя "
+        return read.error.isEmpty()
+                   ? QCoreApplication::translate("SheetOutput", "Не удалось прочитать проект «%1».")
+                         .arg(native(path))
+                   : read.error;
+    return userKey
+               ? QCoreApplication::translate(
+                     "SheetOutput",
+                     "Ключ из переменной QUILLORA_KEY не подходит к проекту «%1», или файл "
+                     "повреждён.")
+                     .arg(native(path))
+               : QCoreApplication::translate(
+                     "SheetOutput",
+                     "Файл «%1» не читается как проект: он зашифрован ключом пользователя "
                      "(задайте этот ключ в переменной окружения QUILLORA_KEY), повреждён или не "
-                     "является файлом проекта."_s.arg(native(path));
+                     "является файлом проекта.")
+                     .arg(native(path));
 }
 
 // Far beyond the largest sheet, yet so near zero that rectangle arithmetic on it cannot overflow.
@@ -70,9 +80,8 @@ SheetScene sceneFromProject(const storage::ProjectStream& project) {
     return scene;
 }
 
-std::optional<storage::ProjectStream> readProjectForOutput(const QString& projectPath,
-                                                           const QByteArray& userKey,
-                                                           QString* error) {
+std::optional<storage::ProjectStream>
+readProjectForOutput(const QString& projectPath, const QByteArray& userKey, QString* error) {
     storage::ProjectFileRead read =
         storage::readProjectFile(projectPath, userKey.isEmpty() ? DefaultProjectKey() : userKey);
     if (read.status == storage::ReadStatus::Ok && read.project)
@@ -85,8 +94,11 @@ QString exportProject(const ExportRequest& request) {
     const QString& outPath = request.OutPath;
     const std::optional<PictureTarget> target = exportTarget(outPath);
     if (!target)
-        return u"Формат файла «%1» не поддерживается: укажите расширение pdf, svg, jpg, jpeg, bmp, "
-               "xpm, png, pbm, pgm, ppm, tif, tiff, htm или html."_s.arg(native(outPath));
+        return QCoreApplication::translate("SheetOutput",
+                                           "Формат файла «%1» не поддерживается: укажите "
+                                           "расширение pdf, svg, jpg, jpeg, bmp, "
+                                           "xpm, png, pbm, pgm, ppm, tif, tiff, htm или html.")
+            .arg(native(outPath));
     const QString& projectPath = request.ProjectPath;
     const QByteArray& userKey = request.UserKey;
     QString error;
@@ -96,8 +108,10 @@ QString exportProject(const ExportRequest& request) {
         return error;
     const SheetScene scene = sceneFromProject(*project);
     if (scene.Size.isEmpty())
-        return u"Лист проекта «%1» не имеет площади (ширина или высота 0): выводить нечего."_s.arg(
-            native(projectPath));
+        return QCoreApplication::translate(
+                   "SheetOutput",
+                   "Лист проекта «%1» не имеет площади (ширина или высота 0): выводить нечего.")
+            .arg(native(projectPath));
     const bool ok = request.Layout ? writeImposedPdf(scene, *request.Layout, outPath, &error)
                                    : writeSheetOutput(scene, *target, request.Dpi, &error);
     return ok ? QString() : error;

@@ -6,6 +6,7 @@
 #include "storage/core/projectfile.h"
 #include "storage/core/projectkey.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -24,9 +25,10 @@ std::optional<LoadedProject> loadProject(const QString& path, const QByteArray& 
     const storage::ProjectFileRead read =
         storage::readProjectFile(path, userKey.isEmpty() ? DefaultProjectKey() : userKey);
     if (read.status != storage::ReadStatus::Ok || !read.project) {
-        err << (read.error.isEmpty()
-                    ? u"Не удалось прочитать проект «%1»."_s.arg(QDir::toNativeSeparators(path))
-                    : read.error)
+        err << (read.error.isEmpty() ? QCoreApplication::translate(
+                                           "ProjectVerify", "Не удалось прочитать проект «%1».")
+                                           .arg(QDir::toNativeSeparators(path))
+                                     : read.error)
             << '\n';
         return std::nullopt;
     }
@@ -58,8 +60,9 @@ QImage readBack(const QString& path, QTextStream& err) {
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull())
-        err << u"Не удалось прочитать записанный рисунок «%1»: %2"_s.arg(
-                   QDir::toNativeSeparators(path), reader.errorString())
+        err << QCoreApplication::translate("ProjectVerify",
+                                           "Не удалось прочитать записанный рисунок «%1»: %2")
+                   .arg(QDir::toNativeSeparators(path), reader.errorString())
             << '\n';
     return image;
 }

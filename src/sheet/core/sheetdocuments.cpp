@@ -4,6 +4,7 @@
 #include "sheet/core/sheetunits.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -30,8 +31,9 @@ bool saveDocument(const QByteArray& bytes, const QString& path, QString* error) 
     if (!bytes.isEmpty())
         return writeOutputBytes(path, bytes, error);
     if (error)
-        *error = u"Не удалось записать файл «%1»: документ не построен."_s.arg(
-            QDir::toNativeSeparators(path));
+        *error = QCoreApplication::translate("SheetOutput",
+                                             "Не удалось записать файл «%1»: документ не построен.")
+                     .arg(QDir::toNativeSeparators(path));
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "sheet/core/sheetfit.h"
 
+#include <QCoreApplication>
+
 int countOutsideSheet(const std::vector<QRect>& bounds, const QSize& sheet) {
     int count = 0;
     for (const QRect& r : bounds) {
@@ -11,13 +13,15 @@ int countOutsideSheet(const std::vector<QRect>& bounds, const QSize& sheet) {
 }
 
 QString outsideStatusText(int count) {
-    return count > 0 ? QStringLiteral("Вне листа: %1").arg(count) : QString();
+    return count > 0 ? QCoreApplication::translate("SheetOutput", "Вне листа: %1").arg(count)
+                     : QString();
 }
 
 QString outsideHintText(int count) {
     if (count <= 0)
         return {};
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "SheetOutput",
                "Объектов за краями листа: %1. В вывод и на печать попадёт только то, что "
                "лежит на листе")
         .arg(count);

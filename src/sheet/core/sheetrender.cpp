@@ -5,6 +5,7 @@
 #include "qr/core/qrpaint.h"
 #include "sheet/core/sheetunits.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <type_traits>
 
@@ -85,9 +86,10 @@ QString outputSizeProblem(const QSize& size) {
     const qint64 pixels = pixelCount(size);
     if (pixels <= kOutputPixelBudget)
         return {};
-    return QStringLiteral("Лист %1×%2 пикселей (%3 Мпикс) слишком велик для вывода рисунком: "
-                          "предел %4 Мпикс. Выведите его в PDF или SVG либо уменьшите лист "
-                          "или разрешение.")
+    return QCoreApplication::translate(
+               "SheetOutput", "Лист %1×%2 пикселей (%3 Мпикс) слишком велик для вывода рисунком: "
+                              "предел %4 Мпикс. Выведите его в PDF или SVG либо уменьшите лист "
+                              "или разрешение.")
         .arg(size.width())
         .arg(size.height())
         .arg(pixels / 1'000'000)

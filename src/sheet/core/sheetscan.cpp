@@ -5,6 +5,7 @@
 #include "qr/core/scancheck.h"
 #include "sheet/core/sheetunits.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <atomic>
@@ -204,7 +205,8 @@ std::vector<ElementScan> scanSheetForOutputs(const SheetScene& scene,
         const ScanVerdict& other = picture[i].verdict;
         const auto named = [](const ScanVerdict& only, const ScanTarget& target) {
             ScanVerdict out = only;
-            out.reason += QStringLiteral(" (%1)").arg(QString::fromUtf8(target.name));
+            out.reason +=
+                QStringLiteral(" (%1)").arg(QCoreApplication::translate("ScanRules", target.name));
             return out;
         };
         if (v.readable && !other.readable)

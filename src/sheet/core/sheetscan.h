@@ -16,9 +16,9 @@ struct ScanTarget {
     const char* name;
 };
 // Pictures (clipboard, files, HTML) keep the sheet's 30 pixels per cm, about 76 dpi.
-constexpr ScanTarget kPictureTarget{1.0, "рисунок 76 dpi"};
+constexpr ScanTarget kPictureTarget{1.0, QT_TRANSLATE_NOOP("ScanRules", "рисунок 76 dpi")};
 // Printing and PDF draw at 300 dpi.
-constexpr ScanTarget kPrintTarget{300.0 / 76.2, "печать 300 dpi"};
+constexpr ScanTarget kPrintTarget{300.0 / 76.2, QT_TRANSLATE_NOOP("ScanRules", "печать 300 dpi")};
 
 struct ElementScan {
     size_t element = 0; // index in the scene's elements

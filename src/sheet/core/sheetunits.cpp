@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <QCoreApplication>
+
 namespace {
 
 int clampToInt(double x) {
@@ -52,5 +54,5 @@ QString cmText(int pixels, const QLocale& locale) {
 
 QString SheetSizeText(int width, int height, const QLocale& locale) {
     return cmText(width, locale) + QLatin1Char('x') + cmText(height, locale) +
-           QStringLiteral("см.");
+           QCoreApplication::translate("SheetOutput", "см.");
 }

@@ -1,5 +1,6 @@
 #include "storage/core/bytestream.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 namespace storage {
@@ -36,10 +37,13 @@ void ByteWriter::shortBytes(const QByteArray& b) {
 
 const char* ByteReader::take(std::int64_t count) {
     if (count < 0)
-        throw DecodeError{
-            QStringLiteral("отрицательная длина данных (%1) в позиции %2").arg(count).arg(pos_)};
+        throw DecodeError{QCoreApplication::translate(
+                              "ProjectFile", "отрицательная длина данных (%1) в позиции %2")
+                              .arg(count)
+                              .arg(pos_)};
     if (count > remaining())
-        throw DecodeError{QStringLiteral("данные обрываются в позиции %1 (нужно ещё %2 байт)")
+        throw DecodeError{QCoreApplication::translate(
+                              "ProjectFile", "данные обрываются в позиции %1 (нужно ещё %2 байт)")
                               .arg(pos_)
                               .arg(count)};
     const char* p = data_ + pos_;

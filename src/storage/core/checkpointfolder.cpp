@@ -38,7 +38,8 @@ bool makePrivateFolder(const QString& path) {
 }
 
 QString cannotCreate(const QString& path) {
-    return QStringLiteral("Не удалось создать папку «%1».").arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("Checkpoints", "Не удалось создать папку «%1».")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 // True when an editor of an earlier version still holds the lock inside `dir`.
@@ -76,8 +77,10 @@ QString CheckpointFolder::prepare() {
         auto lock = lockFor(dir_ + kLockSuffix);
         if (!lock->tryLock(0))
             return lock->error() == QLockFile::LockFailedError
-                       ? QStringLiteral("Папка «%1» занята.").arg(QDir::toNativeSeparators(dir_))
-                       : QStringLiteral("Не удалось создать файл «%1» (нет места или прав).")
+                       ? QCoreApplication::translate("Checkpoints", "Папка «%1» занята.")
+                             .arg(QDir::toNativeSeparators(dir_))
+                       : QCoreApplication::translate(
+                             "Checkpoints", "Не удалось создать файл «%1» (нет места или прав).")
                              .arg(QDir::toNativeSeparators(dir_ + kLockSuffix));
         lock_ = std::move(lock);
     }

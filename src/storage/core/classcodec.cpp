@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include <QCoreApplication>
+
 namespace storage {
 
 namespace {
@@ -221,7 +223,9 @@ ControlRecord readControl(const QByteArray& bytes, const QString& className,
                           PictureDecode pictures) {
     const ClassCodec* codec = codecFor(className);
     if (!codec)
-        throw DecodeError{QStringLiteral("неизвестный класс элемента %1").arg(className)};
+        throw DecodeError{
+            QCoreApplication::translate("ProjectFile", "неизвестный класс элемента %1")
+                .arg(className)};
     ByteReader in(bytes);
     const ComponentStream stream = readComponentStream(in);
     ControlRecord control{className, stream.name, ControlBounds{}, codec->makeDefault()};
@@ -229,8 +233,9 @@ ControlRecord readControl(const QByteArray& bytes, const QString& className,
         if (readBounds(control.Bounds, p.name, p.value))
             continue;
         if (!codec->read(control.Props, p.name, p.value))
-            throw DecodeError{QStringLiteral("неизвестное свойство «%1» у класса %2")
-                                  .arg(QString::fromLatin1(p.name), className)};
+            throw DecodeError{
+                QCoreApplication::translate("ProjectFile", "неизвестное свойство «%1» у класса %2")
+                    .arg(QString::fromLatin1(p.name), className)};
     }
     if (pictures == PictureDecode::Now)
         decodePictures({{&control, control.Name}}, kPicturePixelBudget);

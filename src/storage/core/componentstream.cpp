@@ -1,5 +1,6 @@
 #include "storage/core/componentstream.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
@@ -175,7 +176,9 @@ TValue readValue(ByteReader& in) {
     case ValueType::End: break;
     }
     throw DecodeError{
-        QStringLiteral("неизвестный тип значения %1 в позиции %2").arg(type).arg(in.pos() - 1)};
+        QCoreApplication::translate("ProjectFile", "неизвестный тип значения %1 в позиции %2")
+            .arg(type)
+            .arg(in.pos() - 1)};
 }
 
 namespace {
@@ -195,7 +198,8 @@ void skipFilerFlags(ByteReader& in, const char* start) {
 ComponentStream readComponentStream(ByteReader& in) {
     const qsizetype start = in.pos();
     if (std::memcmp(in.take(4), kSignature, 4) != 0)
-        throw DecodeError{QStringLiteral("нет подписи TPF0 в позиции %1").arg(start)};
+        throw DecodeError{
+            QCoreApplication::translate("ProjectFile", "нет подписи TPF0 в позиции %1").arg(start)};
     ComponentStream stream;
     if (in.remaining() > 0)
         skipFilerFlags(in, in.take(0));
@@ -204,8 +208,9 @@ ComponentStream readComponentStream(ByteReader& in) {
     for (QByteArray name = in.shortBytes(); !name.isEmpty(); name = in.shortBytes())
         stream.properties.push_back({name, readValue(in)});
     if (in.u8() != 0)
-        throw DecodeError{QStringLiteral("компонент %1 содержит вложенные компоненты")
-                              .arg(QString::fromLatin1(stream.className))};
+        throw DecodeError{
+            QCoreApplication::translate("ProjectFile", "компонент %1 содержит вложенные компоненты")
+                .arg(QString::fromLatin1(stream.className))};
     return stream;
 }
 

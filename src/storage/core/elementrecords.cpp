@@ -3,6 +3,8 @@
 #include "storage/core/classcodec.h"
 #include "storage/core/picturedecoding.h"
 
+#include <QCoreApplication>
+
 namespace storage {
 
 QString TemporaryName(const QUuid& guid) {
@@ -23,7 +25,9 @@ ControlRecord readComponentRecord(ByteReader& in, const QString& className) {
         return readControl(QByteArray::fromRawData(bytes, qsizetype(size)), className,
                            PictureDecode::Later);
     } catch (const DecodeError& e) {
-        throw DecodeError{QStringLiteral("компонент в позиции %1: %2").arg(start).arg(e.message)};
+        throw DecodeError{QCoreApplication::translate("ProjectFile", "компонент в позиции %1: %2")
+                              .arg(start)
+                              .arg(e.message)};
     }
 }
 
@@ -52,7 +56,9 @@ ElementRecord readElementRecord(ByteReader& in, int index) {
     const auto className = classNameForKind(r.kind);
     if (!className)
         throw DecodeError{
-            QStringLiteral("запись %1: неизвестный вид элемента %2").arg(index).arg(r.kind)};
+            QCoreApplication::translate("ProjectFile", "запись %1: неизвестный вид элемента %2")
+                .arg(index)
+                .arg(r.kind)};
     r.control = readComponentRecord(in, *className);
     return r;
 }
@@ -64,7 +70,9 @@ ElementRecordSet readElementRecordSet(ByteReader& in) {
     // Every record takes at least 12 bytes, which bounds a damaged count before anything is
     // allocated for it.
     if (count < 1 || count > in.remaining() / 12)
-        throw DecodeError{QStringLiteral("недопустимое число записей элементов (%1)").arg(count)};
+        throw DecodeError{
+            QCoreApplication::translate("ProjectFile", "недопустимое число записей элементов (%1)")
+                .arg(count)};
     ElementRecordSet records;
     records.reserve(size_t(count));
     for (int i = 1; i <= count; ++i) {
@@ -72,7 +80,9 @@ ElementRecordSet readElementRecordSet(ByteReader& in) {
         // Every record after the first lies below the first one; a set that climbs above its
         // start node would add nodes outside the place it is read into.
         if (i > 1 && records.back().level <= records.front().level)
-            throw DecodeError{QStringLiteral("запись %1 лежит вне начального узла").arg(i)};
+            throw DecodeError{
+                QCoreApplication::translate("ProjectFile", "запись %1 лежит вне начального узла")
+                    .arg(i)};
     }
     return records;
 }

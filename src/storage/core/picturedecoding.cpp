@@ -2,6 +2,8 @@
 
 #include "platform/core/painters.h"
 
+#include <QCoreApplication>
+
 namespace storage {
 
 namespace {
@@ -43,8 +45,9 @@ void decodePictures(const std::vector<PictureOwner>& owners, qint64 budget) {
     for (const Pending& p : pending)
         work += pixelCount(p.image->Picture.size());
     if (work > kPictureWorkPixels)
-        throw DecodeError{QStringLiteral("рисунки вместе имеют %1 Мпикс, больше допустимого "
-                                         "(%2 Мпикс)")
+        throw DecodeError{QCoreApplication::translate(
+                              "ProjectFile", "рисунки вместе имеют %1 Мпикс, больше допустимого "
+                                             "(%2 Мпикс)")
                               .arg(work / 1'000'000)
                               .arg(kPictureWorkPixels / 1'000'000)};
     const std::vector<QSize> shares = shareBudget(wanted, budget);
@@ -55,7 +58,8 @@ void decodePictures(const std::vector<PictureOwner>& owners, qint64 budget) {
         auto decoded =
             pending[i].image->Picture.decodedFor(pending[i].shown, pixelCount(shares[i]), &error);
         if (!decoded)
-            throw DecodeError{QStringLiteral("элемент «%1», свойство «Picture.Data»: %2")
+            throw DecodeError{QCoreApplication::translate(
+                                  "ProjectFile", "элемент «%1», свойство «Picture.Data»: %2")
                                   .arg(pending[i].owner->label, error)};
         pending[i].image->Picture = std::move(*decoded);
     }

@@ -2,6 +2,7 @@
 
 #include "storage/core/cipher.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,8 @@ QString native(const QString& path) {
 }
 
 QString damaged(const QString& fileName, const QString& why) {
-    return QStringLiteral("Файл проекта «%1» повреждён: %2.").arg(native(fileName), why);
+    return QCoreApplication::translate("ProjectFile", "Файл проекта «%1» повреждён: %2.")
+        .arg(native(fileName), why);
 }
 
 ProjectFileRead refused(ReadStatus status, const QString& error) {
@@ -83,17 +85,22 @@ ProjectFileRead decodeProjectFile(const QByteArray& fileBytes, const QByteArray&
     Deciphered d = decipherProject(fileBytes, key);
     if (d.status == DecipherStatus::WrongKey) {
         if (fileBytes.isEmpty())
-            return refused(ReadStatus::Cut, damaged(fileName, QStringLiteral("файл пуст")));
+            return refused(ReadStatus::Cut, damaged(fileName, QCoreApplication::translate(
+                                                                  "ProjectFile", "файл пуст")));
         if (!key.isEmpty() && startsAsProjectStream(plainPrefix(fileBytes, key)))
-            return refused(ReadStatus::Cut,
-                           damaged(fileName, QStringLiteral("файл обрывается или испорчен "
-                                                            "(не сходится контрольная запись)")));
+            return refused(
+                ReadStatus::Cut,
+                damaged(fileName, QCoreApplication::translate("ProjectFile",
+                                                              "файл обрывается или испорчен "
+                                                              "(не сходится контрольная запись)")));
         result.status = ReadStatus::WrongKey;
         return result;
     }
     if (d.status == DecipherStatus::TooLarge)
-        return refused(ReadStatus::Damaged,
-                       damaged(fileName, QStringLiteral("распакованные данные слишком велики")));
+        return refused(
+            ReadStatus::Damaged,
+            damaged(fileName, QCoreApplication::translate("ProjectFile",
+                                                          "распакованные данные слишком велики")));
     ProjectStreamResult decoded = decodeProjectStream(d.plain);
     if (!decoded.project)
         return refused(ReadStatus::Damaged, damaged(fileName, decoded.error));
@@ -109,13 +116,15 @@ ProjectFileRead readProjectFile(const QString& path, const QByteArray& key) {
     // files are read, and only up to a size that memory can take.
     if (info.exists() && !info.isFile())
         return refused(ReadStatus::CannotOpen,
-                       QStringLiteral("«%1» не является файлом проекта: это папка, канал или "
-                                      "устройство.")
+                       QCoreApplication::translate(
+                           "ProjectFile", "«%1» не является файлом проекта: это папка, канал или "
+                                          "устройство.")
                            .arg(native(path)));
     const auto tooLarge = [&](qint64 size) {
         return refused(ReadStatus::CannotOpen,
-                       QStringLiteral("Файл «%1» слишком велик для проекта: %2 МБ (допускается "
-                                      "не более %3 МБ).")
+                       QCoreApplication::translate(
+                           "ProjectFile", "Файл «%1» слишком велик для проекта: %2 МБ (допускается "
+                                          "не более %3 МБ).")
                            .arg(native(path))
                            .arg(size >> 20)
                            .arg(kMaxProjectFileSize >> 20));
@@ -124,8 +133,10 @@ ProjectFileRead readProjectFile(const QString& path, const QByteArray& key) {
         return tooLarge(info.size());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refused(ReadStatus::CannotOpen, QStringLiteral("Не удалось открыть файл «%1»: %2.")
-                                                   .arg(native(path), file.errorString()));
+        return refused(
+            ReadStatus::CannotOpen,
+            QCoreApplication::translate("ProjectFile", "Не удалось открыть файл «%1»: %2.")
+                .arg(native(path), file.errorString()));
     // A file that grew since it was looked at is still read only up to the limit.
     const QByteArray bytes = file.read(std::min(file.size(), kMaxProjectFileSize) + 1);
     if (bytes.size() > kMaxProjectFileSize)

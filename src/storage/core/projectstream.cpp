@@ -2,6 +2,8 @@
 
 #include "storage/core/picturedecoding.h"
 
+#include <QCoreApplication>
+
 namespace storage {
 
 namespace {
@@ -27,7 +29,8 @@ ProjectStream readProjectStream(ByteReader& in) {
     p.thumbnail = readComponentRecord(in, kImageClass);
     p.elements = readElementRecordSet(in);
     if (hasControl(p.elements.front().kind))
-        throw DecodeError{QStringLiteral("первая запись не проект и не группа")};
+        throw DecodeError{
+            QCoreApplication::translate("ProjectFile", "первая запись не проект и не группа")};
     p.rightEdge = in.i32();
     p.bottomEdge = in.i32();
     p.sheetColor = in.i32();

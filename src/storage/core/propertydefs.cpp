@@ -1,20 +1,24 @@
 #include "storage/core/propertydefs.h"
 
+#include <QCoreApplication>
+
 namespace storage {
 
 void wrongValue(const QByteArray& property, const char* expected) {
-    throw DecodeError{QStringLiteral("свойство «%1»: ожидается %2")
-                          .arg(QString::fromLatin1(property), QString::fromUtf8(expected))};
+    throw DecodeError{QCoreApplication::translate("ProjectFile", "свойство «%1»: ожидается %2")
+                          .arg(QString::fromLatin1(property),
+                               QCoreApplication::translate("ProjectFile", expected))};
 }
 
 void badIdent(const QByteArray& property, const QString& ident) {
-    throw DecodeError{QStringLiteral("свойство «%1»: недопустимое значение «%2»")
-                          .arg(QString::fromLatin1(property), ident)};
+    throw DecodeError{
+        QCoreApplication::translate("ProjectFile", "свойство «%1»: недопустимое значение «%2»")
+            .arg(QString::fromLatin1(property), ident)};
 }
 
 std::int64_t integerValue(const QByteArray& property, const TValue& v) {
     if (v.kind != TValue::Kind::Integer)
-        wrongValue(property, "целое число");
+        wrongValue(property, QT_TRANSLATE_NOOP("ProjectFile", "целое число"));
     return v.integer;
 }
 
@@ -25,9 +29,9 @@ TColor colorValue(const QByteArray& property, const TValue& v) {
         badIdent(property, v.text);
     }
     if (v.kind != TValue::Kind::Integer)
-        wrongValue(property, "цвет");
+        wrongValue(property, QT_TRANSLATE_NOOP("ProjectFile", "цвет"));
     if (v.integer < INT32_MIN || v.integer > UINT32_MAX)
-        wrongValue(property, "цвет в пределах 32 бит");
+        wrongValue(property, QT_TRANSLATE_NOOP("ProjectFile", "цвет в пределах 32 бит"));
     return TColor(std::uint32_t(v.integer));
 }
 
@@ -56,14 +60,14 @@ TPicture pictureFromData(const QByteArray& property, const QByteArray& data) {
         className = QString::fromLatin1(in.shortBytes());
         bytes = in.bytes(in.i32());
     } catch (const DecodeError& e) {
-        throw DecodeError{
-            QStringLiteral("свойство «%1»: %2").arg(QString::fromLatin1(property), e.message)};
+        throw DecodeError{QCoreApplication::translate("ProjectFile", "свойство «%1»: %2")
+                              .arg(QString::fromLatin1(property), e.message)};
     }
     QString error;
     auto picture = TPicture::fromStored(bytes, className, &error);
     if (!picture)
-        throw DecodeError{
-            QStringLiteral("свойство «%1»: %2").arg(QString::fromLatin1(property), error)};
+        throw DecodeError{QCoreApplication::translate("ProjectFile", "свойство «%1»: %2")
+                              .arg(QString::fromLatin1(property), error)};
     return *picture;
 }
 

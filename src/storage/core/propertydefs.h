@@ -46,7 +46,8 @@ PropertyDef<P> intProp(QByteArray name, Get get, std::optional<int> def) {
             [=](P& p, const TValue& v) {
                 const std::int64_t i = integerValue(name, v);
                 if (i < INT32_MIN || i > INT32_MAX)
-                    wrongValue(name, "целое число в пределах 32 бит");
+                    wrongValue(name,
+                               QT_TRANSLATE_NOOP("ProjectFile", "целое число в пределах 32 бит"));
                 get(p) = int(i);
             }};
 }
@@ -59,7 +60,7 @@ template <class P, class Get> PropertyDef<P> boolProp(QByteArray name, Get get, 
             },
             [=](P& p, const TValue& v) {
                 if (v.kind != TValue::Kind::Boolean)
-                    wrongValue(name, "логическое значение");
+                    wrongValue(name, QT_TRANSLATE_NOOP("ProjectFile", "логическое значение"));
                 get(p) = v.boolean;
             }};
 }
@@ -85,7 +86,7 @@ PropertyDef<P> textProp(QByteArray name, Get get, QString def = QString()) {
             },
             [=](P& p, const TValue& v) {
                 if (v.kind != TValue::Kind::Text)
-                    wrongValue(name, "строка");
+                    wrongValue(name, QT_TRANSLATE_NOOP("ProjectFile", "строка"));
                 get(p) = v.text;
             }};
 }
@@ -101,7 +102,7 @@ PropertyDef<P> enumProp(QByteArray name, Get get, E def, const std::array<const 
         },
         [=](P& p, const TValue& v) {
             if (v.kind != TValue::Kind::Ident)
-                wrongValue(name, "идентификатор");
+                wrongValue(name, QT_TRANSLATE_NOOP("ProjectFile", "идентификатор"));
             for (size_t i = 0; i < N; ++i)
                 if (v.text == QLatin1String(idents[i])) {
                     get(p) = E(i);
@@ -125,7 +126,7 @@ PropertyDef<P> setProp(QByteArray name, Get get, const std::array<const char*, N
             },
             [=](P& p, const TValue& v) {
                 if (v.kind != TValue::Kind::Set)
-                    wrongValue(name, "множество");
+                    wrongValue(name, QT_TRANSLATE_NOOP("ProjectFile", "множество"));
                 unsigned bits = 0;
                 for (const QString& m : v.members) {
                     size_t i = 0;
@@ -148,7 +149,7 @@ template <class P, class Get> PropertyDef<P> pictureProp(QByteArray name, Get ge
             },
             [=](P& p, const TValue& v) {
                 if (v.kind != TValue::Kind::Binary)
-                    wrongValue(name, "двоичные данные");
+                    wrongValue(name, QT_TRANSLATE_NOOP("ProjectFile", "двоичные данные"));
                 get(p) = pictureFromData(name, v.binary);
             }};
 }

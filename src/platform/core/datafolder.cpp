@@ -1,0 +1,8 @@
+#include "platform/core/datafolder.h"
+
+#include <QStandardPaths>
+
+QString standardDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Quillora_QR");
+}

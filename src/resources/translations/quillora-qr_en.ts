@@ -1,0 +1,3000 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>AboutPanel</name>
+    <message>
+        <source>Программа для быстрого создания документов, содержащих QR-код .
+
+Программа предназначена для создания как отдельных двумерных QR 
+кодов, так и документов различного формата, которые содержат QR код 
+(визитные карточки, бейджи, ценники, рекламные объявления и прочее). 
+Простой и удобный интерфейс позволяет создать документ хорошего 
+качества с элементами дизайна, надписями, графическими 
+изображениями и прочим. 
+Программа ориентирована на пользователей не обладающих навыками 
+компьютерного дизайна.
+Проект может быть сохранен в виде специализированного файла.
+Результат (графическое изображение) может быть выведен в виде 
+стандартных графических файлов, в буфер обмена или на печать. </source>
+        <translation>A program for making documents that carry a QR code, quickly.
+
+It makes single QR codes as well as documents of many formats that carry a QR code (business cards, badges, price tags, advertisements and more). Its simple interface gives a good-looking document with design elements, texts, pictures and more, and needs no experience in graphic design.
+A project is saved in a file of its own.
+The result (a picture) goes to common picture files, to the clipboard or to the printer.</translation>
+    </message>
+    <message>
+        <source>Quillora_QR версия %1 </source>
+        <translation>Quillora_QR version %1 </translation>
+    </message>
+</context>
+<context>
+    <name>Assistant</name>
+    <message>
+        <source>Выберите из области &quot;Создание&quot; вверху объект и разместите его на холсте (справа)</source>
+        <translation>Choose an object in the &quot;Create&quot; area at the top and place it on the canvas (on the right)</translation>
+    </message>
+    <message>
+        <source>Выбранный объект будет размещен на холсте, подведите курсор - куда его нужно разместить и кликните</source>
+        <translation>The chosen object will be placed on the canvas: move the pointer to where it belongs and click</translation>
+    </message>
+    <message>
+        <source>Красная рамка позволяет менять выделенный объект (размеры и положение), инструменты (вверху справа) позволяют менять вид и содержимое объекта</source>
+        <translation>The red frame changes the selected object (size and position); the tools at the top right change its look and content</translation>
+    </message>
+    <message>
+        <source>Выберите и разместите новый объект (область &quot;Создание&quot; вверху), или кликните по созданному объекту для его изменения</source>
+        <translation>Choose and place a new object (&quot;Create&quot; area at the top), or click an object on the canvas to change it</translation>
+    </message>
+    <message>
+        <source>Это дерево всех размещенных объектов. Здесь объекты можно выбирать и перетаскивать (мышью)</source>
+        <translation>This is the tree of all placed objects. Here you can select objects and drag them with the mouse</translation>
+    </message>
+    <message>
+        <source>Изменение размеров холста - перетащите кнопку в нужное положение</source>
+        <translation>Resizing the canvas: drag the button to where the corner should be</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть адрес: </source>
+        <translation>Could not open the address: </translation>
+    </message>
+    <message>
+        <source>Не удалось открыть справку: </source>
+        <translation>Could not open the help page: </translation>
+    </message>
+</context>
+<context>
+    <name>Checkpoints</name>
+    <message>
+        <source>Не удалось создать папку «%1».</source>
+        <translation>Could not create the folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Папка «%1» занята.</source>
+        <translation>The folder &quot;%1&quot; is in use.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл «%1» (нет места или прав).</source>
+        <translation>Could not create the file &quot;%1&quot; (no space or no permission).</translation>
+    </message>
+</context>
+<context>
+    <name>CipherProc</name>
+    <message>
+        <source>Введите шифр: пустой шифр нельзя включить.</source>
+        <translation>Enter a key: an empty key cannot be turned on.</translation>
+    </message>
+    <message>
+        <source>Шифр проекта не соответствует включенному. Для доступа измените или отключите шифрование проекта</source>
+        <translation>The project key does not match the key turned on. To open the project, change the key or turn project encryption off</translation>
+    </message>
+    <message>
+        <source>Проект зашифрован. Для доступа включите шифрование проекта</source>
+        <translation>The project is encrypted. To open it, turn project encryption on with its key</translation>
+    </message>
+    <message>
+        <source> (файл «%1»)</source>
+        <translation> (file &quot;%1&quot;)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>[ПРОЕКТ.qlrdoc]</source>
+        <translation>[PROJECT.qlrdoc]</translation>
+    </message>
+    <message>
+        <source>Общие параметры</source>
+        <translation>General options</translation>
+    </message>
+    <message>
+        <source>QR код в файл PNG без окна (--qr)</source>
+        <translation>QR code to a PNG file without a window (--qr)</translation>
+    </message>
+    <message>
+        <source>Вывод листа проекта в файл без окна (--export)</source>
+        <translation>A project&apos;s sheet to a file without a window (--export)</translation>
+    </message>
+    <message>
+        <source>показать эту справку</source>
+        <translation>show this help</translation>
+    </message>
+    <message>
+        <source>показать версию</source>
+        <translation>show the version</translation>
+    </message>
+    <message>
+        <source>ВИД</source>
+        <translation>KIND</translation>
+    </message>
+    <message>
+        <source>код вида (128…176) или имя: text, link, phone, email, mail, sms, wifi,
+vcard, event, vk, facebook, twitter, livejournal, ok, googleplus, icq,
+skype, youtube, myspace, linkedin, instagram, foursquare</source>
+        <translation>kind code (128…176) or name: text, link, phone, email, mail, sms, wifi,
+vcard, event, vk, facebook, twitter, livejournal, ok, googleplus, icq,
+skype, youtube, myspace, linkedin, instagram, foursquare</translation>
+    </message>
+    <message>
+        <source>txNN=ЗНАЧЕНИЕ</source>
+        <translation>txNN=VALUE</translation>
+    </message>
+    <message>
+        <source>поле редактора tx01…tx20 (можно несколько раз); даты также ГГГГ-ММ-ДД</source>
+        <translation>editor field tx01…tx20 (may be repeated); dates also as YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>тип сети Wi-Fi: 0 WEP, 1 WPA/WPA2, 2 без пароля (0)</source>
+        <translation>Wi-Fi network type: 0 WEP, 1 WPA/WPA2, 2 no password (0)</translation>
+    </message>
+    <message>
+        <source>размер модуля: 1…30 пикселей (3)</source>
+        <translation>module size: 1…30 pixels (3)</translation>
+    </message>
+    <message>
+        <source>внешнее поле: 0…15 модулей (4)</source>
+        <translation>quiet zone: 0…15 modules (4)</translation>
+    </message>
+    <message>
+        <source>качество кода (L)</source>
+        <translation>error correction level (L)</translation>
+    </message>
+    <message>
+        <source>цвет рисунка (000000)</source>
+        <translation>foreground colour (000000)</translation>
+    </message>
+    <message>
+        <source>цвет фона (FFFFFF)</source>
+        <translation>background colour (FFFFFF)</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ.png</source>
+        <translation>FILE.png</translation>
+    </message>
+    <message>
+        <source>записать символ в файл PNG</source>
+        <translation>write the symbol to a PNG file</translation>
+    </message>
+    <message>
+        <source>вывести текст данных вместо рисунка</source>
+        <translation>print the payload text instead of the picture</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Редактор печатных документов с QR кодами: визитки, бейджи, карточки, конверты, обложки.
+Без параметров открывает редактор; ПРОЕКТ.qlrdoc открывается при запуске.</source>
+        <translation>Editor of printable documents with QR codes: business cards, badges, cards, envelopes, covers.
+Without options it opens the editor; PROJECT.qlrdoc is opened at start.</translation>
+    </message>
+    <message>
+        <source>Справка: quillora-qr --help</source>
+        <translation>Help: quillora-qr --help</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>unknown option &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>«%1»: не хватает значения %2</source>
+        <translation>&quot;%1&quot;: the value %2 is missing</translation>
+    </message>
+    <message>
+        <source>«%1» не принимает значения</source>
+        <translation>&quot;%1&quot; takes no value</translation>
+    </message>
+    <message>
+        <source>«%1» указан дважды</source>
+        <translation>&quot;%1&quot; is given twice</translation>
+    </message>
+    <message>
+        <source>«%1» и «%2» нельзя указывать вместе</source>
+        <translation>&quot;%1&quot; and &quot;%2&quot; cannot be given together</translation>
+    </message>
+    <message>
+        <source>«%1» действует только вместе с «%2»</source>
+        <translation>&quot;%1&quot; works only together with &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»</source>
+        <translation>extra argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>не хватает аргументов: quillora-qr %1</source>
+        <translation>arguments are missing: quillora-qr %1</translation>
+    </message>
+    <message>
+        <source>Использование: </source>
+        <translation>Usage: </translation>
+    </message>
+    <message>
+        <source>%1: ожидается число от %2 до %3, получено «%4»</source>
+        <translation>%1: a number from %2 to %3 expected, got &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1: ожидается цвет RRGGBB, получено «%2»</source>
+        <translation>%1: a colour RRGGBB expected, got &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--level: ожидается L, M, Q или H, получено «%1»</source>
+        <translation>--level: L, M, Q or H expected, got &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--set: ожидается txNN=ЗНАЧЕНИЕ (NN от 01 до 20), получено «%1»</source>
+        <translation>--set: txNN=VALUE expected (NN from 01 to 20), got &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--qr: неизвестный вид QR кода «%1»</source>
+        <translation>--qr: unknown QR code kind &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>укажите либо -o ФАЙЛ, либо --print-payload</source>
+        <translation>give either -o FILE or --print-payload</translation>
+    </message>
+    <message>
+        <source>--qr ВИД [--set txNN=ЗНАЧЕНИЕ]... [--combo N] [--module N] [--margin N]
+  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB]
+  (-o ФАЙЛ.png [--verify] | --print-payload)</source>
+        <translation>--qr KIND [--set txNN=VALUE]... [--combo N] [--module N] [--margin N]
+  [--level L|M|Q|H] [--fg RRGGBB] [--bg RRGGBB]
+  (-o FILE.png [--verify] | --print-payload)</translation>
+    </message>
+    <message>
+        <source>Проверка читаемости QR кодов (--verify)</source>
+        <translation>Checking that the QR codes scan (--verify)</translation>
+    </message>
+    <message>
+        <source>--verify ПРОЕКТ.qlrdoc</source>
+        <translation>--verify PROJECT.qlrdoc</translation>
+    </message>
+    <message>
+        <source>--verify проверяет записанный файл: укажите -o ФАЙЛ</source>
+        <translation>--verify checks the file written: give -o FILE</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать записанный файл «%1»: %2
+</source>
+        <translation>Could not read the written file &quot;%1&quot;: %2
+</translation>
+    </message>
+    <message>
+        <source>файл не найден</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>%1: нет функции %2</source>
+        <translation>%1: no function %2</translation>
+    </message>
+    <message>
+        <source>quillora-qr: не удалось загрузить графическую часть программы (%1): %2</source>
+        <translation>quillora-qr: could not load the graphical part of the program (%1): %2</translation>
+    </message>
+    <message>
+        <source>quillora-qr: режим %1 не поддерживается</source>
+        <translation>quillora-qr: mode %1 is not supported</translation>
+    </message>
+    <message>
+        <source>файл вывода, формат по расширению: pdf и svg (лист в векторном виде),
+jpg, jpeg, bmp, xpm, png, pbm, pgm, ppm, tif, tiff (рисунок), htm, html
+(страница с рисунком). Ключ шифра проекта, заданный пользователем,
+берётся из переменной окружения QUILLORA_KEY</source>
+        <translation>output file, format by extension: pdf and svg (the sheet as vectors),
+jpg, jpeg, bmp, xpm, png, pbm, pgm, ppm, tif, tiff (picture), htm, html
+(page with the picture). A project key set by the user is taken
+from the environment variable QUILLORA_KEY</translation>
+    </message>
+    <message>
+        <source>разрешение рисунка: 76…1200 точек на дюйм (76: точки листа, 30 на см)</source>
+        <translation>picture resolution: 76…1200 dots per inch (76: the sheet&apos;s dots, 30 per cm)</translation>
+    </message>
+    <message>
+        <source>страница с копиями листа, как при печати, в файл PDF; N — заполнение
+страницы: 0 отсутствует, 1 максимальное, 2 пропорциональное, 3 растянутое</source>
+        <translation>a page with copies of the sheet, as printed, to a PDF file; N is the page
+fill: 0 none, 1 as many as fit, 2 proportional, 3 stretched</translation>
+    </message>
+    <message>
+        <source>ФОРМАТ</source>
+        <translation>SIZE</translation>
+    </message>
+    <message>
+        <source>бумага для --layout: A4 (по умолчанию), A5, A3, Letter, Legal</source>
+        <translation>paper for --layout: A4 (default), A5, A3, Letter, Legal</translation>
+    </message>
+    <message>
+        <source>альбомная ориентация бумаги для --layout</source>
+        <translation>landscape paper for --layout</translation>
+    </message>
+    <message>
+        <source>В,Л,П,Н</source>
+        <translation>T,L,R,B</translation>
+    </message>
+    <message>
+        <source>поля отступа для --layout в см: верхнее, левое, правое, нижнее (0,0,0,0)</source>
+        <translation>margins for --layout in cm: top, left, right, bottom (0,0,0,0)</translation>
+    </message>
+    <message>
+        <source>--page: ожидается A4, A5, A3, Letter или Legal, получено «%1»</source>
+        <translation>--page: A4, A5, A3, Letter or Legal expected, got &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--margins: ожидаются четыре поля в сантиметрах от 0 до 1000 через запятую (верхнее,левое,правое,нижнее), получено «%1»</source>
+        <translation>--margins: four margins in centimetres from 0 to 1000 expected, separated by commas (top,left,right,bottom), got &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--dpi: разрешение задаётся только для рисунков (jpg, png, bmp, xpm, pbm, pgm, ppm, tif), а не для «%1»</source>
+        <translation>--dpi: a resolution is given only for pictures (jpg, png, bmp, xpm, pbm, pgm, ppm, tif), not for &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--layout: страница с копиями листа записывается в PDF, а не в «%1»</source>
+        <translation>--layout: a page with copies of the sheet is written to a PDF file, not to &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>«%1» действует только вместе с «--layout»</source>
+        <translation>&quot;%1&quot; works only together with &quot;--layout&quot;</translation>
+    </message>
+    <message>
+        <source>проверить, что QR коды читаются: лист ПРОЕКТА так, как его выводят
+рисунком (76 dpi) и печатью (300 dpi), а с --export и --qr - записанный
+рисунок (PDF и SVG - как лист). По строке на видимый QR код: OK ИМЯ
+или FAIL ИМЯ: причина; код выхода 3, если какой-то код не читается
+(файл всё равно записан)</source>
+        <translation>check that the QR codes scan: the PROJECT&apos;s sheet as a picture (76 dpi)
+and as printed (300 dpi), or with --export and --qr the picture written
+(PDF and SVG like the sheet). One line per visible QR code: OK NAME
+or FAIL NAME: reason; exit code 3 when a code does not scan
+(the file is written all the same)</translation>
+    </message>
+    <message>
+        <source>«%1» действует только вместе с «--merge»</source>
+        <translation>&quot;%1&quot; works only together with &quot;--merge&quot;</translation>
+    </message>
+    <message>
+        <source>--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]
+  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]
+    [--margins В,Л,П,Н]
+  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]
+    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]
+    [--verify]</source>
+        <translation>--export FILE PROJECT.qlrdoc [--dpi N] [--verify]
+  | --export FILE.pdf PROJECT.qlrdoc --layout N [--page SIZE] [--landscape]
+    [--margins T,L,R,B]
+  | --export OUTPUT PROJECT.qlrdoc --merge DATA.csv [--delimiter D] [--encoding E]
+    [--dpi N] [--layout N] [--page SIZE] [--landscape] [--margins T,L,R,B]
+    [--verify]</translation>
+    </message>
+    <message>
+        <source>ДАННЫЕ.csv</source>
+        <translation>DATA.csv</translation>
+    </message>
+    <message>
+        <source>карточка на каждую строку таблицы: ВЫХОД с полями ({Фамилия}_{#}.png)
+- файл на строку, ВЫХОД.pdf - все строки на страницах, как при печати
+(без --layout, --page, --margins: сколько поместится на A4 с полями
+0.5 см); код 3, если часть строк пропущена</source>
+        <translation>a card for every row of the table: OUTPUT with fields ({Surname}_{#}.png)
+- a file per row, OUTPUT.pdf - all rows on pages, as printed
+(without --layout, --page, --margins: as many as fit on A4 with
+0.5 cm margins); exit code 3 when some rows were skipped</translation>
+    </message>
+    <message>
+        <source>разделитель полей таблицы (определяется сам)</source>
+        <translation>field delimiter of the table (found by itself)</translation>
+    </message>
+    <message>
+        <source>кодировка таблицы (определяется сама)</source>
+        <translation>encoding of the table (found by itself)</translation>
+    </message>
+    <message>
+        <source>quillora-qr: строка данных %1: %2</source>
+        <translation>quillora-qr: data row %1: %2</translation>
+    </message>
+    <message>
+        <source>строка данных %1: </source>
+        <translation>data row %1: </translation>
+    </message>
+    <message>
+        <source>quillora-qr: предупреждение: поля {%1} нет среди столбцов файла данных «%2»; оно останется в карточках как написано.</source>
+        <translation>quillora-qr: warning: the field {%1} is not among the columns of the data file &quot;%2&quot;; it stays in the cards as written.</translation>
+    </message>
+    <message>
+        <source>--dpi: разрешение задаётся для рисунков по строке в файле (ВЫХОД с полями), а не для «%1»</source>
+        <translation>--dpi: a resolution is given for pictures with a file per row (OUTPUT with fields), not for &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>«%1» задаёт страницы PDF со всеми строками, а ВЫХОД «%2» с полями пишет файл на строку</source>
+        <translation>&quot;%1&quot; sets out PDF pages with all rows, but the OUTPUT &quot;%2&quot; with fields writes a file per row</translation>
+    </message>
+    <message>
+        <source>--delimiter: ожидается «,», «;» или tab, получено «%1»</source>
+        <translation>--delimiter: &quot;,&quot;, &quot;;&quot; or tab expected, got &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--encoding: ожидается utf-8 или windows-1251, получено «%1»</source>
+        <translation>--encoding: utf-8 or windows-1251 expected, got &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>quillora-qr: «%1»: для файла на каждую строку добавьте в имя поле, например {#} или {Фамилия}; все строки в один файл выводятся только в PDF.</source>
+        <translation>quillora-qr: &quot;%1&quot;: for a file per row, put a field in the name, such as {#} or {Surname}; all rows go into one file only as PDF.</translation>
+    </message>
+    <message>
+        <source>Карточек записано: %1</source>
+        <translation>Cards written: %1</translation>
+    </message>
+    <message>
+        <source>, строк пропущено: %1</source>
+        <translation>, rows skipped: %1</translation>
+    </message>
+    <message>
+        <source>, QR кодов не читается: %1</source>
+        <translation>, QR codes that do not scan: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>Создать</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Создать проект</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>О&amp;ткрыть  проект</source>
+        <translation>&amp;Open project</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;как ...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <source>Сохранить как...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Сохранить в другом файле</source>
+        <translation>Save in another file</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в другом файле</source>
+        <translation>Save the changes in another file</translation>
+    </message>
+    <message>
+        <source>О&amp;ткрыть ...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Отмена изменений</source>
+        <translation>Undo changes</translation>
+    </message>
+    <message>
+        <source>Вернуть</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Вернуть изменения</source>
+        <translation>Redo changes</translation>
+    </message>
+    <message>
+        <source>Выре&amp;зать</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>Вырезать</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Копиров&amp;ать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Вставить</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Вставить</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Вы&amp;делить все...</source>
+        <translation>Select &amp;all</translation>
+    </message>
+    <message>
+        <source>Выделить все</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Отменит&amp;ь</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Завершить изменение выделенного объекта </source>
+        <translation>Finish changing the selected object</translation>
+    </message>
+    <message>
+        <source>Включение / выключение подсказки</source>
+        <translation>Show or hide the hint</translation>
+    </message>
+    <message>
+        <source>Видимость</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>Включение/выключение видимости объекта</source>
+        <translation>Show or hide the object</translation>
+    </message>
+    <message>
+        <source>Вырезать элемент</source>
+        <translation>Cut element</translation>
+    </message>
+    <message>
+        <source>Копировать элемент</source>
+        <translation>Copy element</translation>
+    </message>
+    <message>
+        <source>Вставить эдемент</source>
+        <translation>Paste element</translation>
+    </message>
+    <message>
+        <source>Дублировать</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Дублировать элемент</source>
+        <translation>Duplicate element</translation>
+    </message>
+    <message>
+        <source>Удалить элемент</source>
+        <translation>Delete element</translation>
+    </message>
+    <message>
+        <source>Удалить выбранный элемент</source>
+        <translation>Delete the selected element</translation>
+    </message>
+    <message>
+        <source>Поместить элемент на передний план</source>
+        <translation>Bring element to front</translation>
+    </message>
+    <message>
+        <source>Поместить элемент на задний план</source>
+        <translation>Send element to back</translation>
+    </message>
+    <message>
+        <source>Переместить элемент на шаг к передему плану</source>
+        <translation>Bring element forward</translation>
+    </message>
+    <message>
+        <source>Переместить элемент на шаг к заднему плану</source>
+        <translation>Send element backward</translation>
+    </message>
+    <message>
+        <source>Шрифт</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Изменение шрифта</source>
+        <translation>Change the font</translation>
+    </message>
+    <message>
+        <source>Цвет фона</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Цвет символов</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>Прозрачный фон</source>
+        <translation>Transparent background</translation>
+    </message>
+    <message>
+        <source>Выравнивание по левому краю</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>Выравнивание по центру</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Выравнивание по правому краю</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>Копировать рисунок в буфер обмена</source>
+        <translation>Copy the picture to the clipboard</translation>
+    </message>
+    <message>
+        <source>Вставить рисунок из буфера обмена</source>
+        <translation>Paste a picture from the clipboard</translation>
+    </message>
+    <message>
+        <source>Пропорциональность</source>
+        <translation>Keep proportions</translation>
+    </message>
+    <message>
+        <source>Пропорциональность рисунка</source>
+        <translation>Keep the picture in proportion</translation>
+    </message>
+    <message>
+        <source>Цвет фигуры</source>
+        <translation>Fill colour</translation>
+    </message>
+    <message>
+        <source>Цвет контура</source>
+        <translation>Outline colour</translation>
+    </message>
+    <message>
+        <source>Цвет рисунка</source>
+        <translation>Foreground colour</translation>
+    </message>
+    <message>
+        <source>Стандартные цвета</source>
+        <translation>Standard colours</translation>
+    </message>
+    <message>
+        <source>Настройка</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Настройка параметров QR кода</source>
+        <translation>QR code parameters</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Проверить данные - правильно ли заведены</source>
+        <translation>Check that the data were entered correctly</translation>
+    </message>
+    <message>
+        <source>Включить изменение параметров страницы</source>
+        <translation>Edit the page parameters</translation>
+    </message>
+    <message>
+        <source>Параметры листа</source>
+        <translation>Sheet parameters</translation>
+    </message>
+    <message>
+        <source>Альбомная</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Ориентация листа альбомная</source>
+        <translation>Landscape sheet</translation>
+    </message>
+    <message>
+        <source>Книжная</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Ориентация листа книжная</source>
+        <translation>Portrait sheet</translation>
+    </message>
+    <message>
+        <source>Обрезка</source>
+        <translation>Trim</translation>
+    </message>
+    <message>
+        <source>Обрезка краев</source>
+        <translation>Trim edges</translation>
+    </message>
+    <message>
+        <source>Изменение цвета фона листа</source>
+        <translation>Change the background colour of the sheet</translation>
+    </message>
+    <message>
+        <source>Фоновый рисунок</source>
+        <translation>Background picture</translation>
+    </message>
+    <message>
+        <source>Уснановка фонового рисунка</source>
+        <translation>Set a background picture</translation>
+    </message>
+    <message>
+        <source>Вставка фонового рисунка из буфера</source>
+        <translation>Paste background picture</translation>
+    </message>
+    <message>
+        <source>Вставка фонового рисунка из буфера обмена</source>
+        <translation>Paste a background picture from the clipboard</translation>
+    </message>
+    <message>
+        <source>Фон по умолчанию</source>
+        <translation>Default background</translation>
+    </message>
+    <message>
+        <source>Включение фона, заданного по умолчанию</source>
+        <translation>Go back to the default background</translation>
+    </message>
+    <message>
+        <source>Вывести</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Вывод готового проекта</source>
+        <translation>Output the finished project</translation>
+    </message>
+    <message>
+        <source>В буфер</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source>Поместить проект как рисунок в буфер обмена</source>
+        <translation>Put the project on the clipboard as a picture</translation>
+    </message>
+    <message>
+        <source>На печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Вывод готового проекта на печать</source>
+        <translation>Print the finished project</translation>
+    </message>
+    <message>
+        <source>В файл</source>
+        <translation>To file</translation>
+    </message>
+    <message>
+        <source>Вывод готового проекта в графический файл</source>
+        <translation>Save the finished project as a picture file</translation>
+    </message>
+    <message>
+        <source>В html</source>
+        <translation>To HTML</translation>
+    </message>
+    <message>
+        <source>Вывод готового проекта в виде страницы html (web-страницы)</source>
+        <translation>Save the finished project as an HTML (web) page</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Вывод на принтер </source>
+        <translation>Print on the printer</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Отмена печати</source>
+        <translation>Cancel printing</translation>
+    </message>
+    <message>
+        <source>Принтер</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Настройка принтера</source>
+        <translation>Printer setup</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в файле проекта</source>
+        <translation>Save the changes in the project file</translation>
+    </message>
+    <message>
+        <source>Выйти без сохранения</source>
+        <translation>Exit without saving</translation>
+    </message>
+    <message>
+        <source>Выйти без сохранения изменений</source>
+        <translation>Exit without saving the changes</translation>
+    </message>
+    <message>
+        <source>Отмена завершения работы (вернуться к работе)</source>
+        <translation>Do not exit (go back to work)</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>Не сохранять открытый проект, продолжить.</source>
+        <translation>Don&apos;t save the open project, go on.</translation>
+    </message>
+    <message>
+        <source>Открыть проект</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>Параметры QR кода</source>
+        <translation>QR code parameters</translation>
+    </message>
+    <message>
+        <source>Стандартные параметры QR кода</source>
+        <translation>Standard QR code parameters</translation>
+    </message>
+    <message>
+        <source>Включение подсказски</source>
+        <translation>Show hints</translation>
+    </message>
+    <message>
+        <source>Включение/выключение подсказски</source>
+        <translation>Show or hide the hints</translation>
+    </message>
+    <message>
+        <source>Строка состояния</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Линейка</source>
+        <translation>Rulers</translation>
+    </message>
+    <message>
+        <source>Дерево объектов</source>
+        <translation>Object tree</translation>
+    </message>
+    <message>
+        <source>Как в системе</source>
+        <translation>As in the system</translation>
+    </message>
+    <message>
+        <source>Язык системы: русский в русской системе, иначе английский (после перезапуска программы)</source>
+        <translation>The system&apos;s language: Russian on a Russian system, English otherwise (after a restart of the program)</translation>
+    </message>
+    <message>
+        <source>Русский язык интерфейса (после перезапуска программы)</source>
+        <translation>Russian interface (after a restart of the program)</translation>
+    </message>
+    <message>
+        <source>Английский язык интерфейса (после перезапуска программы)</source>
+        <translation>English interface (after a restart of the program)</translation>
+    </message>
+    <message>
+        <source>Шифрование проекта</source>
+        <translation>Project encryption</translation>
+    </message>
+    <message>
+        <source>Инструкция</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Справка о системе</source>
+        <translation>Help on the program</translation>
+    </message>
+    <message>
+        <source>Joint Picture Expert Group (*.jpg;*.jpeg;*.jpe;*.jfif)|*.jpg;*.jpeg;*.jpe;*.jfif|Bitmaps (*.bmp)|*.bmp|Pixmap (*.xpm)|*.xpm|Portable Network Graphic (*.png)|*.png|Portable PixMap (*.pbm;*.pgm;*.ppm)|*.pbm;*.pgm;*.ppm|Tagged Image File Format (*.tif;*.tiff)|*.tif;*.tiff|Все файлы (*.*)|*.*</source>
+        <translation>Joint Picture Expert Group (*.jpg;*.jpeg;*.jpe;*.jfif)|*.jpg;*.jpeg;*.jpe;*.jfif|Bitmaps (*.bmp)|*.bmp|Pixmap (*.xpm)|*.xpm|Portable Network Graphic (*.png)|*.png|Portable PixMap (*.pbm;*.pgm;*.ppm)|*.pbm;*.pgm;*.ppm|Tagged Image File Format (*.tif;*.tiff)|*.tif;*.tiff|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Файлы Quillora (*.qlrdoc)|*.QlrDoc|Все файлы |*.*</source>
+        <translation>Quillora files (*.qlrdoc)|*.QlrDoc|All files |*.*</translation>
+    </message>
+    <message>
+        <source>Файлы Quillora|*.QlrDoc</source>
+        <translation>Quillora files|*.QlrDoc</translation>
+    </message>
+    <message>
+        <source>Текстовые файлы (*.txt)|*.txt|Все файлы |*.*</source>
+        <translation>Text files (*.txt)|*.txt|All files |*.*</translation>
+    </message>
+    <message>
+        <source>Проверить читаемость QR кодов</source>
+        <translation>Check that the QR codes scan</translation>
+    </message>
+    <message>
+        <source>Прочитать каждый QR код листа там, где он стоит, как при выводе и печати</source>
+        <translation>Read every QR code of the sheet where it stands, as output and printing draw it</translation>
+    </message>
+    <message>
+        <source>Слияние с таблицей…</source>
+        <translation>Merge with a table…</translation>
+    </message>
+    <message>
+        <source>Карточка на каждую строку таблицы (панель «Данные»)</source>
+        <translation>A card for every row of a table (the &quot;Data&quot; panel)</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>Строка %1: запись длиннее %2 МБ — возможно, не закрыта кавычка.</source>
+        <translation>Line %1: the record is longer than %2 MB; perhaps a quotation mark is not closed.</translation>
+    </message>
+    <message>
+        <source>Строка %1: кавычка не закрыта до конца файла.</source>
+        <translation>Line %1: a quotation mark is not closed before the end of the file.</translation>
+    </message>
+    <message>
+        <source>Строка %1: текст не в кодировке %2 — выберите другую кодировку.</source>
+        <translation>Line %1: the text is not in the %2 encoding; choose another encoding.</translation>
+    </message>
+    <message>
+        <source>Не удалось перейти к строке %1 файла данных.</source>
+        <translation>Could not go to line %1 of the data file.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvTable</name>
+    <message>
+        <source>Не удалось открыть файл данных «%1»: %2.</source>
+        <translation>Could not open the data file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Файл данных «%1» не найден.</source>
+        <translation>The data file &quot;%1&quot; was not found.</translation>
+    </message>
+    <message>
+        <source>Файл данных «%1» пуст: нет строки с названиями столбцов.</source>
+        <translation>The data file &quot;%1&quot; is empty: there is no line with the column names.</translation>
+    </message>
+    <message>
+        <source>Файл данных «%1»: %2</source>
+        <translation>Data file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DataPanel</name>
+    <message>
+        <source>Таблица</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>файл CSV не выбран</source>
+        <translation>no CSV file chosen</translation>
+    </message>
+    <message>
+        <source>Выбрать…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Выбрать файл данных (CSV)</source>
+        <translation>Choose the data file (CSV)</translation>
+    </message>
+    <message>
+        <source>Файл:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Авто</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Запятая «,»</source>
+        <translation>Comma &quot;,&quot;</translation>
+    </message>
+    <message>
+        <source>Точка с запятой «;»</source>
+        <translation>Semicolon &quot;;&quot;</translation>
+    </message>
+    <message>
+        <source>Табуляция</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Разделитель:</source>
+        <translation>Delimiter:</translation>
+    </message>
+    <message>
+        <source>Кодировка:</source>
+        <translation>Encoding:</translation>
+    </message>
+    <message>
+        <source>Запись</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Первая запись</source>
+        <translation>First record</translation>
+    </message>
+    <message>
+        <source>Предыдущая запись</source>
+        <translation>Previous record</translation>
+    </message>
+    <message>
+        <source>Номер записи</source>
+        <translation>Record number</translation>
+    </message>
+    <message>
+        <source>Следующая запись</source>
+        <translation>Next record</translation>
+    </message>
+    <message>
+        <source>Последняя запись</source>
+        <translation>Last record</translation>
+    </message>
+    <message>
+        <source>Показать запись на листе</source>
+        <translation>Show the record on the sheet</translation>
+    </message>
+    <message>
+        <source>Включено: лист показывает карточку выбранной записи; выключено: макет с полями {Столбец}</source>
+        <translation>On: the sheet shows the card of the chosen record; off: the layout with its {Column} fields</translation>
+    </message>
+    <message>
+        <source>Вывод всех записей</source>
+        <translation>Output of all records</translation>
+    </message>
+    <message>
+        <source>Имена файлов по строкам, с полями: cards/{Фамилия}_{#}.png; расширение задаёт формат (png, jpg, bmp, tif, pdf…)</source>
+        <translation>File names per row, with fields: cards/{Surname}_{#}.png; the extension sets the format (png, jpg, bmp, tif, pdf…)</translation>
+    </message>
+    <message>
+        <source>Файлы по строкам…</source>
+        <translation>A file per row…</translation>
+    </message>
+    <message>
+        <source>Карточка каждой строки в свой файл</source>
+        <translation>The card of each row to a file of its own</translation>
+    </message>
+    <message>
+        <source>Все строки в PDF…</source>
+        <translation>All rows to PDF…</translation>
+    </message>
+    <message>
+        <source>Все карточки на страницах PDF, как при печати</source>
+        <translation>All cards on the pages of a PDF file, as printed</translation>
+    </message>
+    <message>
+        <source>Печать всех строк</source>
+        <translation>Print all rows</translation>
+    </message>
+    <message>
+        <source>Все карточки на принтер, раскладка из панели печати</source>
+        <translation>All cards to the printer, laid out as in the print panel</translation>
+    </message>
+    <message>
+        <source>Данные</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>ElementKinds</name>
+    <message>
+        <source>Прямоугольник</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Квадрат</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Скругленый прямоугольник</source>
+        <translation>Rounded rectangle</translation>
+    </message>
+    <message>
+        <source>Скругленный квадрат</source>
+        <translation>Rounded square</translation>
+    </message>
+    <message>
+        <source>Эллипс</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Круг</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Равносторонний ромб</source>
+        <translation>Equilateral rhombus</translation>
+    </message>
+    <message>
+        <source>Ромб</source>
+        <translation>Rhombus</translation>
+    </message>
+    <message>
+        <source>Треугольник</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Горизонтальная линия приподнятая</source>
+        <translation>Raised horizontal line</translation>
+    </message>
+    <message>
+        <source>Горизонтальная линия утопленная</source>
+        <translation>Sunken horizontal line</translation>
+    </message>
+    <message>
+        <source>Вертикальная линия приподнятая</source>
+        <translation>Raised vertical line</translation>
+    </message>
+    <message>
+        <source>Вертикальная линия утопленная</source>
+        <translation>Sunken vertical line</translation>
+    </message>
+    <message>
+        <source>Рамка приподнятая</source>
+        <translation>Raised frame</translation>
+    </message>
+    <message>
+        <source>Рамка утопленная</source>
+        <translation>Sunken frame</translation>
+    </message>
+    <message>
+        <source>Платформа приподнятая</source>
+        <translation>Raised panel</translation>
+    </message>
+    <message>
+        <source>Платформа утопленная</source>
+        <translation>Sunken panel</translation>
+    </message>
+    <message>
+        <source>Сплошная заливка</source>
+        <translation>Solid fill</translation>
+    </message>
+    <message>
+        <source>Нет заливки</source>
+        <translation>No fill</translation>
+    </message>
+    <message>
+        <source>Горизонтальная</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Вертикальная</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Диагональная левая</source>
+        <translation>Diagonal, left</translation>
+    </message>
+    <message>
+        <source>Диагональная правая</source>
+        <translation>Diagonal, right</translation>
+    </message>
+    <message>
+        <source>Диагональная клетка</source>
+        <translation>Diagonal cross</translation>
+    </message>
+    <message>
+        <source>Клетка</source>
+        <translation>Cross</translation>
+    </message>
+    <message>
+        <source>Сплошная линия</source>
+        <translation>Solid line</translation>
+    </message>
+    <message>
+        <source>Нет линии</source>
+        <translation>No line</translation>
+    </message>
+    <message>
+        <source>Тире</source>
+        <translation>Dash</translation>
+    </message>
+    <message>
+        <source>Точки</source>
+        <translation>Dots</translation>
+    </message>
+    <message>
+        <source>Тире - точка</source>
+        <translation>Dash - dot</translation>
+    </message>
+    <message>
+        <source>Тире - точка - точка</source>
+        <translation>Dash - dot - dot</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>на диске нет свободного места</source>
+        <translation>there is no free space on the disk</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1»: %2.</source>
+        <translation>Could not write the file &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Справка не найдена.</source>
+        <translation>The help page was not found.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать справку в %1: %2</source>
+        <translation>Could not write the help page to %1: %2</translation>
+    </message>
+    <message>
+        <source>не удалось создать папку</source>
+        <translation>could not create the folder</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>ru</source>
+        <comment>Code of the interface language: the translation&apos;s own code</comment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
+    <name>Merge</name>
+    <message>
+        <source>Файл данных</source>
+        <translation>Data file</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv;*.txt)|*.csv;*.txt|Все файлы |*.*</source>
+        <translation>CSV tables (*.csv;*.txt)|*.csv;*.txt|All files |*.*</translation>
+    </message>
+    <message>
+        <source>Столбцы (%1): %2</source>
+        <translation>Columns (%1): %2</translation>
+    </message>
+    <message>
+        <source>Строк: %1</source>
+        <translation>Rows: %1</translation>
+    </message>
+    <message>
+        <source>Нет столбцов для полей %1: они останутся в карточках как написаны.</source>
+        <translation>No columns for the fields %1: they stay in the cards as written.</translation>
+    </message>
+    <message>
+        <source>Файл данных «%1», связанный с проектом, не найден: макет открыт без данных. Выберите файл на панели «Данные».</source>
+        <translation>The data file &quot;%1&quot; linked with the project was not found: the layout is opened without data. Choose the file in the &quot;Data&quot; panel.</translation>
+    </message>
+</context>
+<context>
+    <name>MergeCard</name>
+    <message>
+        <source>тип сети «%1» не из списка: %2</source>
+        <translation>the network type &quot;%1&quot; is not one of: %2</translation>
+    </message>
+    <message>
+        <source>данные не составлены</source>
+        <translation>the data could not be put together</translation>
+    </message>
+</context>
+<context>
+    <name>MergeLink</name>
+    <message>
+        <source>Файл связи с данными «%1» повреждён: данные не подключены.</source>
+        <translation>The data link file &quot;%1&quot; is damaged: no data are connected.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл связи с данными «%1»: %2.</source>
+        <translation>Could not read the data link file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл связи с данными «%1»: %2.</source>
+        <translation>Could not write the data link file &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MergeOutput</name>
+    <message>
+        <source>Формат файлов «%1» не поддерживается: укажите расширение %2.</source>
+        <translation>The file format of &quot;%1&quot; is not supported: use the extension %2.</translation>
+    </message>
+    <message>
+        <source>В файле данных нет строк: файлы не записаны.</source>
+        <translation>The data file has no rows: no files were written.</translation>
+    </message>
+    <message>
+        <source>На странице не помещается ни одной карточки: уменьшите поля или выберите другой размер страницы.</source>
+        <translation>Not a single card fits on the page: make the margins smaller or choose another page size.</translation>
+    </message>
+    <message>
+        <source>Не удалось начать новую страницу.</source>
+        <translation>Could not start a new page.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1».</source>
+        <translation>Could not write the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Ни одна строка данных не дала карточку: файл «%1» не записан.</source>
+        <translation>No data row gave a card: the file &quot;%1&quot; was not written.</translation>
+    </message>
+    <message>
+        <source>В файле данных нет строк: файл «%1» не записан.</source>
+        <translation>The data file has no rows: the file &quot;%1&quot; was not written.</translation>
+    </message>
+</context>
+<context>
+    <name>MergeRecord</name>
+    <message>
+        <source>Запись %1 не даёт карточку: %2</source>
+        <translation>Record %1 gives no card: %2</translation>
+    </message>
+    <message>
+        <source>Карточка записи; щелчок — вернуться к макету</source>
+        <translation>The card of the record; click to go back to the layout</translation>
+    </message>
+</context>
+<context>
+    <name>MergeRuns</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Слияние с таблицей</source>
+        <translation>Merge with a table</translation>
+    </message>
+    <message>
+        <source>%1 %2 из %3</source>
+        <translation>%1 %2 of %3</translation>
+    </message>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>row %1: %2</translation>
+    </message>
+    <message>
+        <source>Файл данных не выбран.</source>
+        <translation>No data file is chosen.</translation>
+    </message>
+    <message>
+        <source>Вывод отменён: ничего не записано.</source>
+        <translation>Output cancelled: nothing was written.</translation>
+    </message>
+    <message>
+        <source>Карточек: %1 — %2.</source>
+        <translation>Cards: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>
+Строк пропущено: %1 (не получилась карточка):
+</source>
+        <translation>
+Rows skipped: %1 (no card could be made):
+</translation>
+    </message>
+    <message>
+        <source>Файлы по строкам</source>
+        <translation>A file per row</translation>
+    </message>
+    <message>
+        <source>Рисунки PNG (*.png)|*.png|Рисунки JPEG (*.jpg)|*.jpg|PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg|Все файлы (*.*)|*.*</source>
+        <translation>PNG pictures (*.png)|*.png|JPEG pictures (*.jpg)|*.jpg|PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Файл карточки</source>
+        <translation>Card file</translation>
+    </message>
+    <message>
+        <source>файлы в «%1»</source>
+        <translation>files in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Все строки в PDF</source>
+        <translation>All rows to PDF</translation>
+    </message>
+    <message>
+        <source>PDF, карточка</source>
+        <translation>PDF, card</translation>
+    </message>
+    <message>
+        <source>файл «%1»</source>
+        <translation>file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Не удалось начать печать: принтер недоступен.</source>
+        <translation>Could not start printing: the printer is not available.</translation>
+    </message>
+    <message>
+        <source>Печать, карточка</source>
+        <translation>Printing, card</translation>
+    </message>
+    <message>
+        <source>напечатано</source>
+        <translation>printed</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>Лист не имеет площади (ширина или высота 0): выводить нечего.</source>
+        <translation>The sheet has no area (width or height 0): there is nothing to output.</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Сохранить страницу</source>
+        <translation>Save page</translation>
+    </message>
+    <message>
+        <source>Не удалось начать печать: принтер недоступен.</source>
+        <translation>Could not start printing: the printer is not available.</translation>
+    </message>
+    <message>
+        <source>Не удалось завершить печать: принтер не принял страницу.</source>
+        <translation>Could not finish printing: the printer did not accept the page.</translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+</context>
+<context>
+    <name>OutputPanels</name>
+    <message>
+        <source>Вывод готового проекта</source>
+        <translation>Output the finished project</translation>
+    </message>
+    <message>
+        <source>Вывод готового проекта на печать</source>
+        <translation>Print the finished project</translation>
+    </message>
+    <message>
+        <source>Ориентация листа принтера</source>
+        <translation>Printer page orientation</translation>
+    </message>
+    <message>
+        <source>Книжная</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Альбомная</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Заполнение страницы</source>
+        <translation>Page fill</translation>
+    </message>
+    <message>
+        <source>Отсутствует</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Максимальное</source>
+        <translation>As many as fit</translation>
+    </message>
+    <message>
+        <source>Пропорциональное</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>Растянутое</source>
+        <translation>Stretched</translation>
+    </message>
+    <message>
+        <source>Поля отступа (см)</source>
+        <translation>Margins (cm)</translation>
+    </message>
+    <message>
+        <source>Образец печати</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Разрешение файла рисунка (PDF и SVG записываются без потери качества)</source>
+        <translation>Resolution of a picture file (PDF and SVG are written without loss of quality)</translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Сохранить страницу в PDF так, как она будет напечатана</source>
+        <translation>Save the page as a PDF file, just as it will be printed</translation>
+    </message>
+    <message>
+        <source>Разрешение рисунка:</source>
+        <translation>Picture resolution:</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>Все рисунки (%1)|%1|Все файлы (*.*)|*.*</source>
+        <translation>All pictures (%1)|%1|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>нет рисунка</source>
+        <translation>no picture</translation>
+    </message>
+</context>
+<context>
+    <name>PictureKind</name>
+    <message>
+        <source>Не удалось загрузить рисунок из файла &quot;%1&quot;: %2</source>
+        <translation>Could not load a picture from the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Открыть рисунок</source>
+        <translation>Open picture</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить рисунок в файл &quot;%1&quot;: %2</source>
+        <translation>Could not save the picture to the file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>отрицательная длина данных (%1) в позиции %2</source>
+        <translation>negative data length (%1) at position %2</translation>
+    </message>
+    <message>
+        <source>данные обрываются в позиции %1 (нужно ещё %2 байт)</source>
+        <translation>the data end at position %1 (%2 more bytes needed)</translation>
+    </message>
+    <message>
+        <source>неизвестный класс элемента %1</source>
+        <translation>unknown element class %1</translation>
+    </message>
+    <message>
+        <source>неизвестное свойство «%1» у класса %2</source>
+        <translation>unknown property &quot;%1&quot; of class %2</translation>
+    </message>
+    <message>
+        <source>неизвестный тип значения %1 в позиции %2</source>
+        <translation>unknown value type %1 at position %2</translation>
+    </message>
+    <message>
+        <source>нет подписи TPF0 в позиции %1</source>
+        <translation>no TPF0 signature at position %1</translation>
+    </message>
+    <message>
+        <source>компонент %1 содержит вложенные компоненты</source>
+        <translation>component %1 holds nested components</translation>
+    </message>
+    <message>
+        <source>компонент в позиции %1: %2</source>
+        <translation>component at position %1: %2</translation>
+    </message>
+    <message>
+        <source>запись %1: неизвестный вид элемента %2</source>
+        <translation>record %1: unknown element kind %2</translation>
+    </message>
+    <message>
+        <source>недопустимое число записей элементов (%1)</source>
+        <translation>invalid number of element records (%1)</translation>
+    </message>
+    <message>
+        <source>запись %1 лежит вне начального узла</source>
+        <translation>record %1 lies outside the first node</translation>
+    </message>
+    <message>
+        <source>Файл проекта «%1» повреждён: %2.</source>
+        <translation>The project file &quot;%1&quot; is damaged: %2.</translation>
+    </message>
+    <message>
+        <source>распакованные данные слишком велики</source>
+        <translation>the unpacked data are too large</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл «%1»: %2.</source>
+        <translation>Could not open the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>первая запись не проект и не группа</source>
+        <translation>the first record is neither a project nor a group</translation>
+    </message>
+    <message>
+        <source>свойство «%1»: ожидается %2</source>
+        <translation>property &quot;%1&quot;: %2 expected</translation>
+    </message>
+    <message>
+        <source>свойство «%1»: недопустимое значение «%2»</source>
+        <translation>property &quot;%1&quot;: invalid value &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>целое число</source>
+        <translation>an integer</translation>
+    </message>
+    <message>
+        <source>цвет</source>
+        <translation>a colour</translation>
+    </message>
+    <message>
+        <source>цвет в пределах 32 бит</source>
+        <translation>a colour within 32 bits</translation>
+    </message>
+    <message>
+        <source>свойство «%1»: %2</source>
+        <translation>property &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>целое число в пределах 32 бит</source>
+        <translation>an integer within 32 bits</translation>
+    </message>
+    <message>
+        <source>логическое значение</source>
+        <translation>a Boolean value</translation>
+    </message>
+    <message>
+        <source>строка</source>
+        <translation>a string</translation>
+    </message>
+    <message>
+        <source>идентификатор</source>
+        <translation>an identifier</translation>
+    </message>
+    <message>
+        <source>множество</source>
+        <translation>a set</translation>
+    </message>
+    <message>
+        <source>двоичные данные</source>
+        <translation>binary data</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>файл обрывается или испорчен (не сходится контрольная запись)</source>
+        <translation>the file is cut short or corrupted (its check record does not match)</translation>
+    </message>
+    <message>
+        <source>«%1» не является файлом проекта: это папка, канал или устройство.</source>
+        <translation>&quot;%1&quot; is not a project file: it is a folder, a pipe or a device.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» слишком велик для проекта: %2 МБ (допускается не более %3 МБ).</source>
+        <translation>The file &quot;%1&quot; is too large for a project: %2 MB (at most %3 MB allowed).</translation>
+    </message>
+    <message>
+        <source>рисунки вместе имеют %1 Мпикс, больше допустимого (%2 Мпикс)</source>
+        <translation>the pictures together have %1 Mpx, more than allowed (%2 Mpx)</translation>
+    </message>
+    <message>
+        <source>элемент «%1», свойство «Picture.Data»: %2</source>
+        <translation>element &quot;%1&quot;, property &quot;Picture.Data&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectVerify</name>
+    <message>
+        <source>Не удалось прочитать проект «%1».</source>
+        <translation>Could not read the project &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать записанный рисунок «%1»: %2</source>
+        <translation>Could not read the written picture &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QrEditors</name>
+    <message>
+        <source>На адрес:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>Тема:</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>Текст </source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Отправить на номер:</source>
+        <translation>Send to number:</translation>
+    </message>
+    <message>
+        <source>Текст сообщения SMS</source>
+        <translation>SMS message text</translation>
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Тип сети</source>
+        <translation>Network type</translation>
+    </message>
+    <message>
+        <source>Контакт</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Фамилия</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Отчество</source>
+        <translation>Middle name</translation>
+    </message>
+    <message>
+        <source>Моб.тел.</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Работа</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>Организация</source>
+        <translation>Organization</translation>
+    </message>
+    <message>
+        <source>Должность</source>
+        <translation>Job title</translation>
+    </message>
+    <message>
+        <source>Телефон</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Факс</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Адреса</source>
+        <translation>Addresses</translation>
+    </message>
+    <message>
+        <source>Рабочий</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>Дом, улца</source>
+        <translation>Street, house</translation>
+    </message>
+    <message>
+        <source>Город</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Страна</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Домашний</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>WEB-сайт</source>
+        <translation>Web site</translation>
+    </message>
+    <message>
+        <source>Личные</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Дата рождения</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>Дом.телефон</source>
+        <translation>Home phone</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Событие</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Наименование события</source>
+        <translation>Event name</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Начало</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Дата начала</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Время начала</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Окончание</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Дата окончания</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Время окончания</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>Часы</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Минуты</source>
+        <translation>Minutes</translation>
+    </message>
+</context>
+<context>
+    <name>QrKind</name>
+    <message>
+        <source>QR код</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>Качество кода </source>
+        <translation>Error correction </translation>
+    </message>
+    <message>
+        <source>Проверка открывает только адреса http, https и skype. Данные QR кода: «%1»</source>
+        <translation>The check opens only http, https and skype addresses. The QR code holds: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>QrKinds</name>
+    <message>
+        <source>Имя в: </source>
+        <translation>Name at: </translation>
+    </message>
+    <message>
+        <source>QR: Произвольный текст</source>
+        <translation>QR: Free text</translation>
+    </message>
+    <message>
+        <source>Произвольный текст</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>QR: Ссылка (адрес в Internet)</source>
+        <translation>QR: Link (web address)</translation>
+    </message>
+    <message>
+        <source>Адрес в Internet</source>
+        <translation>Web address</translation>
+    </message>
+    <message>
+        <source>QR: Визитная карточка</source>
+        <translation>QR: Business card</translation>
+    </message>
+    <message>
+        <source>QR: Электронное письмо (E-mail)</source>
+        <translation>QR: E-mail message</translation>
+    </message>
+    <message>
+        <source>QR: Запись о событии</source>
+        <translation>QR: Calendar event</translation>
+    </message>
+    <message>
+        <source>QR: Телефон</source>
+        <translation>QR: Phone</translation>
+    </message>
+    <message>
+        <source>Телефонный номер</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>QR: SMS сообщение</source>
+        <translation>QR: SMS message</translation>
+    </message>
+    <message>
+        <source>=Место на карте</source>
+        <translation>=Place on a map</translation>
+    </message>
+    <message>
+        <source>QR: Параметры Wi Fi</source>
+        <translation>QR: Wi-Fi login</translation>
+    </message>
+    <message>
+        <source>ВКонтакте</source>
+        <translation>VK</translation>
+    </message>
+    <message>
+        <source>Одноклассники</source>
+        <translation>Odnoklassniki</translation>
+    </message>
+    <message>
+        <source>=Сервис 148</source>
+        <translation>=Service 148</translation>
+    </message>
+    <message>
+        <source>=Сервис 149</source>
+        <translation>=Service 149</translation>
+    </message>
+    <message>
+        <source>=Сервис 150</source>
+        <translation>=Service 150</translation>
+    </message>
+    <message>
+        <source>=Сервис 151</source>
+        <translation>=Service 151</translation>
+    </message>
+    <message>
+        <source>=Сервис 154</source>
+        <translation>=Service 154</translation>
+    </message>
+    <message>
+        <source>QR: Адрес E-mail</source>
+        <translation>QR: E-mail address</translation>
+    </message>
+    <message>
+        <source>Адрес E-mail</source>
+        <translation>E-mail address</translation>
+    </message>
+    <message>
+        <source>Социальные сети и сервисы</source>
+        <translation>Social networks and services</translation>
+    </message>
+</context>
+<context>
+    <name>QrParameterPanel</name>
+    <message>
+        <source>Параметры QR кода</source>
+        <translation>QR code parameters</translation>
+    </message>
+    <message>
+        <source>Масштаб изображения</source>
+        <translation>Module size</translation>
+    </message>
+    <message>
+        <source>Размер внешнего поля</source>
+        <translation>Quiet zone</translation>
+    </message>
+    <message>
+        <source>Качество кода</source>
+        <translation>Error correction</translation>
+    </message>
+</context>
+<context>
+    <name>QrPayloads</name>
+    <message>
+        <source>«%1» — неверная дата (ожидается формат %2)</source>
+        <translation>&quot;%1&quot; is not a valid date (format %2 expected)</translation>
+    </message>
+    <message>
+        <source>«%1» — неверный час (0..23)</source>
+        <translation>&quot;%1&quot; is not a valid hour (0..23)</translation>
+    </message>
+    <message>
+        <source>«%1» — неверные минуты (0..59)</source>
+        <translation>&quot;%1&quot; is not valid minutes (0..59)</translation>
+    </message>
+</context>
+<context>
+    <name>QrSymbol</name>
+    <message>
+        <source>(низкое)</source>
+        <translation>(low)</translation>
+    </message>
+    <message>
+        <source>(среднее)</source>
+        <translation>(medium)</translation>
+    </message>
+    <message>
+        <source>(стандарт)</source>
+        <translation>(quartile)</translation>
+    </message>
+    <message>
+        <source>(высокое)</source>
+        <translation>(high)</translation>
+    </message>
+    <message>
+        <source>QR код не нарисован: нет данных</source>
+        <translation>QR code not drawn: there is no data</translation>
+    </message>
+    <message>
+        <source>QR код не нарисован: %1 байт данных, при качестве %2 помещается не более %3</source>
+        <translation>QR code not drawn: %1 bytes of data, error correction %2 holds at most %3</translation>
+    </message>
+    <message>
+        <source>QR код не нарисован: кодировщик не смог построить символ</source>
+        <translation>QR code not drawn: the encoder could not make the symbol</translation>
+    </message>
+</context>
+<context>
+    <name>ScanListWindow</name>
+    <message>
+        <source>Щелчок по строке выделяет QR код на листе</source>
+        <translation>Click a line to select its QR code on the sheet</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Проверка читаемости QR кодов: </source>
+        <translation>QR code scan check: </translation>
+    </message>
+    <message>
+        <source>На листе нет видимых QR кодов.</source>
+        <translation>The sheet has no visible QR codes.</translation>
+    </message>
+    <message>
+        <source>Все QR коды читаются (%1).</source>
+        <translation>All QR codes scan (%1).</translation>
+    </message>
+    <message>
+        <source>Не читаются %1 из %2 QR кодов. %3</source>
+        <translation>%1 of %2 QR codes do not scan. %3</translation>
+    </message>
+</context>
+<context>
+    <name>ScanReport</name>
+    <message>
+        <source>рисунок 76 dpi и печать 300 dpi</source>
+        <translation>picture at 76 dpi and print at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Вывод можно продолжить или сначала исправить отмеченные коды.</source>
+        <translation>You can go on with the output or first fix the marked codes.</translation>
+    </message>
+</context>
+<context>
+    <name>ScanRules</name>
+    <message>
+        <source>Код выходит за край листа</source>
+        <translation>The code runs over the edge of the sheet</translation>
+    </message>
+    <message>
+        <source>Модули светлее фона: многие телефоны такой код не прочтут</source>
+        <translation>The modules are lighter than the background: many phones will not read such a code</translation>
+    </message>
+    <message>
+        <source>Контраст цветов %1:1, нужно не меньше %2:1</source>
+        <translation>Colour contrast %1:1, at least %2:1 needed</translation>
+    </message>
+    <message>
+        <source>Модуль %1 мм, нужно не меньше %2 мм</source>
+        <translation>Module %1 mm, at least %2 mm needed</translation>
+    </message>
+    <message>
+        <source>Код закрыт элементом «%1» и не распознаётся</source>
+        <translation>The code is covered by the element &quot;%1&quot; and does not scan</translation>
+    </message>
+    <message>
+        <source>Чистое поле вокруг кода %1 мод., нужно %2: рядом с кодом не цвет фона</source>
+        <translation>Quiet zone around the code %1 modules, %2 needed: the code has something other than its background next to it</translation>
+    </message>
+    <message>
+        <source>Код не распознаётся</source>
+        <translation>The code does not scan</translation>
+    </message>
+    <message>
+        <source>Код читается, но в нём другие данные</source>
+        <translation>The code scans, but it holds other data</translation>
+    </message>
+    <message>
+        <source>✔ QR код читается</source>
+        <translation>✔ The QR code scans</translation>
+    </message>
+    <message>
+        <source>рисунок 76 dpi</source>
+        <translation>picture at 76 dpi</translation>
+    </message>
+    <message>
+        <source>печать 300 dpi</source>
+        <translation>print at 300 dpi</translation>
+    </message>
+</context>
+<context>
+    <name>SettingStore</name>
+    <message>
+        <source>%1: не удалось создать папку</source>
+        <translation>%1: could not create the folder</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Не удалось сохранить настройки:
+</source>
+        <translation>Could not save the settings:
+</translation>
+    </message>
+    <message>
+        <source>Файлы настроек были повреждены и заменены значениями по умолчанию: </source>
+        <translation>Settings files were damaged and replaced by the default values: </translation>
+    </message>
+    <message>
+        <source>Язык интерфейса сменится при следующем запуске программы.</source>
+        <translation>The interface language changes the next time the program starts.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Лист</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>Рисунки (*.jpg;*.jpeg;*.jpe;*.jfif;*.bmp;*.xpm;*.png;*.pbm;*.pgm;*.ppm;*.tif;*.tiff)|*.jpg;*.jpeg;*.jpe;*.jfif;*.bmp;*.xpm;*.png;*.pbm;*.pgm;*.ppm;*.tif;*.tiff|Все файлы (*.*)|*.*</source>
+        <translation>Pictures (*.jpg;*.jpeg;*.jpe;*.jfif;*.bmp;*.xpm;*.png;*.pbm;*.pgm;*.ppm;*.tif;*.tiff)|*.jpg;*.jpeg;*.jpe;*.jfif;*.bmp;*.xpm;*.png;*.pbm;*.pgm;*.ppm;*.tif;*.tiff|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Фоновый рисунок</source>
+        <translation>Background picture</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить рисунок «%1»: %2</source>
+        <translation>Could not load the picture &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Ширина(см)</source>
+        <translation>Width (cm)</translation>
+    </message>
+    <message>
+        <source>Высота(см)</source>
+        <translation>Height (cm)</translation>
+    </message>
+</context>
+<context>
+    <name>SheetOutput</name>
+    <message>
+        <source>Файлы web-страниц (*.htm)|*.htm</source>
+        <translation>Web pages (*.htm)|*.htm</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать проект «%1».</source>
+        <translation>Could not read the project &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Лист проекта «%1» не имеет площади (ширина или высота 0): выводить нечего.</source>
+        <translation>The sheet of the project &quot;%1&quot; has no area (width or height 0): there is nothing to output.</translation>
+    </message>
+    <message>
+        <source>Вне листа: %1</source>
+        <translation>Off the sheet: %1</translation>
+    </message>
+    <message>
+        <source>Объектов за краями листа: %1. В вывод и на печать попадёт только то, что лежит на листе</source>
+        <translation>Objects beyond the edges of the sheet: %1. Only what lies on the sheet is output and printed</translation>
+    </message>
+    <message>
+        <source>см.</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>Все файлы (*.*)|*.*</source>
+        <translation>All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Portable Document Format (*.pdf)|*.pdf|Scalable Vector Graphics (*.svg)|*.svg|Все файлы (*.*)|*.*</source>
+        <translation>Portable Document Format (*.pdf)|*.pdf|Scalable Vector Graphics (*.svg)|*.svg|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Формат файла «%1» не поддерживается: укажите расширение pdf, svg, jpg, jpeg, bmp, xpm, png, pbm, pgm, ppm, tif, tiff, htm или html.</source>
+        <translation>The file format of &quot;%1&quot; is not supported: use the extension pdf, svg, jpg, jpeg, bmp, xpm, png, pbm, pgm, ppm, tif, tiff, htm or html.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1»: документ не построен.</source>
+        <translation>Could not write the file &quot;%1&quot;: the document was not made.</translation>
+    </message>
+    <message>
+        <source>Ключ из переменной QUILLORA_KEY не подходит к проекту «%1», или файл повреждён.</source>
+        <translation>The key of the variable QUILLORA_KEY does not open the project &quot;%1&quot;, or the file is damaged.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не читается как проект: он зашифрован ключом пользователя (задайте этот ключ в переменной окружения QUILLORA_KEY), повреждён или не является файлом проекта.</source>
+        <translation>The file &quot;%1&quot; cannot be read as a project: it is encrypted with a user&apos;s key (set that key in the environment variable QUILLORA_KEY), damaged, or not a project file.</translation>
+    </message>
+    <message>
+        <source>Лист %1×%2 пикселей (%3 Мпикс) слишком велик для вывода рисунком: предел %4 Мпикс. Выведите его в PDF или SVG либо уменьшите лист или разрешение.</source>
+        <translation>The sheet of %1×%2 pixels (%3 Mpx) is too large to output as a picture: the limit is %4 Mpx. Output it as PDF or SVG, or make the sheet or the resolution smaller.</translation>
+    </message>
+</context>
+<context>
+    <name>StagedFiles</name>
+    <message>
+        <source>Не удалось создать папку «%1».</source>
+        <translation>Could not create the folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Не удалось писать в папку «%1»: %2.</source>
+        <translation>Could not write into the folder &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл «%1»: %2.</source>
+        <translation>Could not create the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Имя файла «%1» ведёт за пределы папки «%2».</source>
+        <translation>The file name &quot;%1&quot; leads outside the folder &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку для файла «%1».</source>
+        <translation>Could not create the folder for the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1»: %2.</source>
+        <translation>Could not write the file &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>StandardSizes</name>
+    <message>
+        <source>A4 портрет (21x29,7)</source>
+        <translation>A4 portrait (21x29.7)</translation>
+    </message>
+    <message>
+        <source>А4 альбом (29,7x21)</source>
+        <translation>A4 landscape (29.7x21)</translation>
+    </message>
+    <message>
+        <source>Стандартная визитка (9x5)</source>
+        <translation>Standard business card (9x5)</translation>
+    </message>
+    <message>
+        <source>Стандартная пластиковая карта (8,56x5,398)</source>
+        <translation>Standard plastic card (8.56x5.398)</translation>
+    </message>
+    <message>
+        <source>Стандартный бейдж (8,6x5,6)</source>
+        <translation>Standard badge (8.6x5.6)</translation>
+    </message>
+    <message>
+        <source>Визитки</source>
+        <translation>Business cards</translation>
+    </message>
+    <message>
+        <source>Стандартная (9x5)</source>
+        <translation>Standard (9x5)</translation>
+    </message>
+    <message>
+        <source>&quot;Женская&quot; (8x4)</source>
+        <translation>&quot;Ladies&apos;&quot; (8x4)</translation>
+    </message>
+    <message>
+        <source>Европейская (8,5x5,5)</source>
+        <translation>European (8.5x5.5)</translation>
+    </message>
+    <message>
+        <source>Американская (8,89x5,08)</source>
+        <translation>American (8.89x5.08)</translation>
+    </message>
+    <message>
+        <source>Японская (9,1x5,5)</source>
+        <translation>Japanese (9.1x5.5)</translation>
+    </message>
+    <message>
+        <source>A8 (7,4x5,2)</source>
+        <translation>A8 (7.4x5.2)</translation>
+    </message>
+    <message>
+        <source>Бейджи</source>
+        <translation>Badges</translation>
+    </message>
+    <message>
+        <source>Горизонтальный К-1H (8,6x5,6)</source>
+        <translation>Horizontal K-1H (8.6x5.6)</translation>
+    </message>
+    <message>
+        <source>Горизонтальный К-2H (10,0x7,0)</source>
+        <translation>Horizontal K-2H (10.0x7.0)</translation>
+    </message>
+    <message>
+        <source>Горизонтальный К-5H (11,8x7,5)</source>
+        <translation>Horizontal K-5H (11.8x7.5)</translation>
+    </message>
+    <message>
+        <source>Горизонтальный К-7H (11,0x9,0)</source>
+        <translation>Horizontal K-7H (11.0x9.0)</translation>
+    </message>
+    <message>
+        <source>Горизонтальный К-1H Proх (9,5x6,6)</source>
+        <translation>Horizontal K-1H Prox (9.5x6.6)</translation>
+    </message>
+    <message>
+        <source>Горизонтальный К-1H Zip (9,5x5,5)</source>
+        <translation>Horizontal K-1H Zip (9.5x5.5)</translation>
+    </message>
+    <message>
+        <source>Вертикальный К-3V (5,6x9,0)</source>
+        <translation>Vertical K-3V (5.6x9.0)</translation>
+    </message>
+    <message>
+        <source>Вертикальный К-4V (7,0x10,0)</source>
+        <translation>Vertical K-4V (7.0x10.0)</translation>
+    </message>
+    <message>
+        <source>Вертикальный К-6V (9,5x13,7)</source>
+        <translation>Vertical K-6V (9.5x13.7)</translation>
+    </message>
+    <message>
+        <source>Вертикальный КD-9V (9,5x14,5)</source>
+        <translation>Vertical KD-9V (9.5x14.5)</translation>
+    </message>
+    <message>
+        <source>Вертикальный К-8V (11,0x13,0)</source>
+        <translation>Vertical K-8V (11.0x13.0)</translation>
+    </message>
+    <message>
+        <source>Вертикальный К-10V (8,1x10,6)</source>
+        <translation>Vertical K-10V (8.1x10.6)</translation>
+    </message>
+    <message>
+        <source>Вертикальный К-3V Proх (6,3x9,6)</source>
+        <translation>Vertical K-3V Prox (6.3x9.6)</translation>
+    </message>
+    <message>
+        <source>Вертикальный К-3V Zip (6,5x8,5)</source>
+        <translation>Vertical K-3V Zip (6.5x8.5)</translation>
+    </message>
+    <message>
+        <source>Пластиковые и идентификационные карты</source>
+        <translation>Plastic and identity cards</translation>
+    </message>
+    <message>
+        <source>ID-1 Пластиковая карта (8,56x5,398)</source>
+        <translation>ID-1 plastic card (8.56x5.398)</translation>
+    </message>
+    <message>
+        <source>ID-2 (10,5x7,4)</source>
+        <translation>ID-2 (10.5x7.4)</translation>
+    </message>
+    <message>
+        <source>ID-3 (12,5x8,8)</source>
+        <translation>ID-3 (12.5x8.8)</translation>
+    </message>
+    <message>
+        <source>Конверты</source>
+        <translation>Envelopes</translation>
+    </message>
+    <message>
+        <source>C6 (16,2x11,4)</source>
+        <translation>C6 (16.2x11.4)</translation>
+    </message>
+    <message>
+        <source>DL (22x11)</source>
+        <translation>DL (22x11)</translation>
+    </message>
+    <message>
+        <source>C6/C5 (22,9x11,4)</source>
+        <translation>C6/C5 (22.9x11.4)</translation>
+    </message>
+    <message>
+        <source>C5 (22,9x16,2)</source>
+        <translation>C5 (22.9x16.2)</translation>
+    </message>
+    <message>
+        <source>C4 (32,4x22,9)</source>
+        <translation>C4 (32.4x22.9)</translation>
+    </message>
+    <message>
+        <source>C3 (45,8x32,4)</source>
+        <translation>C3 (45.8x32.4)</translation>
+    </message>
+    <message>
+        <source>B6 (17,6x12,5)</source>
+        <translation>B6 (17.6x12.5)</translation>
+    </message>
+    <message>
+        <source>B5 (25x17,6)</source>
+        <translation>B5 (25x17.6)</translation>
+    </message>
+    <message>
+        <source>B4 (35,3x25)</source>
+        <translation>B4 (35.3x25)</translation>
+    </message>
+    <message>
+        <source>E4 (40x28)</source>
+        <translation>E4 (40x28)</translation>
+    </message>
+    <message>
+        <source>CD-DVD обложки</source>
+        <translation>CD and DVD covers</translation>
+    </message>
+    <message>
+        <source>CD Простая коробка (12,15x12,05)</source>
+        <translation>CD simple case (12.15x12.05)</translation>
+    </message>
+    <message>
+        <source>CD Вставка (15,0x14,85)</source>
+        <translation>CD insert (15.0x14.85)</translation>
+    </message>
+    <message>
+        <source>CD Вкладыш в Slib Вох 2 полосы (12,0x12,0)
+
+
+</source>
+        <translation>CD slim box booklet, 2 panels (12.0x12.0)</translation>
+    </message>
+    <message>
+        <source>CD Вкладыш в Slib Вох 4 полосы (24,0x12,0)
+
+
+</source>
+        <translation>CD slim box booklet, 4 panels (24.0x12.0)</translation>
+    </message>
+    <message>
+        <source>CD Инлей Jewel Вох (15,1x11,8)</source>
+        <translation>CD jewel box inlay (15.1x11.8)</translation>
+    </message>
+    <message>
+        <source>Мини CD Передняя (8,8x8,99)</source>
+        <translation>Mini CD front (8.8x8.99)</translation>
+    </message>
+    <message>
+        <source>Мини CD Задняя (11,0x8,99)</source>
+        <translation>Mini CD back (11.0x8.99)</translation>
+    </message>
+    <message>
+        <source>DVD Вох 7мм. (26,8x18,5)</source>
+        <translation>DVD box 7 mm (26.8x18.5)</translation>
+    </message>
+    <message>
+        <source>DVD Вох 9мм.(27,0x18,5)</source>
+        <translation>DVD box 9 mm (27.0x18.5)</translation>
+    </message>
+    <message>
+        <source>DVD Вох 14мм.(27,5x18,5)</source>
+        <translation>DVD box 14 mm (27.5x18.5)</translation>
+    </message>
+    <message>
+        <source>DVD Внутринний буклет (12,0x18,0)</source>
+        <translation>DVD inner booklet (12.0x18.0)</translation>
+    </message>
+    <message>
+        <source>Форматы ряда А</source>
+        <translation>A series</translation>
+    </message>
+    <message>
+        <source>A0 (84,1x118,9)</source>
+        <translation>A0 (84.1x118.9)</translation>
+    </message>
+    <message>
+        <source>A1 (59,4x84,1)</source>
+        <translation>A1 (59.4x84.1)</translation>
+    </message>
+    <message>
+        <source>A2 (42x59,4)</source>
+        <translation>A2 (42x59.4)</translation>
+    </message>
+    <message>
+        <source>A3 (29,7x42)</source>
+        <translation>A3 (29.7x42)</translation>
+    </message>
+    <message>
+        <source>A4 (21x29,7)</source>
+        <translation>A4 (21x29.7)</translation>
+    </message>
+    <message>
+        <source>A5 (14,8x21,0)</source>
+        <translation>A5 (14.8x21.0)</translation>
+    </message>
+    <message>
+        <source>A6 (10,5x14,8)</source>
+        <translation>A6 (10.5x14.8)</translation>
+    </message>
+    <message>
+        <source>A7 (7,4x10,5)</source>
+        <translation>A7 (7.4x10.5)</translation>
+    </message>
+    <message>
+        <source>A8 (5,2x7,4)</source>
+        <translation>A8 (5.2x7.4)</translation>
+    </message>
+    <message>
+        <source>A9 (3,7x5,2)</source>
+        <translation>A9 (3.7x5.2)</translation>
+    </message>
+    <message>
+        <source>Форматы ряда B</source>
+        <translation>B series</translation>
+    </message>
+    <message>
+        <source>В0 (100x141,4)</source>
+        <translation>B0 (100x141.4)</translation>
+    </message>
+    <message>
+        <source>В1 (70,7x100)</source>
+        <translation>B1 (70.7x100)</translation>
+    </message>
+    <message>
+        <source>B2 (50x70,7)</source>
+        <translation>B2 (50x70.7)</translation>
+    </message>
+    <message>
+        <source>B3 (35,3x50)</source>
+        <translation>B3 (35.3x50)</translation>
+    </message>
+    <message>
+        <source>B4 (25x35,3)</source>
+        <translation>B4 (25x35.3)</translation>
+    </message>
+    <message>
+        <source>B5 (17,6x25)</source>
+        <translation>B5 (17.6x25)</translation>
+    </message>
+    <message>
+        <source>B6 (12,5x17,6)</source>
+        <translation>B6 (12.5x17.6)</translation>
+    </message>
+    <message>
+        <source>B7 (8,8x12,5)</source>
+        <translation>B7 (8.8x12.5)</translation>
+    </message>
+    <message>
+        <source>B8 (6,2x8,8)</source>
+        <translation>B8 (6.2x8.8)</translation>
+    </message>
+    <message>
+        <source>B9 (4,4x6,2)</source>
+        <translation>B9 (4.4x6.2)</translation>
+    </message>
+    <message>
+        <source>B10 (3,1x4,4)</source>
+        <translation>B10 (3.1x4.4)</translation>
+    </message>
+    <message>
+        <source>B11 (2,2x3,1)</source>
+        <translation>B11 (2.2x3.1)</translation>
+    </message>
+    <message>
+        <source>Форматы ряда C</source>
+        <translation>C series</translation>
+    </message>
+    <message>
+        <source>C0 (91,7x129,7)</source>
+        <translation>C0 (91.7x129.7)</translation>
+    </message>
+    <message>
+        <source>C1 (64,8x91,7)</source>
+        <translation>C1 (64.8x91.7)</translation>
+    </message>
+    <message>
+        <source>C2 (45,8x64,8)</source>
+        <translation>C2 (45.8x64.8)</translation>
+    </message>
+    <message>
+        <source>C3 (32,4x45,8)</source>
+        <translation>C3 (32.4x45.8)</translation>
+    </message>
+    <message>
+        <source>C4 (22,9x32,4)</source>
+        <translation>C4 (22.9x32.4)</translation>
+    </message>
+    <message>
+        <source>C5 (16,2x22,9)</source>
+        <translation>C5 (16.2x22.9)</translation>
+    </message>
+    <message>
+        <source>C6 (11,4x16,2)</source>
+        <translation>C6 (11.4x16.2)</translation>
+    </message>
+    <message>
+        <source>C7 (8,1x11,4)</source>
+        <translation>C7 (8.1x11.4)</translation>
+    </message>
+    <message>
+        <source>C8 (5,7x8,1)</source>
+        <translation>C8 (5.7x8.1)</translation>
+    </message>
+    <message>
+        <source>Североамериканский стандарт</source>
+        <translation>North American sizes</translation>
+    </message>
+    <message>
+        <source>Letter (21,6x27,9)</source>
+        <translation>Letter (21.6x27.9)</translation>
+    </message>
+    <message>
+        <source>Legal (21,6x35,6)</source>
+        <translation>Legal (21.6x35.6)</translation>
+    </message>
+    <message>
+        <source>Ledger (43,2x27,9)</source>
+        <translation>Ledger (43.2x27.9)</translation>
+    </message>
+    <message>
+        <source>Tabloid (27,9x43,2)</source>
+        <translation>Tabloid (27.9x43.2)</translation>
+    </message>
+    <message>
+        <source>ANSI C (43,2x55,9)</source>
+        <translation>ANSI C (43.2x55.9)</translation>
+    </message>
+    <message>
+        <source>ANSI D (55,9x86,4)</source>
+        <translation>ANSI D (55.9x86.4)</translation>
+    </message>
+    <message>
+        <source>ANSI E (86,4x111,8)</source>
+        <translation>ANSI E (86.4x111.8)</translation>
+    </message>
+    <message>
+        <source>Размер не найден в названии «%1»: нужен вид «(ширина x высота)».</source>
+        <translation>No size in the name &quot;%1&quot;: it needs the form &quot;(width x height)&quot;.</translation>
+    </message>
+    <message>
+        <source>«%1» не является правильным числом.</source>
+        <translation>&quot;%1&quot; is not a valid number.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Сохранить </source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в файле проекта</source>
+        <translation>Save the changes in the project file</translation>
+    </message>
+    <message>
+        <source>Сохранить как...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Создать проект</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Вывести результат проекта</source>
+        <translation>Output the project</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Объекты</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Создать QR код</source>
+        <translation>New QR code</translation>
+    </message>
+    <message>
+        <source>Создать группу объектов</source>
+        <translation>New group of objects</translation>
+    </message>
+    <message>
+        <source>Создать текст (надпись)</source>
+        <translation>New text (label)</translation>
+    </message>
+    <message>
+        <source>Создать изображение</source>
+        <translation>New picture</translation>
+    </message>
+    <message>
+        <source>Создать фигуру</source>
+        <translation>New shape</translation>
+    </message>
+    <message>
+        <source>Создать линию</source>
+        <translation>New line</translation>
+    </message>
+    <message>
+        <source>Видимость объекта</source>
+        <translation>Object visibility</translation>
+    </message>
+    <message>
+        <source>Вырезать элемент</source>
+        <translation>Cut element</translation>
+    </message>
+    <message>
+        <source>Копировать элемент</source>
+        <translation>Copy element</translation>
+    </message>
+    <message>
+        <source>Вставить элемент</source>
+        <translation>Paste element</translation>
+    </message>
+    <message>
+        <source>Дублировать элемент</source>
+        <translation>Duplicate element</translation>
+    </message>
+    <message>
+        <source>Страница</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Обрезка краев</source>
+        <translation>Trim edges</translation>
+    </message>
+    <message>
+        <source>Обрезка краев страницы</source>
+        <translation>Trim the edges of the page</translation>
+    </message>
+    <message>
+        <source>Фон страницы</source>
+        <translation>Page background</translation>
+    </message>
+    <message>
+        <source>Установка стандартного размера страницы</source>
+        <translation>Standard page size</translation>
+    </message>
+    <message>
+        <source>Сервис</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Тема интерфейса</source>
+        <translation>Interface theme</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Параметры принтера</source>
+        <translation>Printer settings</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Web-сайт Quillora_QR</source>
+        <translation>Quillora_QR web site</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Установка параметров принтера по умолчанию</source>
+        <translation>Default printer settings</translation>
+    </message>
+    <message>
+        <source>Проект</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Настройка</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Создание </source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Изображение</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Создать текст</source>
+        <translation>New text</translation>
+    </message>
+    <message>
+        <source>Фигура</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Линия</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>QR код</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Создать группу объединенных объектов</source>
+        <translation>New group of joined objects</translation>
+    </message>
+    <message>
+        <source>Изменение </source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Порядок</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Положение объекта относительно других</source>
+        <translation>Position of the object among the others</translation>
+    </message>
+    <message>
+        <source>Лист</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>Тип штриховки фигуры</source>
+        <translation>Fill pattern of the shape</translation>
+    </message>
+    <message>
+        <source>Стиль контура фигуры</source>
+        <translation>Outline style of the shape</translation>
+    </message>
+    <message>
+        <source>Лист (страница)</source>
+        <translation>Sheet (page)</translation>
+    </message>
+    <message>
+        <source>Лист документа</source>
+        <translation>Document sheet</translation>
+    </message>
+    <message>
+        <source>Толщина линии</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>  Фон   </source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Изменение фона листа</source>
+        <translation>Change the sheet background</translation>
+    </message>
+    <message>
+        <source>Стандарт</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Выбор из стандартных размеров листа</source>
+        <translation>Choose a standard sheet size</translation>
+    </message>
+    <message>
+        <source>Отступы (см)</source>
+        <translation>Margins (cm)</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Изменение размеров листа</source>
+        <translation>Resize the sheet</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Сохранение проекта</source>
+        <translation>Saving the project</translation>
+    </message>
+    <message>
+        <source>Открытый проект был изменен</source>
+        <translation>The open project was changed</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Шифрование проекта</source>
+        <translation>Project encryption</translation>
+    </message>
+    <message>
+        <source>Шифр </source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Шифр (повторный ввод)</source>
+        <translation>Key (again)</translation>
+    </message>
+    <message>
+        <source>Включить шифрование</source>
+        <translation>Turn encryption on</translation>
+    </message>
+</context>
+<context>
+    <name>TPicture</name>
+    <message>
+        <source>пустые данные рисунка</source>
+        <translation>empty picture data</translation>
+    </message>
+    <message>
+        <source>данные не являются рисунком формата %1</source>
+        <translation>the data are not a picture in the %1 format</translation>
+    </message>
+    <message>
+        <source>размер рисунка не читается (%1)</source>
+        <translation>the size of the picture cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>рисунок %1×%2 пикселей больше допустимого (%3 Мпикс)</source>
+        <translation>the picture of %1×%2 pixels is larger than allowed (%3 Mpx)</translation>
+    </message>
+    <message>
+        <source>рисунок %1×%2 пикселей слишком велик, чтобы прочитать его в этом формате (предел %3 МБ)</source>
+        <translation>the picture of %1×%2 pixels is too large to read in this format (the limit is %3 MB)</translation>
+    </message>
+    <message>
+        <source>рисунок повреждён или не читается (%1)</source>
+        <translation>the picture is damaged or cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>класс рисунка «%1» не поддерживается</source>
+        <translation>the picture class &quot;%1&quot; is not supported</translation>
+    </message>
+    <message>
+        <source>формат рисунка не распознан: поддерживаются JPEG, BMP, XPM, PNG, PBM/PGM/PPM, TIFF, GIF и ICO</source>
+        <translation>the picture format is not recognised: JPEG, BMP, XPM, PNG, PBM/PGM/PPM, TIFF, GIF and ICO are supported</translation>
+    </message>
+    <message>
+        <source>нет рисунка</source>
+        <translation>no picture</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Не удалось открыть файл &quot;%1&quot;: %2</source>
+        <translation>Could not open the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; слишком большой для надписи (больше 10 МБ)</source>
+        <translation>The file &quot;%1&quot; is too large for a text (over 10 MB)</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2</source>
+        <translation>Could not read the file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Tree</name>
+    <message>
+        <source>Проект</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
+</context>
+</TS>
