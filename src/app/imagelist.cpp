@@ -14,15 +14,20 @@ constexpr int kSide = 32;
 struct ThemeIcon {
     int index;
     const char* theme;
-    const char* glyph;
+    const char* glyph;          // drawn when the theme has no icon of this name
+    QIcon (*drawn)() = nullptr; // drawn instead of a glyph where no common font has one
 };
 
-// Standard actions: theme name and the glyph drawn when the theme has none.
+QIcon printerIcon();
+QIcon cropIcon();
+
+// Standard actions: theme name and what is drawn when the theme has none. The glyphs are ones
+// the common DejaVu fonts have.
 constexpr ThemeIcon kThemeIcons[] = {
     {5, "edit-select-all", "▣"},
     {13, "edit-delete", "✕"},
     {22, "format-fill-color", "▇"},
-    {23, "edit-copy", "⧉"},
+    {23, "edit-copy", "❐"},
     {24, "edit-cut", "✂"},
     {25, "edit-undo", "↶"},
     {29, "preferences-desktop-font", "A"},
@@ -37,7 +42,7 @@ constexpr ThemeIcon kThemeIcons[] = {
     {163, "dialog-ok-apply", "✔"},
     {101, "document-new", "✚"},
     {102, "document-save", "⬇"},
-    {103, "document-print", "⎙"},
+    {103, "document-print", "", printerIcon},
     {104, "help-contents", "?"},
     {105, "edit-undo", "↶"},
     {106, "edit-redo", "↷"},
@@ -47,8 +52,8 @@ constexpr ThemeIcon kThemeIcons[] = {
     {110, "view-visible", "◉"},
     {111, "edit-delete", "✕"},
     {112, "document-export", "⇪"},
-    {113, "application-exit", "⏻"},
-    {114, "edit-copy", "⧉"},
+    {113, "application-exit", "⎋"},
+    {114, "edit-copy", "❐"},
     {115, "go-top", "⇈"},
     {116, "go-bottom", "⇊"},
     {117, "zoom-fit-best", "⤡"},
@@ -61,10 +66,8 @@ constexpr ThemeIcon kThemeIcons[] = {
     {124, "", "▭"},
     {125, "", "▬"},
     {126, "", "▮"},
-    {127, "transform-crop", "⌗"},
+    {127, "transform-crop", "", cropIcon},
     {128, "text-html", "<>"},
-    {129, "document-print", "⎙"},
-    {130, "", "⚿"},
     {177, "x-office-spreadsheet", "▦"},
 };
 
@@ -201,6 +204,36 @@ QIcon bevelIcon(TBevelShape shape, TBevelStyle style) {
     return QIcon(pm);
 }
 
+// A printer with a sheet coming out of it.
+QIcon printerIcon() {
+    QPixmap pm = canvas();
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 80, 110), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9, 3, 14, 8)); // the paper waiting at the back
+    p.setBrush(QColor(120, 140, 170));
+    p.drawRoundedRect(QRectF(3, 10, 26, 12), 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(8, 18, 16, 11)); // the printed sheet
+    p.setPen(QPen(QColor(120, 140, 170), 1));
+    for (double y = 22; y < 28; y += 3)
+        p.drawLine(QPointF(11, y), QPointF(21, y));
+    return QIcon(pm);
+}
+
+// Crop marks at two corners around a dashed picture area.
+QIcon cropIcon() {
+    QPixmap pm = canvas();
+    QPainter p(&pm);
+    p.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
+    p.drawRect(8, 8, 16, 16);
+    p.setPen(QPen(QColor(40, 60, 90), 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawPolyline(QPolygon({QPoint(8, 2), QPoint(8, 24), QPoint(30, 24)}));
+    p.drawPolyline(QPolygon({QPoint(2, 8), QPoint(24, 8), QPoint(24, 30)}));
+    return QIcon(pm);
+}
+
 // A small symbol made of squares, like the finder patterns of a QR code.
 QIcon qrIcon(const QColor& accent) {
     QPixmap pm = canvas();
@@ -265,8 +298,11 @@ QIcon buildIcon(int index) {
         return icon;
     if (const ThemeIcon* t = themeIcon(index)) {
         const QIcon themed = *t->theme ? QIcon::fromTheme(QLatin1String(t->theme)) : QIcon();
-        return themed.isNull() ? glyphIcon(QString::fromUtf8(t->glyph), QColor(90, 110, 140))
-                               : themed;
+        if (!themed.isNull())
+            return themed;
+        if (t->drawn)
+            return t->drawn();
+        return glyphIcon(QString::fromUtf8(t->glyph), QColor(90, 110, 140));
     }
     // An index without a picture of its own: a plain document sheet, never a number.
     return sheetIcon(21, 29.7);
