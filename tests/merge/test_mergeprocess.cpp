@@ -1,27 +1,9 @@
 // The merge as a separate process, as scripts call it: exit codes and messages on standard error.
 #include "core/mergekit.h"
+#include "support/programrun.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-
-struct ProgramRun {
-    int exit = -1;
-    QString out, err;
-};
-
-ProgramRun runProgram(const QStringList& args) {
-    QProcess program;
-    program.start(QStringLiteral(QLR_APP_PATH), args);
-    program.waitForFinished(120000);
-    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-            QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError())};
-}
-
-} // namespace
 
 TEST(MergeProcess, ExitCodesAndRowMessages) {
     QTemporaryDir dir;
@@ -34,7 +16,7 @@ TEST(MergeProcess, ExitCodesAndRowMessages) {
     const ProgramRun done =
         runProgram({QStringLiteral("--export"), dir.filePath(QStringLiteral("all.pdf")), project,
                     QStringLiteral("--merge"), dir.filePath(QStringLiteral("guests.csv"))});
-    EXPECT_EQ(done.exit, 3) << done.err.toStdString();
+    EXPECT_EQ(done.exitCode, 3) << done.err.toStdString();
     EXPECT_TRUE(done.err.contains(QStringLiteral("строка данных 10: "))) << done.err.toStdString();
     EXPECT_EQ(done.out, QStringLiteral("Карточек записано: 10, строк пропущено: 1\n"));
     EXPECT_EQ(pdfPageCount(dir.filePath(QStringLiteral("all.pdf"))), 1);
@@ -44,17 +26,17 @@ TEST(MergeProcess, ExitCodesAndRowMessages) {
         runProgram({QStringLiteral("--export"), dir.filePath(QStringLiteral("{#}.png")), project,
                     QStringLiteral("--merge"), dir.filePath(QStringLiteral("guests.csv")),
                     QStringLiteral("--verify")});
-    EXPECT_EQ(verified.exit, 3) << verified.err.toStdString();
+    EXPECT_EQ(verified.exitCode, 3) << verified.err.toStdString();
     EXPECT_EQ(verified.out.count(QStringLiteral(": OK ")), 10) << verified.out.toStdString();
 
     const ProgramRun missing =
         runProgram({QStringLiteral("--merge"), dir.filePath(QStringLiteral("none.csv")),
                     QStringLiteral("--export"), dir.filePath(QStringLiteral("x.pdf")), project});
-    EXPECT_EQ(missing.exit, 1);
+    EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("none.csv")));
 
     const ProgramRun wrong =
         runProgram({QStringLiteral("--merge"), dir.filePath(QStringLiteral("guests.csv")),
                     QStringLiteral("--export"), dir.filePath(QStringLiteral("x.pdf"))});
-    EXPECT_EQ(wrong.exit, 2);
+    EXPECT_EQ(wrong.exitCode, 2);
 }

@@ -9,38 +9,13 @@
 #include "sheet/sheet.h"
 #include "storage/ciphercommand.h"
 #include "support/editorfixture.h"
+#include "support/programrun.h"
 
 #include <QFile>
-#include <QProcess>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-struct ProgramRun {
-    int exitCode = -1;
-    QString errors;
-    QString output;
-};
-
-// Runs the real program with `args`, without a display and without a key in the environment
-// unless `key` is given.
-ProgramRun runProgram(const QStringList& args, const QByteArray& key = {}) {
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(u"QUILLORA_KEY"_s);
-    env.remove(u"QT_QPA_PLATFORM"_s); // the export needs no display of its own
-    env.remove(u"DISPLAY"_s);
-    if (!key.isEmpty())
-        env.insert(u"QUILLORA_KEY"_s, QString::fromUtf8(key));
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(QLR_APP_PATH), args);
-    if (!program.waitForFinished(120000))
-        return {};
-    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-            QString::fromLocal8Bit(program.readAllStandardError()),
-            QString::fromUtf8(program.readAllStandardOutput())};
-}
 
 // Runs the real program's command-line export.
 ProgramRun exportWithProgram(const QString& out, const QString& project,
@@ -122,11 +97,11 @@ TEST_F(ExportTest, CommandLineExportGivesTheSamePixelsAsOutput) {
 
     const QString out = platform->tempPath(u"every.png"_s);
     const ProgramRun run = exportWithProgram(out, project);
-    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(QImage(out).convertToFormat(QImage::Format_RGB32), shown);
 
     const ProgramRun page = exportWithProgram(platform->tempPath(u"every.html"_s), project);
-    ASSERT_EQ(page.exitCode, 0) << page.errors.toStdString();
+    ASSERT_EQ(page.exitCode, 0) << page.err.toStdString();
     EXPECT_TRUE(QFile::exists(platform->tempPath(u"every_files/image1.jpg"_s)));
 }
 
@@ -139,7 +114,7 @@ TEST_F(ExportTest, BadInputFailsClearlyAndLeavesTheOutputAlone) {
 
     const ProgramRun missing = exportWithProgram(out, platform->tempPath(u"nothing.qlrdoc"_s));
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_TRUE(missing.errors.contains(u"nothing.qlrdoc"_s)) << missing.errors.toStdString();
+    EXPECT_TRUE(missing.err.contains(u"nothing.qlrdoc"_s)) << missing.err.toStdString();
 
     const QString damaged = platform->tempPath(u"damaged.qlrdoc"_s);
     QFile bad(damaged);
@@ -151,7 +126,7 @@ TEST_F(ExportTest, BadInputFailsClearlyAndLeavesTheOutputAlone) {
     const QString project = save(u"plain.qlrdoc"_s);
     const ProgramRun format = exportWithProgram(platform->tempPath(u"out.gif"_s), project);
     EXPECT_EQ(format.exitCode, 1);
-    EXPECT_TRUE(format.errors.contains(u"out.gif"_s));
+    EXPECT_TRUE(format.err.contains(u"out.gif"_s));
     EXPECT_EQ(exportWithProgram(out, project, "").exitCode, 0); // a good run replaces it
 
     QFile after(out);
@@ -178,7 +153,7 @@ TEST_F(ExportTest, WrongCommandLinesExitWithTwo) {
     for (const auto& c : cases) {
         const ProgramRun run = runProgram(c.args);
         EXPECT_EQ(run.exitCode, 2) << c.args.join(u' ').toStdString();
-        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.mentions))) << run.errors.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.mentions))) << run.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(out));
     // Options in another order than the usage line shows.
@@ -192,12 +167,12 @@ TEST_F(ExportTest, ProjectWithAUserKeyNeedsItInTheEnvironment) {
     const QString out = platform->tempPath(u"secret.jpg"_s);
     const ProgramRun without = exportWithProgram(out, project);
     EXPECT_EQ(without.exitCode, 1);
-    EXPECT_TRUE(without.errors.contains(u"QUILLORA_KEY"_s));
+    EXPECT_TRUE(without.err.contains(u"QUILLORA_KEY"_s));
     EXPECT_FALSE(QFile::exists(out));
     EXPECT_EQ(exportWithProgram(out, project, "другой").exitCode, 1);
     EXPECT_FALSE(QFile::exists(out));
     const ProgramRun with = exportWithProgram(out, project, "секрет-42");
-    ASSERT_EQ(with.exitCode, 0) << with.errors.toStdString();
+    ASSERT_EQ(with.exitCode, 0) << with.err.toStdString();
     EXPECT_EQ(QImage(out).size(), f().sheetSize());
 }
 
@@ -216,16 +191,16 @@ TEST_F(ExportTest, DocumentsPicturesAtAResolutionAndImposedPages) {
     // Vectors are not read back as a picture: a document's symbols are checked as the sheet
     // check does, with its lines and exit code.
     const ProgramRun sheetCheck = runProgram({u"--verify"_s, project});
-    ASSERT_FALSE(sheetCheck.output.isEmpty()) << sheetCheck.errors.toStdString();
+    ASSERT_FALSE(sheetCheck.out.isEmpty()) << sheetCheck.err.toStdString();
     for (const QString& document : {pdf, svg}) {
         const ProgramRun checked = runProgram({u"--export"_s, document, project, u"--verify"_s});
-        EXPECT_EQ(checked.exitCode, sheetCheck.exitCode) << checked.errors.toStdString();
-        EXPECT_EQ(checked.output, sheetCheck.output);
+        EXPECT_EQ(checked.exitCode, sheetCheck.exitCode) << checked.err.toStdString();
+        EXPECT_EQ(checked.out, sheetCheck.out);
     }
 
     const QString png = platform->tempPath(u"fine.png"_s);
     const ProgramRun fine = runProgram({u"--dpi"_s, u"300"_s, u"--export"_s, png, project});
-    ASSERT_EQ(fine.exitCode, 0) << fine.errors.toStdString();
+    ASSERT_EQ(fine.exitCode, 0) << fine.err.toStdString();
     const QImage picture(png);
     EXPECT_EQ(picture.size(), QSize(1181, 787));
     EXPECT_EQ(picture.dotsPerMeterX(), 11811);
@@ -235,7 +210,7 @@ TEST_F(ExportTest, DocumentsPicturesAtAResolutionAndImposedPages) {
     const ProgramRun imposed =
         runProgram({u"--export"_s, page, project, u"--layout"_s, u"1"_s, u"--page"_s, u"a4"_s,
                     u"--landscape"_s, u"--margins"_s, u"1,1,1,1"_s});
-    ASSERT_EQ(imposed.exitCode, 0) << imposed.errors.toStdString();
+    ASSERT_EQ(imposed.exitCode, 0) << imposed.err.toStdString();
     EXPECT_TRUE(runTool(u"pdfinfo"_s, {page}).out.contains("842 x 595 pts (A4)"));
     EXPECT_EQ(
         QString::fromUtf8(runTool(u"pdftotext"_s, {page, u"-"_s}).out).count(u"Визитка Quillora"_s),
@@ -257,7 +232,7 @@ TEST_F(ExportTest, WrongResolutionOrPageOptionsExitWithTwo) {
     for (const auto& c : cases) {
         const ProgramRun run = runProgram(QStringList{u"--export"_s, png, project} + c.args);
         EXPECT_EQ(run.exitCode, 2) << c.args.join(u' ').toStdString();
-        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.mentions))) << run.errors.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.mentions))) << run.err.toStdString();
     }
     const struct {
         QStringList args;
@@ -272,7 +247,7 @@ TEST_F(ExportTest, WrongResolutionOrPageOptionsExitWithTwo) {
     for (const auto& c : pdfCases) {
         const ProgramRun run = runProgram(QStringList{u"--export"_s, pdf, project} + c.args);
         EXPECT_EQ(run.exitCode, 2) << c.args.join(u' ').toStdString();
-        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.mentions))) << run.errors.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.mentions))) << run.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(png));
     EXPECT_FALSE(QFile::exists(pdf));

@@ -4,9 +4,9 @@
 #include "storage/core/classcodec.h"
 #include "storage/core/projectfile.h"
 #include "storage/core/projectkey.h"
+#include "support/programrun.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,24 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct ProgramResult {
-    int exitCode = -1; // -1: did not finish within a minute, or crashed
-    QString errors;
-};
-
-ProgramResult exportProgram(const QString& out, const QString& project) {
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(u"QUILLORA_KEY"_s);
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(QLR_APP_PATH), {u"--export"_s, out, project});
-    if (!program.waitForFinished(60000)) {
-        program.kill();
-        program.waitForFinished();
-        return {};
-    }
-    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-            QString::fromLocal8Bit(program.readAllStandardError())};
+ProgramRun exportProgram(const QString& out, const QString& project) {
+    return runProgram({u"--export"_s, out, project});
 }
 
 } // namespace
@@ -65,11 +49,11 @@ TEST(ExportRefusals, PipesDevicesAndDamagedFilesEndWithAReason) {
                  {cut, u"повреждён"_s}};
     const QString out = dir.filePath(u"x.png"_s);
     for (const auto& c : cases) {
-        const ProgramResult result = exportProgram(out, c.project);
+        const ProgramRun result = exportProgram(out, c.project);
         EXPECT_EQ(result.exitCode, 1) << c.project.toStdString();
-        EXPECT_TRUE(result.errors.contains(c.words) && result.errors.contains(c.project))
-            << result.errors.toStdString();
-        EXPECT_FALSE(result.errors.contains(u"QUILLORA_KEY"_s)) << result.errors.toStdString();
+        EXPECT_TRUE(result.err.contains(c.words) && result.err.contains(c.project))
+            << result.err.toStdString();
+        EXPECT_FALSE(result.err.contains(u"QUILLORA_KEY"_s)) << result.err.toStdString();
         EXPECT_FALSE(QFile::exists(out));
     }
 }

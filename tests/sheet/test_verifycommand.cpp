@@ -3,39 +3,13 @@
 #include "document/tree.h"
 #include "qr/core/qrkinds.h"
 #include "qr/qrfixture.h"
+#include "support/programrun.h"
 
 #include <QAction>
 #include <QFile>
-#include <QProcess>
 #include <QTreeWidgetItem>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-struct ProgramRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// The program without a display, a key or a language of the environment.
-ProgramRun runProgram(const QStringList& args) {
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QUILLORA_KEY", "QT_QPA_PLATFORM", "DISPLAY"})
-        env.remove(QString::fromLatin1(name));
-    env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(QLR_APP_PATH), args);
-    if (!program.waitForFinished(120000))
-        return {};
-    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-            QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError())};
-}
-
-} // namespace
 
 class VerifyCommandTest : public QrFixture {
   protected:
