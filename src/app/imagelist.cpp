@@ -68,6 +68,8 @@ constexpr ThemeIcon kThemeIcons[] = {
     {126, "", "▮"},
     {127, "transform-crop", "", cropIcon},
     {128, "text-html", "<>"},
+    {129, "document-print", "", printerIcon},
+    {130, "", "▭"},
     {177, "x-office-spreadsheet", "▦"},
 };
 
@@ -292,18 +294,21 @@ const ThemeIcon* themeIcon(int index) {
     return nullptr;
 }
 
+QIcon standardIcon(const ThemeIcon& t) {
+    const QIcon themed = *t.theme ? QIcon::fromTheme(QLatin1String(t.theme)) : QIcon();
+    if (!themed.isNull())
+        return themed;
+    if (t.drawn)
+        return t.drawn();
+    return glyphIcon(QString::fromUtf8(t.glyph), QColor(90, 110, 140));
+}
+
 QIcon buildIcon(int index) {
     QIcon icon = kindIcon(index);
     if (!icon.isNull())
         return icon;
-    if (const ThemeIcon* t = themeIcon(index)) {
-        const QIcon themed = *t->theme ? QIcon::fromTheme(QLatin1String(t->theme)) : QIcon();
-        if (!themed.isNull())
-            return themed;
-        if (t->drawn)
-            return t->drawn();
-        return glyphIcon(QString::fromUtf8(t->glyph), QColor(90, 110, 140));
-    }
+    if (const ThemeIcon* t = themeIcon(index))
+        return standardIcon(*t);
     // An index without a picture of its own: a plain document sheet, never a number.
     return sheetIcon(21, 29.7);
 }
@@ -314,6 +319,12 @@ QIcon imageListIcon(int index) {
     if (index < 0)
         return {};
     return buildIcon(index);
+}
+
+QIcon actionIcon(int index) {
+    if (const ThemeIcon* t = themeIcon(index))
+        return standardIcon(*t);
+    return imageListIcon(index);
 }
 
 bool imageListHasPicture(int index) {

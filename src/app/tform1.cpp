@@ -55,7 +55,7 @@ TForm1::~TForm1() {
 
 void TForm1::buildActions() {
     for (const CommandRow& row : commandTable()) {
-        auto* a = new QAction(imageListIcon(row.image), tableText(row.caption), this);
+        auto* a = new QAction(actionIcon(row.image), tableText(row.caption), this);
         const QString name = QString::fromLatin1(row.name);
         a->setObjectName(name);
         a->setToolTip(tableText(row.hint));

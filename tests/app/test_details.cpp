@@ -45,6 +45,12 @@ TEST_F(Details, EveryImageIndexInUseHasAPictureOfItsOwn) {
     // Patterns are told apart by their pictures.
     EXPECT_NE(imageListIcon(77).pixmap(32).toImage(), imageListIcon(79).pixmap(32).toImage());
     EXPECT_NE(imageListIcon(99).pixmap(32).toImage(), imageListIcon(100).pixmap(32).toImage());
+    // Commands whose index is also a QR kind show the command, not the kind: "Принтер" (129) is
+    // no link symbol, "В html" (128) no free-text symbol, "В буфер" (23) no group.
+    for (auto [action, kind] : {std::pair{"Action54", 129}, {"Action51", 128}, {"Action47", 23}})
+        EXPECT_NE(f().action(QLatin1String(action))->icon().pixmap(32).toImage(),
+                  imageListIcon(kind).pixmap(32).toImage())
+            << action;
 }
 
 TEST_F(Details, PayloadEditorsHaveTheEditButtons) {
