@@ -3,9 +3,11 @@
 #include "document/core/shapestyles.h"
 #include "platform/core/painters.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -313,18 +315,44 @@ QIcon buildIcon(int index) {
     return sheetIcon(21, 29.7);
 }
 
-} // namespace
+// Icons are made once per index and shared: many buttons, menu items and tree nodes show the
+// same picture, and a theme look-up or a drawing costs more than a copy. Interface thread only;
+// emptied when the application ends, before Qt's own icon machinery goes.
+struct IconCaches {
+    std::unordered_map<int, QIcon> pictures, actions;
+};
 
-QIcon imageListIcon(int index) {
-    if (index < 0)
-        return {};
-    return buildIcon(index);
+IconCaches& iconCaches() {
+    static IconCaches caches;
+    static const bool registered = [] {
+        qAddPostRoutine([] { iconCaches() = {}; });
+        return true;
+    }();
+    Q_UNUSED(registered);
+    return caches;
 }
 
-QIcon actionIcon(int index) {
+QIcon cached(std::unordered_map<int, QIcon>& cache, int index, QIcon (*make)(int)) {
+    auto it = cache.find(index);
+    if (it == cache.end())
+        it = cache.emplace(index, make(index)).first;
+    return it->second;
+}
+
+QIcon buildActionIcon(int index) {
     if (const ThemeIcon* t = themeIcon(index))
         return standardIcon(*t);
     return imageListIcon(index);
+}
+
+} // namespace
+
+QIcon imageListIcon(int index) {
+    return index < 0 ? QIcon() : cached(iconCaches().pictures, index, buildIcon);
+}
+
+QIcon actionIcon(int index) {
+    return index < 0 ? QIcon() : cached(iconCaches().actions, index, buildActionIcon);
 }
 
 bool imageListHasPicture(int index) {

@@ -31,7 +31,6 @@ QrDateEdit::QrDateEdit(QWidget* parent) : QWidget(parent) {
     button_->setFocusPolicy(Qt::NoFocus);
     row->addWidget(button_);
     connect(button_, &QToolButton::clicked, this, &QrDateEdit::openCalendar);
-    buildPopup();
 }
 
 void QrDateEdit::buildPopup() {
@@ -81,6 +80,8 @@ void QrDateEdit::setDate(const QDate& date) {
 }
 
 void QrDateEdit::openCalendar() {
+    if (!popup_)
+        buildPopup(); // on first use: a calendar costs more to build than the rest of the field
     // Only the pop-up shows today's date; the field stays as it is until "OK".
     calendar_->setSelectedDate(date_.isValid() ? date_ : QDate::currentDate());
     popup_->adjustSize();

@@ -28,7 +28,8 @@ class QrDateEdit : public QWidget {
     // Takes `date` as the user's choice: shows it and reports the change.
     void setDate(const QDate& date);
 
-    // Opens the calendar pop-up below the field, on the field's date or on today's date.
+    // Opens the calendar pop-up below the field, on the field's date or on today's date. The
+    // pop-up and its parts are made when it first opens; until then they are null.
     void openCalendar();
     QFrame* calendarPopup() const { return popup_; }
     QCalendarWidget* calendar() const { return calendar_; }
