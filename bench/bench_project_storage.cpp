@@ -10,31 +10,16 @@
 #include "storage/core/projectfile.h"
 #include "storage/core/projectkey.h"
 #include "storage/history.h"
+#include "support/photo.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QImageWriter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 QByteArray twelveMegapixelJpeg() {
-    QImage img(4000, 3000, QImage::Format_RGB32);
-    QRandomGenerator rng(5);
-    for (int y = 0; y < img.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            line[x] = qRgb((x / 7) & 255, (y / 5) & 255, rng.bounded(64) + ((x + y) & 127));
-    }
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buf, "jpeg");
-    writer.setQuality(90);
-    writer.write(img);
-    return bytes;
+    return noisyJpeg(QSize(4000, 3000));
 }
 
 storage::ProjectStream fiftyElements() {

@@ -2,10 +2,12 @@
 // on (the check waits for a pause in typing and runs on a worker; "no pause" hands a check to the
 // worker after every key, the worst case for the interface thread); one element check as the
 // worker runs it; the sheet check of an A4 sheet with 20 QR elements at each output resolution
-// (symbols are checked side by side on every core: wall time, and the CPU time of all threads).
+// (symbols are checked side by side on every core: wall time, and the CPU time of all threads),
+// and the same sheet over a 12-megapixel photo.
 #include "app/exsystem.h"
 #include "app/tform1.h"
 #include "document/tree.h"
+#include "platform/core/picturebudget.h"
 #include "platform/qtplatform.h"
 #include "qr/core/qrkinds.h"
 #include "qr/qreditors.h"
@@ -13,6 +15,7 @@
 #include "qr/qrscanwatch.h"
 #include "qr/tqrimage.h"
 #include "sheet/core/sheetscan.h"
+#include "support/photo.h"
 #include "support/qrscene.h"
 
 #include <QApplication>
@@ -129,6 +132,21 @@ void SheetCheckForBothOutputs(benchmark::State& state) {
         benchmark::DoNotOptimize(scanSheetForOutputs(scene));
 }
 BENCHMARK(SheetCheckForBothOutputs)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The same sheet over a 12-megapixel photo as its background, decoded for the size the sheet
+// shows it, as after opening the project.
+void SheetCheckOverAPhoto(benchmark::State& state) {
+    SheetScene scene = a4WithTwentySymbols();
+    const auto photo = TPicture::fromStored(noisyJpeg(), QStringLiteral("TJPEGImage"));
+    scene.Background = *photo->decodedFor(scene.Size, kPicturePixelBudget);
+    scene.BackgroundShown = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scanSheetForOutputs(scene));
+}
+BENCHMARK(SheetCheckOverAPhoto)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

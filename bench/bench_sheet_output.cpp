@@ -1,12 +1,14 @@
 // Sheet rendering and output: an A4 sheet with 50 elements of every kind drawn as the 76-dpi
 // picture (the yardstick of the others), as a PDF page and as a 300-dpi PNG; a business card
-// imposed 2 x 5 on an A4 PDF page; an A0 sheet written as PNG and JPEG. Peak resident memory of
-// the process is reported with the picture files (run one alone with --benchmark_filter to read
-// its own peak).
+// imposed 2 x 5 on an A4 PDF page, with small pictures and with a 12-megapixel photo; an A0 sheet
+// written as PNG and JPEG. Peak resident memory of the process is reported with the picture files
+// (run one alone with --benchmark_filter to read its own peak).
+#include "platform/core/picturebudget.h"
 #include "qr/core/qrsymbol.h"
 #include "sheet/core/outputfiles.h"
 #include "sheet/core/sheetdocuments.h"
 #include "sheet/core/sheetrender.h"
+#include "support/photo.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -143,6 +145,26 @@ void BM_PdfCardsTwoByFiveOnA4(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PdfCardsTwoByFiveOnA4)->Unit(benchmark::kMillisecond);
+
+// The same page of cards whose picture is a 12-megapixel photo, decoded for the size the card
+// shows it, as after opening the project: a PDF keeps the photo's own pixels. The file's size is
+// reported too.
+void BM_PdfPhotoCardsTwoByFiveOnA4(benchmark::State& state) {
+    SheetScene scene = cardScene();
+    for (ControlRecord& control : scene.Elements)
+        if (auto* image = std::get_if<ImageProps>(&control.Props))
+            image->Picture = *TPicture::fromStored(noisyJpeg(), QStringLiteral("TJPEGImage"))
+                                  ->decodedFor(QSize(80, 55), kPicturePixelBudget);
+    const PageImposition page{QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}),
+                              {1, 1, 1, 1},
+                              FillMode::Maximal};
+    qsizetype bytes = 0;
+    for (auto _ : state)
+        bytes = imposedPdf(scene, page).size();
+    state.counters["pdf_MB"] = double(bytes) / (1 << 20);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PdfPhotoCardsTwoByFiveOnA4)->Unit(benchmark::kMillisecond);
 
 void BM_ExportA0(benchmark::State& state, const char* format) {
     SheetScene scene = a4Scene();

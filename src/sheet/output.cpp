@@ -136,7 +136,7 @@ void Output::toPictureFile() {
         answer->fileNames.first(), filterExtension(outputSaveFilter(), answer->filterIndex));
     const double dpi = namedDpi(panel.PictureResolution->currentData().toInt());
     // PDF and SVG draw the sheet as vectors, read as print reads them.
-    if (target.Format == "pdf" || target.Format == "svg")
+    if (isDocumentFormat(target.Format))
         scan_->beforePrint();
     QString error;
     if (!writeSheetOutput(outputScene_, target, dpi, &error, x_.platform.fileWriter()))

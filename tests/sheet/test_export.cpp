@@ -1,7 +1,6 @@
 #include "app/project.h"
 #include "document/tree.h"
 #include "document/treenodes.h"
-#include "pdftools.h"
 #include "platform/controls.h"
 #include "qr/tqrimage.h"
 #include "sheet/core/projectexport.h"
@@ -9,6 +8,7 @@
 #include "sheet/sheet.h"
 #include "storage/ciphercommand.h"
 #include "support/editorfixture.h"
+#include "support/pdftools.h"
 #include "support/programrun.h"
 
 #include <QFile>

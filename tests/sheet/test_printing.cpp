@@ -1,9 +1,9 @@
 #include "app/tform2.h"
 #include "document/tree.h"
-#include "pdftools.h"
 #include "platform/controls.h"
 #include "sheet/output.h"
 #include "support/editorfixture.h"
+#include "support/pdftools.h"
 
 #include <QAction>
 #include <QButtonGroup>

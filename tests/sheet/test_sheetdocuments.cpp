@@ -1,10 +1,11 @@
 // The sheet as PDF, SVG and high-resolution pictures, read back by independent readers:
 // poppler for PDF, Qt's SVG renderer, ZXing for the symbols.
-#include "pdftools.h"
+#include "platform/core/picturebudget.h"
 #include "qrcheck.h"
 #include "richscene.h"
 #include "sheet/core/outputfiles.h"
 #include "sheet/core/sheetdocuments.h"
+#include "support/pdftools.h"
 
 #include <QFile>
 #include <QSvgRenderer>
@@ -104,6 +105,29 @@ TEST_F(SheetDocuments, PdfKeepsSelectableTextEmbeddedFontsAndThePhotoAsLoaded) {
         QImage::fromData(rich->photoJpeg, "JPEG").convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(pictures[0].size(), original.size());
     EXPECT_LE(largestDifference(pictures[0], original), 1);
+}
+
+TEST_F(SheetDocuments, ImposedPageStoresThePhotoOnceForAllItsCopies) {
+    // As after opening a project: the photo decoded for the size it is shown at, so that a
+    // document, which keeps its own pixels, has to decode it again.
+    SheetScene scene = rich->scene;
+    for (ControlRecord& control : scene.Elements)
+        if (auto* image = std::get_if<ImageProps>(&control.Props))
+            image->Picture = *TPicture::fromStored(rich->photoJpeg, u"TJPEGImage"_s)
+                                  ->decodedFor(rich->photo.size(), kPicturePixelBudget);
+    // Three copies of the 12 x 8 cm sheet fit on A4 inside 1 cm margins.
+    const PageImposition page{QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}),
+                              {1, 1, 1, 1},
+                              FillMode::Maximal};
+    const QString path = dir->filePath(u"imposed.pdf"_s);
+    QString error;
+    ASSERT_TRUE(writeImposedPdf(scene, page, path, &error)) << error.toStdString();
+    const ToolRun text = runTool(u"pdftotext"_s, {path, u"-"_s});
+    EXPECT_EQ(QString::fromUtf8(text.out).count(rich->captions.first()), 3) << text.out.constData();
+    EXPECT_EQ(storedPictureCount(path), 1);
+    const std::vector<QImage> pictures = embeddedPictures(path);
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(pictures[0].size(), QSize(160, 120)); // its own pixels
 }
 
 TEST_F(SheetDocuments, SvgIsTheSheetInMillimetresAndItsSymbolsDecode) {

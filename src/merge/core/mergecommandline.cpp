@@ -3,6 +3,7 @@
 #include "qr/core/scanrules.h"
 #include "sheet/core/exportcommand.h"
 #include "sheet/core/projectexport.h"
+#include "sheet/core/sheetdocuments.h"
 #include "storage/core/projectstream.h"
 
 #include <QCoreApplication>
@@ -79,7 +80,7 @@ void readOutputOptions(const CommandLine& line, MergeCommand& c) {
                                        .arg(QLatin1String(pageOption), c.out)};
     if (line.has(u"--dpi"_s)) {
         const std::optional<QByteArray> format = rowFileFormat(c.out);
-        if (!format || *format == "pdf" || *format == "svg")
+        if (!format || isDocumentFormat(*format))
             throw CommandLineError{QCoreApplication::translate(
                                        "CommandLine",
                                        "--dpi: разрешение задаётся только для рисунков (jpg, png, "

@@ -3,7 +3,9 @@
 #include "merge/core/mergenames.h"
 #include "merge/core/stagedfiles.h"
 #include "platform/core/filewriter.h"
+#include "platform/core/painters.h"
 #include "sheet/core/outputfiles.h"
+#include "sheet/core/sheetdocuments.h"
 #include "sheet/core/sheetscan.h"
 #include "sheet/core/sheetunits.h"
 
@@ -43,12 +45,18 @@ struct RowFile {
 // losses count; a PDF page as printing draws it, at 300 dpi.
 std::vector<ElementScan> scanWrittenCard(const SheetScene& card, const QByteArray& format,
                                          const QString& path) {
-    if (format != "pdf" && format != "svg" && !path.isEmpty()) {
+    if (!isDocumentFormat(format) && !path.isEmpty()) {
         const QImage written(path);
         if (!written.isNull())
             return scanSheetPicture(card, written);
     }
     return scanSheet(card, kPrintTarget.scale);
+}
+
+// The design with its pictures decoded once for all cards drawn at `scale`: the rows share them,
+// and a PDF of many cards stores each picture once.
+MergeDesign withPicturesDecoded(const MergeDesign& design, double scale, bool document) {
+    return {withPicturesDecodedFor(design.scene, scale, document), design.elements};
 }
 
 // The copies of a page in row order: top to bottom, each row of copies left to right.
@@ -86,7 +94,7 @@ bool isRowFilePattern(const QString& out) {
     return hasFieldSyntax(out);
 }
 
-MergeRunResult mergeToRowFiles(const MergeDesign& design, CsvRowSource& source,
+MergeRunResult mergeToRowFiles(const MergeDesign& given, CsvRowSource& source,
                                const QString& pattern, MergeMonitor& monitor, double dpi) {
     MergeRunResult result;
     const std::optional<QByteArray> format = rowFileFormat(pattern);
@@ -98,6 +106,8 @@ MergeRunResult mergeToRowFiles(const MergeDesign& design, CsvRowSource& source,
                 .arg(shown(pattern), rowFileExtensions());
         return result;
     }
+    const MergeDesign design =
+        withPicturesDecoded(given, outputScale(*format, dpi), isDocumentFormat(*format));
     const NamePattern names = splitNamePattern(pattern);
     StagedFiles staged; // discards everything unless committed below
     if (!staged.begin(names.root, &result.error)) {
@@ -150,11 +160,11 @@ MergeRunResult mergeToRowFiles(const MergeDesign& design, CsvRowSource& source,
     return result;
 }
 
-MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPainter& painter,
+MergeRunResult mergeToPages(const MergeDesign& given, CsvRowSource& source, QPainter& painter,
                             QPagedPaintDevice& device, const PrintMarginsCm& margins, FillMode mode,
                             MergeMonitor& monitor) {
     MergeRunResult result;
-    const std::vector<QRect> places = cardSlots(device, margins, design.scene.Size, mode);
+    const std::vector<QRect> places = cardSlots(device, margins, given.scene.Size, mode);
     if (places.empty()) {
         result.end = RowStreamEnd::Failed;
         result.error = QCoreApplication::translate(
@@ -163,6 +173,8 @@ MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPa
             "другой размер страницы.");
         return result;
     }
+    const MergeDesign design = withPicturesDecoded(
+        given, drawnScale(given.scene, QRectF(places.front())), drawsDocument(painter));
     prepareSceneForWorkers(design.scene);
     const FieldColumns columns(source.columns());
     const bool check = monitor.checksScans();

@@ -98,6 +98,12 @@ bool paintsSheetPixels(const QPainter& p) {
            t.dy() == std::floor(t.dy());
 }
 
+// A document keeps the picture's own pixels within kDocumentPicturePixels.
+QSize pictureOutputSize(const QSize& deviceSize, const QSize& native, bool document) {
+    return document ? fitToPixels(deviceSize.expandedTo(native), kDocumentPicturePixels)
+                    : deviceSize;
+}
+
 void paintImage(QPainter& p, const ImageProps& image, const QRect& r) {
     if (image.Picture.isEmpty())
         return;
@@ -111,13 +117,10 @@ void paintImage(QPainter& p, const ImageProps& image, const QRect& r) {
         p.drawImage(target, img);
     } else {
         // At the device's own resolution: decoded from the picture's bytes for the size it is
-        // drawn at (never more than its own pixels), smoothed when enlarged. A document that
-        // can be enlarged after the fact (PDF, SVG) keeps the picture's own pixels, within
-        // kDocumentPicturePixels.
-        QSize deviceSize = p.deviceTransform().mapRect(QRectF(target)).size().toSize();
-        if (drawsDocument(p))
-            deviceSize =
-                fitToPixels(deviceSize.expandedTo(image.Picture.size()), kDocumentPicturePixels);
+        // drawn at (never more than its own pixels), smoothed when enlarged.
+        const QSize deviceSize =
+            pictureOutputSize(p.deviceTransform().mapRect(QRectF(target)).size().toSize(),
+                              image.Picture.size(), drawsDocument(p));
         std::unique_lock<std::mutex> gate;
         if (pixelCount(deviceSize.boundedTo(image.Picture.size())) > kLargeOutputPixels)
             gate = std::unique_lock(largeOutputPicture());

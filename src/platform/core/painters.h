@@ -29,6 +29,10 @@ void paintLabel(QPainter& p, const LabelProps& label, const QRect& r);
 QRect imageTargetRect(const ImageProps& image, const QRect& r);
 // The size a picture is shown at in a control of `bounds`: what its pixels are decoded for.
 QSize shownPictureSize(const ImageProps& image, const QSize& bounds);
+// The pixels a picture of `native` size is decoded at for an output that draws it `deviceSize`
+// device pixels large: a document (PDF, SVG), which can be enlarged after the fact, keeps the
+// picture's own pixels within a limit; a raster device gets what it shows.
+QSize pictureOutputSize(const QSize& deviceSize, const QSize& native, bool document);
 void paintImage(QPainter& p, const ImageProps& image, const QRect& r);
 void paintShape(QPainter& p, const ShapeProps& shape, const QRect& r);
 void paintBevel(QPainter& p, const BevelProps& bevel, const QRect& r);

@@ -3,6 +3,7 @@
 #include "sheet/core/outputfiles.h"
 #include "sheet/core/projectexport.h"
 #include "sheet/core/projectverify.h"
+#include "sheet/core/sheetdocuments.h"
 #include "sheet/core/sheetunits.h"
 
 #include <QCoreApplication>
@@ -114,7 +115,7 @@ int runExportCommandLine(const CommandLine& line, QTextStream& out, QTextStream&
     // A picture is read back from its file; PDF and SVG draw the sheet as vectors, so their
     // symbols are checked as the sheet draws at print resolution and as a picture.
     const auto written = exportTarget(request.OutPath);
-    if (written && (written->Format == "pdf" || written->Format == "svg"))
+    if (written && isDocumentFormat(written->Format))
         return verifyProject(request.ProjectPath, request.UserKey, out, err);
     return verifyExport(request.ProjectPath, request.OutPath, request.UserKey, out, err);
 }

@@ -1,5 +1,6 @@
 #include "sheet/core/sheetdocuments.h"
 
+#include "platform/core/painters.h"
 #include "sheet/core/outputfiles.h"
 #include "sheet/core/sheetunits.h"
 
@@ -61,8 +62,15 @@ PrinterPage printerPageOf(const QPagedPaintDevice& device) {
 }
 
 void drawSheetCopies(QPainter& p, const SheetScene& scene, const std::vector<QRect>& rects) {
+    if (rects.empty() || scene.Size.isEmpty())
+        return;
+    // Every copy draws the same pictures: decoded once, and stored once in a document.
+    const SheetScene drawn =
+        rects.size() > 1 ? withPicturesDecodedFor(scene, drawnScale(scene, QRectF(rects.front())),
+                                                  drawsDocument(p))
+                         : scene;
     for (const QRect& r : rects)
-        drawSheet(p, scene, QRectF(r));
+        drawSheet(p, drawn, QRectF(r));
 }
 
 QByteArray sheetPdf(const SheetScene& scene) {
@@ -116,13 +124,21 @@ bool writeSheetSvg(const SheetScene& scene, const QString& path, QString* error)
     return saveDocument(sheetSvg(scene, QFileInfo(path).completeBaseName()), path, error);
 }
 
+bool isDocumentFormat(const QByteArray& format) {
+    return format == "pdf" || format == "svg";
+}
+
+double outputScale(const QByteArray& format, double dpi) {
+    return format == "html" || isDocumentFormat(format) ? 1.0 : dpi / SheetDpi;
+}
+
 bool writeSheetOutput(const SheetScene& scene, const PictureTarget& target, double dpi,
                       QString* error, const FileWriter& writer) {
     if (target.Format == "pdf")
         return writeSheetPdf(scene, target.Path, error);
     if (target.Format == "svg")
         return writeSheetSvg(scene, target.Path, error);
-    const double scale = target.Format == "html" ? 1.0 : dpi / SheetDpi;
+    const double scale = outputScale(target.Format, dpi);
     if (const QString problem = outputSizeProblem(renderedSheetSize(scene, scale));
         !problem.isEmpty()) {
         if (error)

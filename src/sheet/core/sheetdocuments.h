@@ -41,6 +41,11 @@ QByteArray imposedPdf(const SheetScene& scene, const PageImposition& imposition)
 bool writeImposedPdf(const SheetScene& scene, const PageImposition& imposition, const QString& path,
                      QString* error);
 
+// Whether `format` is a document (PDF, SVG) rather than a picture.
+bool isDocumentFormat(const QByteArray& format);
+// Device pixels per sheet pixel at which writeSheetOutput draws a picture of `format` at `dpi`
+// (1 for an HTML page's picture; documents are drawn at their own units).
+double outputScale(const QByteArray& format, double dpi);
 // Writes the sheet to `target` in its format: a PDF or SVG document, an HTML page with the
 // sheet picture, or a picture file at `dpi` (SheetDpi: the sheet's own pixels) recording that
 // resolution. On failure `error` names the file and the reason. Pictures and pages are written

@@ -31,6 +31,53 @@ void paintControl(QPainter& p, const ControlRecord& control) {
         control.Props);
 }
 
+namespace {
+
+// `picture` decoded for being drawn `drawn` sheet pixels large at `scale`, when that needs more
+// pixels than it has and they fit in `budget`, which they are then taken from.
+void decodeAhead(TPicture& picture, const QSizeF& drawn, double scale, bool document,
+                 qint64& budget) {
+    if (picture.isEmpty())
+        return;
+    const QSize device(int(std::ceil(drawn.width() * scale)),
+                       int(std::ceil(drawn.height() * scale)));
+    const QSize output = pictureOutputSize(device, picture.size(), document);
+    const QSize size = decodeSize(picture.size(), output, kOutputPixelBudget);
+    const QSize have = picture.image().size();
+    if ((size.width() <= have.width() && size.height() <= have.height()) ||
+        pixelCount(size) > budget)
+        return;
+    if (auto decoded = picture.decodedFor(output, kOutputPixelBudget)) {
+        budget -= pixelCount(size);
+        picture = std::move(*decoded);
+    }
+}
+
+} // namespace
+
+double drawnScale(const SheetScene& scene, const QRectF& target) {
+    if (scene.Size.isEmpty())
+        return 1;
+    return std::max(target.width() / scene.Size.width(), target.height() / scene.Size.height());
+}
+
+SheetScene withPicturesDecodedFor(const SheetScene& scene, double scale, bool document) {
+    if (!document && scale <= 1)
+        return scene;
+    SheetScene out = scene;
+    qint64 budget = kPicturePixelBudget;
+    if (out.BackgroundShown)
+        decodeAhead(out.Background, QSizeF(out.Size), scale, document, budget);
+    for (ControlRecord& control : out.Elements) {
+        const ControlBounds& b = control.Bounds;
+        if (auto* image = std::get_if<ImageProps>(&control.Props); image && b.Visible) {
+            const QSize shown = shownPictureSize(*image, QSize(b.Width, b.Height));
+            decodeAhead(image->Picture, QSizeF(shown), scale, document, budget);
+        }
+    }
+    return out;
+}
+
 void paintSheet(QPainter& p, const SheetScene& scene) {
     const QRect sheet(QPoint(0, 0), scene.Size);
     p.fillRect(sheet, Qt::white);

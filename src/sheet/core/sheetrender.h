@@ -29,6 +29,16 @@ void paintSheet(QPainter& p, const SheetScene& scene);
 // scale draws text, figures, pictures and QR modules for the device's own resolution. Pictures
 // are drawn losslessly (a PDF stores their pixels, not a second JPEG).
 void drawSheet(QPainter& p, const SheetScene& scene, const QRectF& target);
+// Device pixels per sheet pixel of the sheet drawn into `target` (the larger of its two scales).
+double drawnScale(const SheetScene& scene, const QRectF& target);
+// The scene with its pictures decoded once for drawings at `scale` device pixels per sheet
+// pixel or less, into a document when `document`: drawing it many times over (the symbols of a
+// scan check, the copies of an imposed page) then decodes no picture again, and a document
+// stores each picture once. Pictures are taken back to front, the background first, while
+// together they stay within kPicturePixelBudget; the others are decoded by each drawing. Drawn
+// on the sheet's own pixels or smaller (a raster `scale` up to 1), pictures need no other
+// pixels than they have, and the scene is returned as it is.
+SheetScene withPicturesDecodedFor(const SheetScene& scene, double scale, bool document);
 // The sheet as a picture, `scale` picture pixels per sheet pixel (1: its own 30 pixels per
 // centimetre, about 76.2 dpi): the sheet's size times `scale`, rounded; the picture's dots per
 // metre say its true resolution. Null for a sheet without area or above the output budget

@@ -172,10 +172,12 @@ std::vector<ElementScan> scanSheet(const SheetScene& scene, double scale,
     for (size_t i = 0; i < scene.Elements.size(); ++i)
         if (isCheckedQr(scene.Elements[i]))
             scans.push_back({i, {}});
-    // Each symbol is drawn and read on its own, so they are checked side by side.
-    prepareSceneForWorkers(scene);
+    // Each symbol is drawn and read on its own, so they are checked side by side, over pictures
+    // decoded once for all of them.
+    const SheetScene drawn = withPicturesDecodedFor(scene, scale, false);
+    prepareSceneForWorkers(drawn);
     forEachInParallel(scans.size(), [&](size_t k) {
-        scans[k].verdict = scanAt(scene, names, scans[k].element, scale, scene.Elements.size());
+        scans[k].verdict = scanAt(drawn, names, scans[k].element, scale, drawn.Elements.size());
     });
     return scans;
 }

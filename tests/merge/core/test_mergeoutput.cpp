@@ -4,8 +4,12 @@
 #include "merge/core/mergeoutput.h"
 #include "mergekit.h"
 #include "qr/core/zxingdecode.h"
+#include "support/pdftools.h"
 #include "support/smalldisk.h"
 
+#include "platform/core/picturebudget.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QPdfWriter>
@@ -108,6 +112,34 @@ TEST_F(MergeOutput, ImposedPdfHasEveryRowInOrderAndItsCardsScan) {
     // The last page holds five cards: the sixth place is empty paper.
     EXPECT_FALSE(decodeQrBytes(pages[2].copy(places[5])));
 #endif
+}
+
+TEST_F(MergeOutput, APictureOfTheDesignIsStoredOnceForEveryCard) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+        GTEST_SKIP() << "pdfimages (poppler-utils) is not installed";
+    // A logo decoded for the size the card shows it, as after opening the project.
+    QImage logo(200, 150, QImage::Format_RGB32);
+    logo.fill(QColor(30, 90, 160));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(logo.save(&buffer, "JPEG"));
+    ImageProps picture;
+    picture.Stretch = true;
+    picture.Picture = *TPicture::fromStored(jpeg, QStringLiteral("TJPEGImage"))
+                           ->decodedFor(QSize(40, 30), kPicturePixelBudget);
+    design.scene.Elements.push_back({"TImage", "ID2", {12, 100, 40, 30}, picture});
+    design.elements.push_back({3, QStringLiteral("Изображение_3")});
+
+    auto source = table(guestTable(12));
+    const QString pdf = dir.filePath(QStringLiteral("logos.pdf"));
+    const MergeRunResult result =
+        mergeToPdf(design, *source, pdf, defaultMergeImposition(), monitor);
+    ASSERT_EQ(result.end, RowStreamEnd::Finished) << result.error.toStdString();
+    EXPECT_EQ(storedPictureCount(pdf), 1);
+    const std::vector<QImage> drawn = embeddedPictures(pdf);
+    ASSERT_EQ(drawn.size(), 12u);
+    EXPECT_EQ(drawn[0].size(), QSize(200, 150)); // its own pixels
 }
 
 TEST_F(MergeOutput, RowsThatCannotBeDrawnAreReportedAndTheRunGoesOn) {
