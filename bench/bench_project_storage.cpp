@@ -1,6 +1,6 @@
 // Save, open and checkpoint commit of a project with 50 elements and one 12-megapixel JPEG
-// (the sheet background), through the real commands of the editor; and a full decode of that
-// JPEG, which opening is compared with.
+// (the sheet background), through the real commands of the editor, and undo and redo in it; and a
+// full decode of that JPEG, which opening is compared with.
 #include "app/exsystem.h"
 #include "app/tform1.h"
 #include "document/tree.h"
@@ -18,11 +18,11 @@
 
 namespace {
 
-QByteArray twelveMegapixelJpeg() {
-    return noisyJpeg(QSize(4000, 3000));
+QByteArray twelveMegapixelJpeg(quint32 seed = 5) {
+    return noisyJpeg(QSize(4000, 3000), seed);
 }
 
-storage::ProjectStream fiftyElements() {
+storage::ProjectStream fiftyElements(quint32 photoSeed) {
     storage::ProjectStream p;
     p.title = QStringLiteral("Quillora_QR");
     p.startText = QStringLiteral("Проект");
@@ -45,7 +45,8 @@ storage::ProjectStream fiftyElements() {
     p.rightEdge = 25 + 800;
     p.bottomEdge = 25 + 600;
     ImageProps bg;
-    bg.Picture = *TPicture::fromStored(twelveMegapixelJpeg(), QStringLiteral("TJPEGImage"));
+    bg.Picture =
+        *TPicture::fromStored(twelveMegapixelJpeg(photoSeed), QStringLiteral("TJPEGImage"));
     bg.Stretch = true;
     p.background = {QStringLiteral("TImage"), QStringLiteral("Image1"), {0, 0, 800, 600, true}, bg};
     p.backgroundShown = true;
@@ -56,12 +57,15 @@ struct Editor {
     QTemporaryDir dir;
     QtPlatform platform;
     TForm1 form{platform};
+    // Two projects alike but for their photos.
     QString file = dir.filePath(QStringLiteral("big.qlrdoc"));
+    QString other = dir.filePath(QStringLiteral("other.qlrdoc"));
     Editor() {
         form.x().ProjectCommand(0);
-        const QByteArray bytes = storage::encodeProjectFile(
-            storage::encodeProjectStream(fiftyElements()), DefaultProjectKey(), 1);
-        storage::writeProjectFile(file, bytes);
+        for (const auto& [path, seed] : {std::pair{file, 5u}, std::pair{other, 6u}})
+            storage::writeProjectFile(
+                path, storage::encodeProjectFile(storage::encodeProjectStream(fiftyElements(seed)),
+                                                 DefaultProjectKey(), 1));
         form.x().StorageCommand(12, file);
     }
 };
@@ -75,9 +79,26 @@ void BM_SaveProject(benchmark::State& state, Editor& e) {
     }
 }
 
+// Opening a project whose photo is not on the sheet yet: the two projects are opened in turn
+// (opening the one that is open again would share the photo it shows).
 void BM_OpenProject(benchmark::State& state, Editor& e) {
-    for (auto _ : state)
-        e.form.x().StorageCommand(12, e.file);
+    bool first = false;
+    for (auto _ : state) {
+        e.form.x().StorageCommand(12, first ? e.file : e.other);
+        first = !first;
+    }
+}
+
+// Undo and redo of a change in the photo project: each reads the neighbouring checkpoint back.
+void BM_UndoRedo(benchmark::State& state, Editor& e) {
+    e.form.x().StorageCommand(12, e.file);
+    e.form.x().CheckpointCommand(0);
+    e.form.x().CheckpointCommand(1);
+    bool undo = true;
+    for (auto _ : state) {
+        e.form.x().CheckpointCommand(undo ? 2 : 3);
+        undo = !undo;
+    }
 }
 
 // The yardstick of opening: the background photo decoded whole, as a picture viewer would.
@@ -90,10 +111,11 @@ void BM_DecodeJpegFull(benchmark::State& state, Editor& e) {
     }
 }
 
-// What opening decodes of it: the photo at the size the 800 x 600 sheet shows it.
+// What opening decodes of it: the photo at the size the 800 x 600 sheet shows it. A photo of
+// its own, since the pixels of one that the open project shows would be shared, not decoded.
 void BM_DecodeJpegShown(benchmark::State& state, Editor& e) {
     Q_UNUSED(e);
-    const auto stored = TPicture::fromStored(twelveMegapixelJpeg(), QStringLiteral("TJPEGImage"));
+    const auto stored = TPicture::fromStored(twelveMegapixelJpeg(7), QStringLiteral("TJPEGImage"));
     for (auto _ : state) {
         auto shown = stored->decodedFor(QSize(800, 600), kPicturePixelBudget);
         benchmark::DoNotOptimize(shown->image().bits());
@@ -115,11 +137,12 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     QApplication app(argc, argv);
     Editor editor;
-    for (auto [name, fn] : {std::pair{"BM_SaveProject", &BM_SaveProject},
-                            std::pair{"BM_OpenProject", &BM_OpenProject},
-                            std::pair{"BM_DecodeJpegFull", &BM_DecodeJpegFull},
-                            std::pair{"BM_DecodeJpegShown", &BM_DecodeJpegShown},
-                            std::pair{"BM_CheckpointCommit", &BM_CheckpointCommit}})
+    for (auto [name, fn] :
+         {std::pair{"BM_SaveProject", &BM_SaveProject},
+          std::pair{"BM_OpenProject", &BM_OpenProject}, std::pair{"BM_UndoRedo", &BM_UndoRedo},
+          std::pair{"BM_DecodeJpegFull", &BM_DecodeJpegFull},
+          std::pair{"BM_DecodeJpegShown", &BM_DecodeJpegShown},
+          std::pair{"BM_CheckpointCommit", &BM_CheckpointCommit}})
         benchmark::RegisterBenchmark(name, fn, std::ref(editor))
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();

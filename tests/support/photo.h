@@ -6,9 +6,9 @@
 #include <QImageWriter>
 #include <QRandomGenerator>
 
-inline QByteArray noisyJpeg(QSize size = QSize(4000, 3000)) {
+inline QByteArray noisyJpeg(QSize size = QSize(4000, 3000), quint32 seed = 5) {
     QImage img(size, QImage::Format_RGB32);
-    QRandomGenerator rng(5);
+    QRandomGenerator rng(seed);
     for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x)

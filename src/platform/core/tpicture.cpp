@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageWriter>
+#include <unordered_map>
 
 namespace {
 
@@ -150,6 +151,41 @@ qint64 TPicture::decodedPixels() const {
     return pixelCount(image().size());
 }
 
+// Decoded pictures by a hash of their bytes, held weakly: an entry lives only as long as some
+// copy of its picture does, so sharing costs no memory of its own.
+class TPicture::LiveDecodes {
+  public:
+    static LiveDecodes& instance() {
+        static LiveDecodes decodes;
+        return decodes;
+    }
+
+    std::shared_ptr<const Data> find(size_t hash, const QByteArray& bytes, const QString& className,
+                                     const QSize& size, const QSize& shownFor) {
+        const std::lock_guard lock(mutex_);
+        const auto [first, last] = decodes_.equal_range(hash);
+        for (auto it = first; it != last; ++it) {
+            std::shared_ptr<const Data> d = it->second.lock();
+            if (!d || d->image.size() != size || d->shownFor != shownFor)
+                continue;
+            const std::lock_guard dataLock(d->lazy);
+            if (d->className == className && d->bytes == bytes)
+                return d;
+        }
+        return nullptr;
+    }
+
+    void add(size_t hash, const std::shared_ptr<const Data>& d) {
+        const std::lock_guard lock(mutex_);
+        std::erase_if(decodes_, [](const auto& entry) { return entry.second.expired(); });
+        decodes_.emplace(hash, d);
+    }
+
+  private:
+    std::mutex mutex_;
+    std::unordered_multimap<size_t, std::weak_ptr<const Data>> decodes_;
+};
+
 std::optional<TPicture> TPicture::decodedFor(const QSize& shown, qint64 budget,
                                              QString* error) const {
     if (isEmpty()) {
@@ -160,17 +196,23 @@ std::optional<TPicture> TPicture::decodedFor(const QSize& shown, qint64 budget,
     if (d_->image.size() == size || d_->image.size() == d_->native)
         return *this; // as asked, or new pixels: nothing else to decode them from
     auto [bytes, className] = source();
+    const QSize shownFor = shown.isValid() ? shown : d_->native;
+    const size_t hash = qHash(bytes);
+    TPicture p;
+    p.d_ = LiveDecodes::instance().find(hash, bytes, className, size, shownFor);
+    if (p.d_)
+        return p;
     const auto image = decodePicture(bytes, formatForClassName(className), d_->native, size, error);
     if (!image)
         return std::nullopt;
     auto d = std::make_shared<Data>();
     d->native = d_->native;
     d->image = *image;
-    d->shownFor = shown.isValid() ? shown : d_->native;
+    d->shownFor = shownFor;
     d->className = std::move(className);
     d->bytes = std::move(bytes);
-    TPicture p;
     p.d_ = std::move(d);
+    LiveDecodes::instance().add(hash, p.d_);
     return p;
 }
 

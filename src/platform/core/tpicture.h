@@ -53,7 +53,9 @@ class TPicture {
     qint64 decodedPixels() const;
 
     // The same picture with its pixels decoded from the bytes for showing it `shown` large, at
-    // most `budget` pixels. Fails when the bytes do not decode.
+    // most `budget` pixels. Fails when the bytes do not decode. While a picture decoded from the
+    // same bytes for the same size is still in use anywhere (the project, the element clipboard),
+    // its pixels are shared instead: undo, redo and reopening do not decode a photo again.
     std::optional<TPicture> decodedFor(const QSize& shown, qint64 budget,
                                        QString* error = nullptr) const;
     // Whether showing the picture `shown` large would show more detail after decoding again:
@@ -91,6 +93,8 @@ class TPicture {
     };
     // The bytes and class name as they are now, read under the lock.
     std::pair<QByteArray, QString> source() const;
+    // The pictures decoded from bytes that are still in use, found by their bytes.
+    class LiveDecodes;
     std::shared_ptr<const Data> d_;
 };
 

@@ -261,6 +261,34 @@ TEST(TPicture, DecodesAgainOnlyWhenShownLargerThanDecodedFor) {
     EXPECT_FALSE(TPicture::fromImage(filled(QSize(4, 4), 0)).needsDecodeFor(QSize(99, 99)));
 }
 
+TEST(TPicture, BytesReadAgainShareThePixelsOfTheSamePictureWhileItIsInUse) {
+    const QByteArray bytes = encode(filled(QSize(400, 300), qRgb(10, 120, 200)), "jpeg");
+    const auto read = [](const QByteArray& b, QSize shown) {
+        return TPicture::fromStored(b, QStringLiteral("TJPEGImage"))
+            ->decodedFor(shown, kPicturePixelBudget)
+            .value();
+    };
+    qint64 firstKey = 0;
+    {
+        const TPicture shown = read(bytes, QSize(100, 75));
+        firstKey = shown.image().cacheKey();
+        // The same bytes for the same size: the pixels in use, not a second decode.
+        EXPECT_EQ(read(bytes, QSize(100, 75)).image().cacheKey(), firstKey);
+        // Another size, or other bytes, are decoded.
+        const TPicture larger = read(bytes, QSize(200, 150));
+        EXPECT_EQ(larger.image().size(), QSize(200, 150));
+        EXPECT_NE(larger.image().cacheKey(), firstKey);
+        const QByteArray other = encode(filled(QSize(400, 300), qRgb(200, 120, 10)), "jpeg");
+        const TPicture otherShown = read(other, QSize(100, 75));
+        EXPECT_NE(otherShown.image().cacheKey(), firstKey);
+        EXPECT_NE(otherShown.image().pixel(50, 40), shown.image().pixel(50, 40));
+    }
+    // Once no copy is left, nothing is kept: reading decodes anew.
+    const TPicture again = read(bytes, QSize(100, 75));
+    EXPECT_NE(again.image().cacheKey(), firstKey);
+    EXPECT_EQ(again.image().size(), QSize(100, 75));
+}
+
 TEST(TPicture, CopiesMayBeUsedFromSeveralThreadsAtOnce) {
     // The parts filled on first use (the encoded bytes of new pixels, the transparent picture)
     // are asked for by every thread at the same moment; each must see them whole.
