@@ -1,6 +1,7 @@
 #include "sheet/core/sheetscan.h"
 
 #include "platform/core/painters.h"
+#include "platform/core/parallel.h"
 #include "qr/core/qrsymbol.h"
 #include "qr/core/scancheck.h"
 #include "sheet/core/sheetunits.h"
@@ -8,9 +9,6 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
-#include <atomic>
-#include <future>
-#include <thread>
 
 namespace {
 
@@ -114,23 +112,6 @@ QImage drawRegion(const SheetScene& scene, size_t count, double scale, const QRe
     // The whole sheet at `scale`, shifted so that the region's corner is the image's.
     drawSheet(p, drawn, QRectF(-QPointF(region.topLeft()), QSizeF(scene.Size) * scale));
     return image;
-}
-
-// Runs work(i) for every i below `count` on as many threads as the machine has cores.
-template <class Work> void forEachInParallel(size_t count, const Work& work) {
-    const size_t threads =
-        std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
-    std::atomic<size_t> next{0};
-    const auto drain = [&] {
-        for (size_t i = next++; i < count; i = next++)
-            work(i);
-    };
-    std::vector<std::future<void>> helpers;
-    for (size_t t = 1; t < threads; ++t)
-        helpers.push_back(std::async(std::launch::async, drain));
-    drain();
-    for (std::future<void>& helper : helpers)
-        helper.get();
 }
 
 bool isCheckedQr(const ControlRecord& control) {

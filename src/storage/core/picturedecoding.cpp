@@ -1,6 +1,7 @@
 #include "storage/core/picturedecoding.h"
 
 #include "platform/core/painters.h"
+#include "platform/core/parallel.h"
 
 #include <QCoreApplication>
 
@@ -51,17 +52,21 @@ void decodePictures(const std::vector<PictureOwner>& owners, qint64 budget) {
                               .arg(work / 1'000'000)
                               .arg(kPictureWorkPixels / 1'000'000)};
     const std::vector<QSize> shares = shareBudget(wanted, budget);
+    // Each decoded for the size it is shown at, within its share (the picture then knows that a
+    // control of that size needs no other decode), side by side; the first picture in the
+    // stream that fails is reported.
+    std::vector<std::optional<TPicture>> decoded(pending.size());
+    std::vector<QString> errors(pending.size());
+    forEachInParallel(pending.size(), [&](size_t i) {
+        decoded[i] = pending[i].image->Picture.decodedFor(pending[i].shown, pixelCount(shares[i]),
+                                                          &errors[i]);
+    });
     for (size_t i = 0; i < pending.size(); ++i) {
-        // Decoded for the size it is shown at, within its share: the picture then knows that a
-        // control of that size needs no other decode.
-        QString error;
-        auto decoded =
-            pending[i].image->Picture.decodedFor(pending[i].shown, pixelCount(shares[i]), &error);
-        if (!decoded)
+        if (!decoded[i])
             throw DecodeError{QCoreApplication::translate(
                                   "ProjectFile", "элемент «%1», свойство «Picture.Data»: %2")
-                                  .arg(pending[i].owner->label, error)};
-        pending[i].image->Picture = std::move(*decoded);
+                                  .arg(pending[i].owner->label, errors[i])};
+        pending[i].image->Picture = std::move(*decoded[i]);
     }
 }
 

@@ -108,6 +108,17 @@ TEST(ProjectPictures, ABadPictureFailsTheReadAndIsNamed) {
         EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.mentions)))
             << c.what << ": " << r.error.toStdString();
     }
+    // Pictures decode side by side; of several bad ones, the first in the file is named.
+    const crafted::Picture good{"TPortableNetworkGraphic",
+                                crafted::uniformPng(QSize(64, 64), crafted::Pixels::Rgb),
+                                QSize(8, 8)};
+    const crafted::Picture badRow{"TPortableNetworkGraphic",
+                                  crafted::pngWithBadFilter(QSize(64, 64), 3), QSize(8, 8)};
+    const ProjectFileRead several = readCrafted(QSize(300, 200), {good, badRow, good, badRow});
+    EXPECT_FALSE(several.project);
+    EXPECT_TRUE(several.error.contains(u"Изображение_2")) << several.error.toStdString();
+    EXPECT_FALSE(several.error.contains(u"Изображение_4")) << several.error.toStdString();
+
     // The element clipboard's record sets are checked the same way.
     QByteArray set;
     ByteWriter w(set);
