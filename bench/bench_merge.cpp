@@ -4,20 +4,14 @@
 // is reported; run one benchmark per process (--benchmark_filter) to read it for that one alone.
 #include "merge/core/mergekit.h"
 #include "merge/core/mergeoutput.h"
+#include "support/peakmemory.h"
 
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 QString writeTable(const QTemporaryDir& dir, int rows) {
     const QString path = dir.filePath(QStringLiteral("guests.csv"));

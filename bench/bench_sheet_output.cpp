@@ -8,12 +8,12 @@
 #include "sheet/core/outputfiles.h"
 #include "sheet/core/sheetdocuments.h"
 #include "sheet/core/sheetrender.h"
+#include "support/peakmemory.h"
 #include "support/photo.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -70,12 +70,6 @@ void BM_RenderSheetA4With50Elements(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RenderSheetA4With50Elements)->Unit(benchmark::kMillisecond);
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 // The PDF drawn and encoded in memory, then the same written to a file (a temporary file
 // renamed, flushed to disk).
