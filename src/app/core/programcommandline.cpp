@@ -3,6 +3,7 @@
 #include "app/core/guipart.h"
 #include "prefs/core/language.h"
 #include "qr/core/qrcommandline.h"
+#include "qr/core/qrkinds.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -14,6 +15,32 @@ namespace {
 
 int runHelp(const CommandLine&, QTextStream& out, QTextStream&);
 int runVersion(const CommandLine&, QTextStream& out, QTextStream&);
+
+// The values of options, for the shell's completion and the manual page.
+QStringList qrKindNames() {
+    QStringList names;
+    for (const QrKindInfo& k : qrKinds())
+        if (k.offered && k.shortName && *k.shortName)
+            names << QString::fromLatin1(k.shortName);
+    return names;
+}
+QStringList projectFiles() {
+    return {u"*.qlrdoc"_s};
+}
+QStringList pngFiles() {
+    return {u"*.png"_s};
+}
+QStringList outputFiles() {
+    return {u"*.pdf"_s, u"*.svg"_s, u"*.png"_s, u"*.jpg"_s,  u"*.jpeg"_s,
+            u"*.bmp"_s, u"*.xpm"_s, u"*.pbm"_s, u"*.pgm"_s,  u"*.ppm"_s,
+            u"*.tif"_s, u"*.tiff"_s, u"*.htm"_s, u"*.html"_s};
+}
+QStringList tableFiles() {
+    return {u"*.csv"_s};
+}
+QStringList paperSizes() {
+    return {u"A4"_s, u"A5"_s, u"A3"_s, u"Letter"_s, u"Legal"_s};
+}
 
 const CliMode kModes[] = {
     {nullptr, nullptr, QT_TRANSLATE_NOOP("CommandLine", "[ПРОЕКТ.qlrdoc]"), 0, 1, CliNeeds::Windows,
@@ -58,7 +85,7 @@ const CliOption kOptions[] = {
                        "код вида (128…176) или имя: text, link, phone, email, mail, sms, wifi,\n"
                        "vcard, event, vk, facebook, twitter, livejournal, ok, googleplus, icq,\n"
                        "skype, youtube, myspace, linkedin, instagram, foursquare"),
-     "--qr"},
+     "--qr", false, qrKindNames},
     {"--set", nullptr, QT_TRANSLATE_NOOP("CommandLine", "txNN=ЗНАЧЕНИЕ"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "поле редактора tx01…tx20 (можно несколько раз); даты также ГГГГ-ММ-ДД"),
@@ -74,7 +101,7 @@ const CliOption kOptions[] = {
     {"--fg", nullptr, "RRGGBB", QT_TRANSLATE_NOOP("CommandLine", "цвет рисунка (000000)"), "--qr"},
     {"--bg", nullptr, "RRGGBB", QT_TRANSLATE_NOOP("CommandLine", "цвет фона (FFFFFF)"), "--qr"},
     {"-o", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ФАЙЛ.png"),
-     QT_TRANSLATE_NOOP("CommandLine", "записать символ в файл PNG"), "--qr"},
+     QT_TRANSLATE_NOOP("CommandLine", "записать символ в файл PNG"), "--qr", false, pngFiles},
     {"--print-payload", nullptr, nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "вывести текст данных вместо рисунка"), "--qr"},
     {"--export", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ФАЙЛ"),
@@ -83,7 +110,7 @@ const CliOption kOptions[] = {
                        "jpg, jpeg, bmp, xpm, png, pbm, pgm, ppm, tif, tiff (рисунок), htm, html\n"
                        "(страница с рисунком). Ключ шифра проекта, заданный пользователем,\n"
                        "берётся из переменной окружения QUILLORA_KEY"),
-     "--export"},
+     "--export", false, outputFiles},
     {"--dpi", nullptr, "N",
      QT_TRANSLATE_NOOP("CommandLine",
                        "разрешение рисунка: 76…1200 точек на дюйм (76: точки листа, 30 на см)"),
@@ -96,7 +123,7 @@ const CliOption kOptions[] = {
     {"--page", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ФОРМАТ"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "бумага для --layout: A4 (по умолчанию), A5, A3, Letter, Legal"),
-     "--export"},
+     "--export", false, paperSizes},
     {"--landscape", nullptr, nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "альбомная ориентация бумаги для --layout"), "--export"},
     {"--margins", nullptr, QT_TRANSLATE_NOOP("CommandLine", "В,Л,П,Н"),
@@ -109,14 +136,14 @@ const CliOption kOptions[] = {
                        "- файл на строку, ВЫХОД.pdf - все строки на страницах, как при печати\n"
                        "(без --layout, --page, --margins: сколько поместится на A4 с полями\n"
                        "0.5 см); код 3, если часть строк пропущена"),
-     "--export"},
+     "--export", false, tableFiles},
     {"--delimiter", nullptr, ",|;|tab",
      QT_TRANSLATE_NOOP("CommandLine", "разделитель полей таблицы (определяется сам)"), "--export"},
     {"--encoding", nullptr, "utf-8|windows-1251",
      QT_TRANSLATE_NOOP("CommandLine", "кодировка таблицы (определяется сама)"), "--export"},
 };
 
-const CliTable kTable{kOptions, kModes};
+const CliTable kTable{kOptions, kModes, projectFiles};
 
 const char* const kAbout = QT_TRANSLATE_NOOP(
     "CommandLine",
@@ -124,8 +151,7 @@ const char* const kAbout = QT_TRANSLATE_NOOP(
     "Без параметров открывает редактор; ПРОЕКТ.qlrdoc открывается при запуске.");
 
 int runHelp(const CommandLine&, QTextStream& out, QTextStream&) {
-    out << commandLineHelp(u"quillora-qr"_s, QCoreApplication::translate("CommandLine", kAbout),
-                           kTable);
+    out << commandLineHelp(u"quillora-qr"_s, programDescription(), kTable);
     return 0;
 }
 
@@ -144,6 +170,10 @@ void reportWrongLine(const CommandLineError& e, QTextStream& err) {
 
 const CliTable& programCommandLine() {
     return kTable;
+}
+
+QString programDescription() {
+    return QCoreApplication::translate("CommandLine", kAbout);
 }
 
 QStringList programArguments(int argc, char** argv) {

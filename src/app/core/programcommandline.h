@@ -11,6 +11,8 @@
 
 // Every mode and option of quillora-qr; the editor is the first (default) mode.
 const CliTable& programCommandLine();
+// What the program is, in a few lines: the help text's paragraph after the usage lines.
+QString programDescription();
 
 // The program's arguments (without the program name) as the system passed them.
 QStringList programArguments(int argc, char** argv);

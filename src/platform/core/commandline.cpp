@@ -13,12 +13,6 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
-// A text of the table (a synopsis, a heading, a value placeholder, a help line) in the
-// interface language; the tables mark their texts with QT_TRANSLATE_NOOP("CommandLine", ...).
-QString tableText(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 bool sameName(const char* a, const char* b) {
     return a && b && std::strcmp(a, b) == 0;
 }
@@ -58,7 +52,7 @@ qsizetype takeOption(const QStringList& args, qsizetype i, const CliTable& table
             value = args[++i];
         } else {
             throw CommandLineError{
-                Text::tr("«%1»: не хватает значения %2").arg(name, tableText(o->argument))};
+                Text::tr("«%1»: не хватает значения %2").arg(name, cliText(o->argument))};
         }
     } else if (inlineValue) {
         throw CommandLineError{Text::tr("«%1» не принимает значения").arg(name)};
@@ -117,15 +111,7 @@ void checkFitsMode(const CommandLine& line, const CliTable& table) {
             Text::tr("лишний аргумент «%1»").arg(line.positional.at(line.mode->maxPositional))};
     if (count < line.mode->minPositional)
         throw CommandLineError{
-            Text::tr("не хватает аргументов: quillora-qr %1").arg(tableText(line.mode->synopsis))};
-}
-
-QString optionLabel(const CliOption& o) {
-    QString label = o.alias ? u"%1, %2"_s.arg(QLatin1String(o.alias), QLatin1String(o.name))
-                            : QLatin1String(o.name);
-    if (o.argument)
-        label += u' ' + tableText(o.argument);
-    return label;
+            Text::tr("не хватает аргументов: quillora-qr %1").arg(cliText(line.mode->synopsis))};
 }
 
 // "  LABEL   help" with the help lines in one column; a long label gets its help below.
@@ -181,26 +167,53 @@ QString commandLineHelp(const QString& program, const QString& about, const CliT
     for (const CliMode& m : table.modes) {
         if (!m.synopsis)
             continue;
-        const QString synopsis = tableText(m.synopsis).replace(u'\n', u'\n' + indent);
+        const QString synopsis = cliText(m.synopsis).replace(u'\n', u'\n' + indent);
         text += (text.isEmpty() ? first : QString(first.size(), u' ')) + program + u' ' + synopsis +
                 u'\n';
     }
     text += about + u'\n';
-    // A mode without a title adds its options to the section before it.
     for (const CliMode& m : table.modes) {
         if (m.title)
-            text += u"\n"_s + tableText(m.title) + u":\n"_s;
-        for (const CliOption& o : table.options) {
-            // A mode option valid in every mode is told in its own mode's section.
-            const bool ownSection = !o.mode && isModeOption(table, o.name);
-            const bool belongs =
-                m.option ? sameName(o.mode, m.option) || (ownSection && sameName(o.name, m.option))
-                         : !o.mode && !ownSection;
-            if (belongs)
-                text += helpRow(optionLabel(o), tableText(o.help));
-        }
+            text += u"\n"_s + cliText(m.title) + u":\n"_s;
+        for (const CliOption* o : cliSectionOptions(table, m))
+            text += helpRow(cliOptionLabel(*o), cliText(o->help));
     }
     return text;
+}
+
+// A text of the table (a synopsis, a heading, a value placeholder, a help line) in the
+// interface language; the tables mark their texts with QT_TRANSLATE_NOOP("CommandLine", ...).
+QString cliText(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+QString cliOptionLabel(const CliOption& o) {
+    QString label = o.alias ? u"%1, %2"_s.arg(QLatin1String(o.alias), QLatin1String(o.name))
+                            : QLatin1String(o.name);
+    if (o.argument)
+        label += u' ' + cliText(o.argument);
+    return label;
+}
+
+std::vector<const CliOption*> cliSectionOptions(const CliTable& table, const CliMode& mode) {
+    std::vector<const CliOption*> options;
+    for (const CliOption& o : table.options) {
+        // A mode option valid in every mode is told in its own mode's section.
+        const bool ownSection = !o.mode && isModeOption(table, o.name);
+        const bool belongs = mode.option ? sameName(o.mode, mode.option) ||
+                                               (ownSection && sameName(o.name, mode.option))
+                                         : !o.mode && !ownSection;
+        if (belongs)
+            options.push_back(&o);
+    }
+    return options;
+}
+
+QStringList cliOptionValues(const CliOption& o) {
+    if (o.values)
+        return o.values();
+    const QString placeholder = o.argument ? QString::fromUtf8(o.argument) : QString();
+    return placeholder.contains(u'|') ? placeholder.split(u'|') : QStringList();
 }
 
 int cliNumber(const QString& option, const QString& text, int first, int last) {

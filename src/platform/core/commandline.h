@@ -51,6 +51,9 @@ struct CliOption {
                           // nullptr: valid in every mode (a mode option so marked selects its
                           // mode only when no other mode is named, else it is a switch)
     bool repeatable = false;
+    // The values it takes, for the shell's completion and the manual page: words, or file
+    // patterns ("*.png"). nullptr: the alternatives its placeholder lists ("L|M|Q|H"), if any.
+    QStringList (*values)() = nullptr;
 };
 
 // The arguments sorted out: the mode, its options in the order given (canonical names), the
@@ -68,6 +71,7 @@ struct CommandLine {
 struct CliTable {
     std::span<const CliOption> options;
     std::span<const CliMode> modes; // the first one is the default mode
+    QStringList (*freeValues)() = nullptr; // the free arguments, as CliOption::values
 };
 
 // Reads `args` (without the program name) in any order: "--name VALUE", "--name=VALUE",
@@ -77,6 +81,18 @@ CommandLine parseCommandLine(const QStringList& args, const CliTable& table);
 
 // The help text: every mode's usage line, then each mode's options with their help lines.
 QString commandLineHelp(const QString& program, const QString& about, const CliTable& table);
+
+// The pieces the help text is made of, for other renderings of the same table (the manual page,
+// the shell's completion):
+// a text of the table in the interface language;
+QString cliText(const char* text);
+// an option as the help shows it: "-h, --help", "--dpi N";
+QString cliOptionLabel(const CliOption& option);
+// the options told under the heading of `mode` (a mode without a title continues the section
+// before it), in table order;
+std::vector<const CliOption*> cliSectionOptions(const CliTable& table, const CliMode& mode);
+// the values an option takes (CliOption::values).
+QStringList cliOptionValues(const CliOption& option);
 
 // `text` as a whole number in first..last, else CommandLineError naming `option`.
 int cliNumber(const QString& option, const QString& text, int first, int last);

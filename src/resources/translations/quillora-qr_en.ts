@@ -1560,6 +1560,141 @@ Rows skipped: %1 (no card could be made):
     </message>
 </context>
 <context>
+    <name>ProgramManual</name>
+    <message>
+        <source>Выполнено; с --verify — все QR коды читаются.</source>
+        <translation>Done; with --verify, every QR code scans.</translation>
+    </message>
+    <message>
+        <source>Ошибка: проект, таблицу или файл не удалось прочитать или записать, или данные не помещаются в QR код. Причина выводится в стандартный поток ошибок.</source>
+        <translation>Failure: a project, table or file could not be read or written, or the data do not fit into a QR code. The reason is printed on standard error.</translation>
+    </message>
+    <message>
+        <source>Неверная командная строка: неизвестный параметр, нет значения или оно неверно, параметры разных режимов вместе, параметр без своего режима. Ничего не записано.</source>
+        <translation>Wrong command line: an unknown option, a missing or bad value, options of two modes mixed, an option without its mode. Nothing is written.</translation>
+    </message>
+    <message>
+        <source>Какой-то QR код не читается (--verify) или часть строк таблицы пропущена (--merge); записанные файлы остаются.</source>
+        <translation>A QR code does not scan (--verify), or some rows of the table were skipped (--merge); the files written stay.</translation>
+    </message>
+    <message>
+        <source>Ключ шифра проекта, заданный пользователем: с ним --export, --merge и --verify читают такой проект. Ключ не записывается ни в файлы, ни в журналы.</source>
+        <translation>The project key set by its user: --export, --merge and --verify read such a project with it. The key is never written to a file or a log.</translation>
+    </message>
+    <message>
+        <source>Заменяет встроенный ключ по умолчанию, которым шифруются проекты без ключа пользователя. Файлы, записанные с одним ключом по умолчанию, не читаются с другим.</source>
+        <translation>Replaces the built-in default key that enciphers projects without a user key. Files written under one default key cannot be read under another.</translation>
+    </message>
+    <message>
+        <source>Язык интерфейса и сообщений, пока он не выбран в редакторе (Сервис → Язык): русский, если первый из предпочитаемых языков русский, иначе английский.</source>
+        <translation>The language of the interface and the messages while none is chosen in the editor (Tools → Language): Russian when the most preferred language is Russian, English otherwise.</translation>
+    </message>
+    <message>
+        <source>Папка данных пользователя (по умолчанию ~/.local/share); настройки лежат в её подпапке Quillora_QR.</source>
+        <translation>The user's data folder (by default ~/.local/share); the settings are in its folder Quillora_QR.</translation>
+    </message>
+    <message>
+        <source>Настройки редактора, выбранный язык (language.dat) и папка chk_files с историей отмены каждого работающего редактора. Удаление папки возвращает все настройки по умолчанию.</source>
+        <translation>The editor's settings, the chosen language (language.dat) and the folder chk_files with the undo history of each running editor. Deleting the folder resets every setting.</translation>
+    </message>
+    <message>
+        <source>ПРОЕКТ.qlrdoc</source>
+        <translation>PROJECT.qlrdoc</translation>
+    </message>
+    <message>
+        <source>Файл проекта, сжатый и зашифрованный.</source>
+        <translation>A project file, compressed and enciphered.</translation>
+    </message>
+    <message>
+        <source>ПРОЕКТ.qlrdoc.qlrmerge</source>
+        <translation>PROJECT.qlrdoc.qlrmerge</translation>
+    </message>
+    <message>
+        <source>Связь проекта с таблицей слияния (JSON): путь к таблице относительно проекта, разделитель и кодировка.</source>
+        <translation>The project's link to its merge table (JSON): the table's path relative to the project, the delimiter and the encoding.</translation>
+    </message>
+    <message>
+        <source>Справка: quillora_qr.html на русском, quillora_qr_en.html на английском.</source>
+        <translation>Help: quillora_qr.html in Russian, quillora_qr_en.html in English.</translation>
+    </message>
+    <message>
+        <source>Графическая часть программы: редактор и режимы, которые рисуют лист. Программа загружает её только для них.</source>
+        <translation>The program's GUI part: the editor and the modes that draw the sheet. The program loads it only for them.</translation>
+    </message>
+    <message>
+        <source>Открыть проект в редакторе.</source>
+        <translation>Open a project in the editor.</translation>
+    </message>
+    <message>
+        <source>QR код ссылки в файл PNG.</source>
+        <translation>A link's QR code as a PNG file.</translation>
+    </message>
+    <message>
+        <source>Вход в сеть Wi-Fi с WPA/WPA2, качество кода M.</source>
+        <translation>A Wi-Fi login with WPA/WPA2, error correction level M.</translation>
+    </message>
+    <message>
+        <source>Лист проекта рисунком с разрешением 300 dpi.</source>
+        <translation>The project's sheet as a picture at 300 dpi.</translation>
+    </message>
+    <message>
+        <source>Страница A4 со столькими копиями листа, сколько поместится, как при печати.</source>
+        <translation>An A4 page with as many copies of the sheet as fit, as printing puts them.</translation>
+    </message>
+    <message>
+        <source>Проект, зашифрованный ключом пользователя, в страницу HTML.</source>
+        <translation>A project enciphered with a user key as an HTML page.</translation>
+    </message>
+    <message>
+        <source>Бейдж на каждую строку таблицы, все на страницах A4.</source>
+        <translation>A badge for every row of the table, all on A4 pages.</translation>
+    </message>
+    <message>
+        <source>Проверить, что QR коды проекта читаются.</source>
+        <translation>Check that the project's QR codes scan.</translation>
+    </message>
+    <message>
+        <source>КОДЫ ВЫХОДА</source>
+        <translation>EXIT STATUS</translation>
+    </message>
+    <message>
+        <source>ОКРУЖЕНИЕ</source>
+        <translation>ENVIRONMENT</translation>
+    </message>
+    <message>
+        <source>ФАЙЛЫ</source>
+        <translation>FILES</translation>
+    </message>
+    <message>
+        <source>ПРИМЕРЫ</source>
+        <translation>EXAMPLES</translation>
+    </message>
+    <message>
+        <source>ИМЯ</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>редактор печатных документов с QR кодами</source>
+        <translation>editor of printable documents that carry QR codes</translation>
+    </message>
+    <message>
+        <source>ОБЗОР</source>
+        <translation>SYNOPSIS</translation>
+    </message>
+    <message>
+        <source>ОПИСАНИЕ</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>Параметры указываются в любом порядке, в виде --имя ЗНАЧЕНИЕ или --имя=ЗНАЧЕНИЕ; после -- каждый аргумент считается именем файла. Окна открывает только редактор: --help, --version, --qr, --export и --verify работают без дисплея.</source>
+        <translation>Options come in any order, as --name VALUE or --name=VALUE; after -- every argument is a file name. Only the editor opens windows: --help, --version, --qr, --export and --verify run without a display.</translation>
+    </message>
+    <message>
+        <source>ПАРАМЕТРЫ</source>
+        <translation>OPTIONS</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFile</name>
     <message>
         <source>отрицательная длина данных (%1) в позиции %2</source>

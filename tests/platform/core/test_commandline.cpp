@@ -134,3 +134,21 @@ TEST(CommandLine, AModeOptionValidEverywhereYieldsToAnotherMode) {
     EXPECT_GT(help.indexOf(u"  --check"_s), help.indexOf(u"Checking:"_s));
     EXPECT_EQ(help.count(u"  --check"_s), 1);
 }
+
+// The values an option offers to the shell's completion: its own list when it has one, else the
+// alternatives its placeholder spells out, else none.
+TEST(CommandLine, OptionValuesFromTheirListOrPlaceholder) {
+    const auto images = [] { return QStringList{u"*.png"_s, u"*.jpg"_s}; };
+    const CliOption options[] = {
+        {"--level", nullptr, "L|M|Q|H", "level", nullptr},
+        {"--sep", nullptr, ",|;|tab", "delimiter", nullptr},
+        {"--out", nullptr, "A|B", "file", nullptr, false, images},
+        {"--dpi", nullptr, "N", "resolution", nullptr},
+        {"--flat", nullptr, nullptr, "a switch", nullptr},
+    };
+    EXPECT_EQ(cliOptionValues(options[0]), (QStringList{u"L"_s, u"M"_s, u"Q"_s, u"H"_s}));
+    EXPECT_EQ(cliOptionValues(options[1]), (QStringList{u","_s, u";"_s, u"tab"_s}));
+    EXPECT_EQ(cliOptionValues(options[2]), (QStringList{u"*.png"_s, u"*.jpg"_s}));
+    EXPECT_TRUE(cliOptionValues(options[3]).isEmpty());
+    EXPECT_TRUE(cliOptionValues(options[4]).isEmpty());
+}

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Release into build-package/ for the prefix /usr and makes the
+# Debian package dist/quillora-qr_<version>_<arch>.deb with CPack, then shows what lintian says
+# of it. Install it with: sudo apt install ./dist/quillora-qr_<version>_<arch>.deb
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/packages.sh"
+qlr_install_missing "${QLR_BUILD_PACKAGES[@]}" "${QLR_PACKAGE_PACKAGES[@]}"
+
+build="$root/build-package"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQLR_BUILD_TESTS=OFF \
+      -DQLR_BUILD_BENCH=OFF -DQLR_SANITIZE=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+      -DCMAKE_INSTALL_LIBDIR=lib -DQLR_UPDATE_DESKTOP_CACHES=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)"
+
+rm -rf "$build/cpack"
+(cd "$build" && cpack -G DEB -B "$build/cpack")
+mkdir -p "$root/dist"
+debs=("$build"/cpack/quillora-qr_*.deb)
+cp "${debs[@]}" "$root/dist/"
+for deb in "${debs[@]}"; do
+    echo "dist/$(basename "$deb")"
+    # Findings are shown, not fatal: the package is made either way.
+    lintian --info "$root/dist/$(basename "$deb")" || true
+done
