@@ -111,6 +111,8 @@ QString programManPage(const CliTable& table, const ManPageFacts& facts) {
                    u".\\\" Written by qlr-clidoc from the program's option table.\n"_s;
     page += u".TH QUILLORA\\-QR 1 \"%1\" \"quillora\\-qr %2\" \"Quillora QR\"\n"_s.arg(
         facts.date, roffText(facts.version));
+    // Option names stay whole: no hyphenation, lines filled without stretching.
+    page += u".nh\n.ad l\n"_s;
     page += u".SH "_s + roffText(manualText(manual.nameHeading)) + u'\n';
     page += u"quillora\\-qr \\- "_s + roffText(manualText(manual.summary)) + u'\n';
     page += u".SH "_s + roffText(manualText(manual.synopsisHeading)) + u'\n' + synopsis(table);
