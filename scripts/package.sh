@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Release into build-package/ for the prefix /usr and makes the
-# Debian package dist/quillora-qr_<version>_<arch>.deb with CPack, then shows what lintian says
+# Installs what is missing, builds Release into build-package/ for the prefix /usr (the GUI part
+# in Debian's library folder /usr/lib/<triplet>/quillora-qr/) and makes the Debian package dist/quillora-qr_<version>_<arch>.deb with CPack, then shows what lintian says
 # of it. Install it with: sudo apt install ./dist/quillora-qr_<version>_<arch>.deb
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,7 +10,8 @@ qlr_install_missing "${QLR_BUILD_PACKAGES[@]}" "${QLR_PACKAGE_PACKAGES[@]}"
 build="$root/build-package"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQLR_BUILD_TESTS=OFF \
       -DQLR_BUILD_BENCH=OFF -DQLR_SANITIZE=OFF -DCMAKE_INSTALL_PREFIX=/usr \
-      -DCMAKE_INSTALL_LIBDIR=lib -DQLR_UPDATE_DESKTOP_CACHES=OFF >/dev/null
+      -DCMAKE_INSTALL_LIBDIR="lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)" \
+      -DQLR_UPDATE_DESKTOP_CACHES=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 rm -rf "$build/cpack"

@@ -30,7 +30,10 @@ version=$(dpkg-deb -f "$deb" Version)
 # Its files: everything the program needs under /usr, no desktop caches (the triggers of
 # shared-mime-info, desktop-file-utils and the icon theme build those on the user's machine).
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files"
-for f in /usr/bin/quillora-qr /usr/lib/quillora-qr/quillora-qr-gui.so \
+# The GUI part lies in the library folder of the build, /usr/lib/<triplet>/ for the Release one.
+grep -qE '^/usr/lib/([a-z0-9_]+-[a-z0-9_-]+/)?quillora-qr/quillora-qr-gui\.so$' "$work/files" \
+    || fail "package lacks the GUI part quillora-qr/quillora-qr-gui.so"
+for f in /usr/bin/quillora-qr \
          /usr/share/applications/quillora-qr.desktop /usr/share/mime/packages/quillora-qr.xml \
          /usr/share/icons/hicolor/48x48/apps/quillora-qr.png \
          /usr/share/icons/hicolor/256x256/mimetypes/application-x-quillora-project.png \
@@ -38,7 +41,7 @@ for f in /usr/bin/quillora-qr /usr/lib/quillora-qr/quillora-qr-gui.so \
          /usr/share/man/man1/quillora-qr.1.gz /usr/share/man/ru/man1/quillora-qr.1.gz \
          /usr/share/bash-completion/completions/quillora-qr \
          /usr/share/metainfo/org.quillora.quillora_qr.metainfo.xml \
-         /usr/share/doc/quillora-qr/copyright /usr/share/doc/quillora-qr/changelog.Debian.gz; do
+         /usr/share/doc/quillora-qr/copyright /usr/share/doc/quillora-qr/changelog.gz; do
     grep -qxF "$f" "$work/files" || fail "package lacks $f"
 done
 if grep -E '^/usr/local|/mime/mime\.cache$|/mime/globs|mimeinfo\.cache$|icon-theme\.cache$' "$work/files"; then
