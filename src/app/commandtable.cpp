@@ -72,6 +72,8 @@ const CommandRow kCommands[] = {
      [](Exsystem&) { editFocusedText(EditOp::SelectAll); }},
     {"EditUndo1", "Edit", QT_TRANSLATE_NOOP("CommandTable", "Отменит&ь"),
      QT_TRANSLATE_NOOP("CommandTable", "Отменить"), "Ctrl+Z", 25, [](Exsystem& x) { undoKey(x); }},
+    {"EditRedo1", "Edit", QT_TRANSLATE_NOOP("CommandTable", "Вер&нуть"),
+     QT_TRANSLATE_NOOP("CommandTable", "Вернуть"), "Ctrl+Y", 106, [](Exsystem& x) { redoKey(x); }},
     {"EditDelete1", "Edit", QT_TRANSLATE_NOOP("CommandTable", "&Удалить"),
      QT_TRANSLATE_NOOP("CommandTable", "Удалить"), "Del", 13, [](Exsystem& x) { deleteKey(x); }},
 

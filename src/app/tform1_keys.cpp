@@ -1,5 +1,5 @@
-// The keys of the main window that are not shortcuts of the command table: redo, Escape and the
-// arrow keys that move the selected element on the sheet.
+// The keys of the main window that are not shortcuts of the command table: the second redo key,
+// Escape and the arrow keys that move the selected element on the sheet.
 #include "app/exsystem.h"
 #include "app/keycommands.h"
 #include "app/tform1.h"
@@ -11,11 +11,9 @@
 
 void TForm1::buildKeys() {
     Exsystem& x = *x_;
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
-        auto* redo = new QShortcut(keys, this);
-        connect(redo, &QShortcut::activated, this, [&x] { redoKey(x); });
-    }
+    // Ctrl+Y is the shortcut of the Edit menu's redo item.
+    auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this);
+    connect(redo, &QShortcut::activated, this, [&x] { redoKey(x); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [&x] { escapeKey(x); });
     // The auxiliary window closes with Escape as well, like its own close button.

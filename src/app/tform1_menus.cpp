@@ -59,6 +59,7 @@ void TForm1::buildMainMenu() {
     addActionItem(edit, "MenuItem206", "EditCopy1");
     addActionItem(edit, "MenuItem207", "EditPaste1");
     addActionItem(edit, "MenuItem209", "EditUndo1");
+    addActionItem(edit, "MenuItemRedo", "EditRedo1");
     addActionItem(edit, "MenuItem208", "EditSelectAll1");
     addActionItem(edit, "MenuItem202", "EditDelete1");
 

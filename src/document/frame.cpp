@@ -179,6 +179,39 @@ void Frame::Shape1MouseUp() {
     x_.CheckpointCommand(1);
     if (QrKeepSquare)
         makeSquare();
+    // Marking the change emptied the selection's panels; the frame is still around it.
+    if (!x_.f1.Shape1->isHidden())
+        x_.CheckpointCommand(10);
+}
+
+void Frame::ElementMouseDown(QWidget* element, int x, int y) {
+    x_.SelectClickedElement(element);
+    if (x_.tree().CurrentElement != element || x_.f1.Shape1->isHidden() || Action0Target.isEmpty())
+        return;
+    elementDrag_ = element;
+    const QPoint p = inFrame(element, x, y);
+    Shape1MouseDown(p.x(), p.y());
+}
+
+// The element keeps the mouse while the button is down, and moves with the frame.
+void Frame::ElementMouseMove(QWidget* element, int x, int y) {
+    if (!FrameDragging || element != elementDrag_)
+        return;
+    const QPoint p = inFrame(element, x, y);
+    Shape1MouseMove(p.x(), p.y());
+}
+
+void Frame::ElementMouseUp(QWidget* element) {
+    if (element != elementDrag_)
+        return;
+    elementDrag_ = nullptr;
+    if (FrameDragging)
+        Shape1MouseUp();
+}
+
+// A point of `element` in the frame's coordinates.
+QPoint Frame::inFrame(const QWidget* element, int x, int y) const {
+    return element->pos() + QPoint(x, y) - x_.f1.Shape1->pos();
 }
 
 void Frame::makeSquare() {

@@ -12,6 +12,7 @@
 
 class Exsystem;
 class QTimer;
+class QWidget;
 class TShape;
 
 class Frame {
@@ -25,6 +26,11 @@ class Frame {
     void Shape1MouseMove(int x, int y);
     void HandleMouseMove(FrameHandle handle, int x, int y);
     void Shape1MouseUp();
+    // Mouse events of an element control that is not selected (a selected one lies under the
+    // frame): the press selects it and starts moving it, so one drag selects and moves.
+    void ElementMouseDown(QWidget* element, int x, int y);
+    void ElementMouseMove(QWidget* element, int x, int y);
+    void ElementMouseUp(QWidget* element);
     // Mouse events of the sheet-size handle SpeedButton1.
     void SpeedButton1MouseDown(int x, int y);
     void SpeedButton1MouseMove(int x, int y);
@@ -69,7 +75,9 @@ class Frame {
     void placeRulerMarks();
     void makeSquare();
     void moveBy(int dx, int dy);
+    QPoint inFrame(const QWidget* element, int x, int y) const;
     Exsystem& x_;
+    QWidget* elementDrag_ = nullptr; // the element whose press started the frame's drag
     bool nudging_ = false;
     std::unique_ptr<QTimer> nudgeEnd_;
 };

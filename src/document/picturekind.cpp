@@ -16,9 +16,9 @@
 #include <QTreeWidget>
 
 void PictureKind::PictureCommand(int code) {
-    // Every editing code marks the project modified, saving and copying too. Replacing from a
-    // file does so only once the new picture has decoded.
-    if (code >= 3 && code != 11)
+    // Every editing code marks the project modified. Saving the picture to a file and copying it
+    // change nothing; replacing from a file or the clipboard marks once there is a new picture.
+    if (code >= 3 && (code < 11 || code > 14))
         x_.CheckpointCommand(0);
     switch (code) {
     case 1: create(); break;
@@ -150,6 +150,7 @@ void PictureKind::pasteFromClipboard() {
     if (x_.platform.clipboardHasImage()) {
         const QImage pasted = x_.platform.clipboardImage();
         if (!pasted.isNull()) {
+            x_.CheckpointCommand(0);
             ImageProps p = image->props();
             p.Picture = TPicture::fromImage(pasted);
             p.Transparent = true;

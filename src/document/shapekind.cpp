@@ -23,7 +23,9 @@ constexpr int kNewShapeSide = 70;
 void ShapeKind::ShapeCommand(int code, int /*tag*/) {
     if (code == 16 && !TrackBar1Live)
         return;
-    if (code != 2)
+    // Asking for a new figure and the colour dialogs mark the project themselves, once the figure
+    // or a colour really changes.
+    if (code != 2 && (code < 11 || code > 13))
         x_.CheckpointCommand(0);
     switch (code) {
     case 1: create(); break;
@@ -106,6 +108,7 @@ void ShapeKind::SetShapeKind(int kind, const QString& caption) {
     x_.f1.ToolButton14->setChecked(false);
     if (!shape || !node || !isShapeKind(kind) || nodeControl(node) != shape)
         return;
+    x_.CheckpointCommand(0);
     node->setText(0, caption);
     setNodeKind(node, kind);
     x_.tree().CurrentKind = kind;
@@ -119,7 +122,9 @@ void ShapeKind::chooseFillColour() {
     TShape* shape = current();
     if (!shape)
         return;
-    if (const auto c = x_.platform.colorDialog(&x_.f1, shape->props().BrushColor)) {
+    if (const auto c = x_.platform.colorDialog(&x_.f1, shape->props().BrushColor);
+        c && *c != shape->props().BrushColor) {
+        x_.CheckpointCommand(0);
         ShapeProps p = shape->props();
         p.BrushColor = *c;
         apply(shape, p);
@@ -130,7 +135,9 @@ void ShapeKind::chooseOutlineColour() {
     TShape* shape = current();
     if (!shape)
         return;
-    if (const auto c = x_.platform.colorDialog(&x_.f1, shape->props().PenColor)) {
+    if (const auto c = x_.platform.colorDialog(&x_.f1, shape->props().PenColor);
+        c && *c != shape->props().PenColor) {
+        x_.CheckpointCommand(0);
         ShapeProps p = shape->props();
         p.PenColor = *c;
         apply(shape, p);

@@ -21,7 +21,10 @@ constexpr TColor kTransparentMemory = 0x808080;
 }
 
 void TextKind::TextCommand(int code) {
-    if (code != 2)
+    // The dialog commands mark the project themselves, and only when they change it: a cancelled
+    // or unchanged font or colour, a saved text file and a loaded one equal to the caption are
+    // no change (a loaded text reaches the caption through the memo, which marks it).
+    if (code != 2 && (code < 10 || code > 14))
         x_.CheckpointCommand(0);
     switch (code) {
     case 1: create(); break;
@@ -108,8 +111,9 @@ void TextKind::chooseFont() {
     if (!label)
         return;
     const auto font = x_.platform.fontDialog(&x_.f1, label->props().Font);
-    if (!font)
+    if (!font || *font == label->props().Font)
         return;
+    x_.CheckpointCommand(0);
     LabelProps p = label->props();
     p.Font = *font;
     label->setProps(p);
@@ -120,7 +124,9 @@ void TextKind::chooseTextColor() {
     TLabel* label = current();
     if (!label)
         return;
-    if (const auto c = x_.platform.colorDialog(&x_.f1, label->props().Font.Color)) {
+    if (const auto c = x_.platform.colorDialog(&x_.f1, label->props().Font.Color);
+        c && *c != label->props().Font.Color) {
+        x_.CheckpointCommand(0);
         LabelProps p = label->props();
         p.Font.Color = *c;
         label->setProps(p);
@@ -131,7 +137,9 @@ void TextKind::chooseBackground() {
     TLabel* label = current();
     if (!label)
         return;
-    if (const auto c = x_.platform.colorDialog(&x_.f1, label->props().Color)) {
+    if (const auto c = x_.platform.colorDialog(&x_.f1, label->props().Color);
+        c && *c != label->props().Color) {
+        x_.CheckpointCommand(0);
         LabelProps p = label->props();
         p.Color = *c;
         label->setProps(p);

@@ -243,8 +243,12 @@ QRect Tree::selectedGroupBounds() const {
 void Tree::adoptControl(QWidget* control) {
     control->setParent(x_.f1.Panel1);
     control->setObjectName(QStringLiteral("ID") + x_.platform.newGuid());
-    if (auto* g = qobject_cast<TGraphicControl*>(control))
-        g->OnClick = [this](QWidget* clicked) { x_.SelectClickedElement(clicked); };
+    // Pressing an element selects it (its click, in effect) and starts moving it with the frame.
+    if (auto* g = qobject_cast<TGraphicControl*>(control)) {
+        g->OnMouseDown = [this, g](int px, int py) { x_.frame().ElementMouseDown(g, px, py); };
+        g->OnMouseMove = [this, g](int px, int py) { x_.frame().ElementMouseMove(g, px, py); };
+        g->OnMouseUp = [this, g](int, int) { x_.frame().ElementMouseUp(g); };
+    }
     control->show();
 }
 

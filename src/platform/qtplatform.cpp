@@ -16,27 +16,31 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUuid>
 
 QStringList qtNameFilters(const QString& filter) {
+    // A caption that shows patterns of its own ("Файлы Quillora (*.qlrdoc)") loses them: the
+    // dialog shows the patterns it filters by, once.
+    static const QRegularExpression shownPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        out << QStringLiteral("%1 (%2)").arg(parts[i].trimmed(), patterns);
+        QString caption = parts[i].trimmed();
+        caption.remove(shownPatterns);
+        out << QStringLiteral("%1 (%2)").arg(caption, patterns.trimmed());
     }
     return out;
 }
 
-namespace {
-
-std::optional<FileDialogAnswer> runDialog(QWidget* parent, const FileDialogSpec& spec,
-                                          QFileDialog::AcceptMode mode, bool multiple) {
+void prepareFileDialog(QFileDialog& dlg, const FileDialogSpec& spec, QFileDialog::AcceptMode mode,
+                       bool multiple) {
     QString caption = spec.caption;
     caption.remove(QLatin1Char('&'));
-    QFileDialog dlg(parent, caption);
+    dlg.setWindowTitle(caption);
     dlg.setAcceptMode(mode);
     dlg.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                     : multiple                      ? QFileDialog::ExistingFiles
@@ -49,6 +53,15 @@ std::optional<FileDialogAnswer> runDialog(QWidget* parent, const FileDialogSpec&
         dlg.setDefaultSuffix(spec.defaultSuffix);
     if (!spec.fileName.isEmpty())
         dlg.selectFile(spec.fileName);
+}
+
+namespace {
+
+std::optional<FileDialogAnswer> runDialog(QWidget* parent, const FileDialogSpec& spec,
+                                          QFileDialog::AcceptMode mode, bool multiple) {
+    QFileDialog dlg(parent);
+    prepareFileDialog(dlg, spec, mode, multiple);
+    const QStringList filters = dlg.nameFilters();
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
     return FileDialogAnswer{dlg.selectedFiles(),

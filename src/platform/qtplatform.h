@@ -1,7 +1,12 @@
 #pragma once
 #include "platform/platform.h"
 
+#include <QFileDialog>
 #include <memory>
+
+// Sets up Qt's file dialog for `spec`: caption, filters, suffix, file name and mode.
+void prepareFileDialog(QFileDialog& dlg, const FileDialogSpec& spec, QFileDialog::AcceptMode mode,
+                       bool multiple);
 
 // Gives Qt's colour dialog the main window's twenty custom colours (customColors()). Qt's dialog
 // has sixteen custom slots: the first sixteen colours fill them and the last four take the last

@@ -69,7 +69,11 @@ QrKind::~QrKind() {
 }
 
 void QrKind::QrCommand(int code) {
-    if (code != 2)
+    // Selecting, showing the parameter window or the standard parameters and checking the
+    // payload change nothing; the colour commands mark the project only when a colour changes.
+    constexpr int kNoChangeOfTheirOwn[] = {2, 13, 14, 16, 17, 27, 31};
+    if (std::find(std::begin(kNoChangeOfTheirOwn), std::end(kNoChangeOfTheirOwn), code) ==
+        std::end(kNoChangeOfTheirOwn))
         x_.CheckpointCommand(0);
     switch (code) {
     case 1: create(); break;

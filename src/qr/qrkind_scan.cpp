@@ -41,7 +41,11 @@ void QrKind::buildScanDisplay() {
     f.StatusBar1->addWidget(scanStatusLine_, 1);
     scan_ = std::make_unique<QrScanWatch>([this] { return scanSnapshot(); },
                                           [this](const auto& v) { showScanVerdict(v); });
-    toolBoxWatch_ = std::make_unique<HideWatch>([this] { scan_->watch(nullptr); });
+    // The verdict and a drawing problem speak of the selected element: they go with it.
+    toolBoxWatch_ = std::make_unique<HideWatch>([this] {
+        scan_->watch(nullptr);
+        clearProblem();
+    });
     f.GroupBox11->installEventFilter(toolBoxWatch_.get());
 }
 

@@ -80,8 +80,9 @@ void QrKind::chooseColour(bool foreground) {
         return;
     TColor& colour = foreground ? qr->fields().fcl : qr->fields().bcl;
     const auto chosen = x_.platform.colorDialog(&x_.f1, colour);
-    if (!chosen)
+    if (!chosen || *chosen == colour)
         return;
+    x_.CheckpointCommand(0);
     colour = *chosen;
     QrRender();
 }
@@ -99,6 +100,9 @@ void QrKind::standardColours() {
     Tqrimage* qr = current();
     if (!qr)
         return;
+    if (qr->fields().fcl == clBlack && qr->fields().bcl == clWhite)
+        return;
+    x_.CheckpointCommand(0);
     qr->fields().fcl = clBlack;
     qr->fields().bcl = clWhite;
     QrRender();

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -28,6 +29,9 @@ ScanListWindow::ScanListWindow(QWidget* owner, std::function<void(QWidget*)> sel
     Close->setObjectName(u"ButtonScanClose"_s);
     col->addWidget(Close, 0, Qt::AlignRight);
     connect(Close, &QPushButton::clicked, this, &QWidget::hide);
+    // Escape closes the list as it closes the auxiliary window.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::hide);
     connect(Lines, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const int row = Lines->row(item);
         if (row >= 0 && size_t(row) < elements_.size() && elements_[size_t(row)])

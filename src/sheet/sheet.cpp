@@ -29,7 +29,10 @@ void Sheet::SheetCommand(int code, const QString& text) {
     // Every sheet command is a change, except the refresh that follows each resize: a project,
     // checkpoint or undo step that sets the sheet's size is no change of its own. A resize by the
     // corner handle is one; the edge splitters mark theirs (SheetEdgeDrag).
-    if (code >= 3 && (code != 11 || x_.frame().SheetHandleDragging))
+    // The background commands mark their change themselves: a cancelled dialog, an unchanged
+    // colour or a clipboard without a picture is no change.
+    const bool background = code >= 13 && code <= 15;
+    if (code >= 3 && !background && (code != 11 || x_.frame().SheetHandleDragging))
         x_.CheckpointCommand(0);
     switch (code) {
     case 2:

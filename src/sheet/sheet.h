@@ -39,6 +39,12 @@ class Sheet {
     QDoubleSpinBox* FloatSpinEdit6 = nullptr; // bottom margin
     QDoubleSpinBox* FloatSpinEdit4 = nullptr; // right margin
 
+    // The count of elements outside the sheet follows a change of the elements while it shows.
+    void refreshOutsideCount() {
+        if (outsideReported_ > 0)
+            reportElementsOutside(false);
+    }
+
   private:
     void buildPanels();
     void buildStandardSizeMenu();

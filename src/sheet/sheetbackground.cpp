@@ -34,8 +34,11 @@ void showBackground(TImage& image, const TPicture& picture) {
 } // namespace
 
 void Sheet::backgroundColour() {
-    if (const std::optional<TColor> colour = x_.platform.colorDialog(&x_.f1, color_))
-        setSheetColor(*colour);
+    const std::optional<TColor> colour = x_.platform.colorDialog(&x_.f1, color_);
+    if (!colour || *colour == color_)
+        return;
+    x_.CheckpointCommand(0);
+    setSheetColor(*colour);
 }
 
 // A picture that does not decode leaves the background as it was and says why.
@@ -56,6 +59,7 @@ void Sheet::backgroundFromFile() {
                     .arg(QDir::toNativeSeparators(path), error));
         return;
     }
+    x_.CheckpointCommand(0);
     showBackground(*x_.f1.Image1, *picture);
 }
 
@@ -63,8 +67,10 @@ void Sheet::backgroundFromClipboard() {
     if (!x_.platform.clipboardHasImage())
         return;
     const QImage image = x_.platform.clipboardImage();
-    if (!image.isNull())
-        showBackground(*x_.f1.Image1, TPicture::fromImage(image));
+    if (image.isNull())
+        return;
+    x_.CheckpointCommand(0);
+    showBackground(*x_.f1.Image1, TPicture::fromImage(image));
 }
 
 // The picture stays in Image1 (the project file keeps it) until another one replaces it.

@@ -5,13 +5,22 @@
 #include "document/frame.h"
 #include "document/tree.h"
 #include "platform/platform.h"
+#include "qr/qrkind.h"
+#include "qr/qrscanwatch.h"
+#include "sheet/sheet.h"
 #include "sheet/core/sheetunits.h"
 #include "storage/core/exitonsignal.h"
+#include "storage/storage.h"
 
 #include <QDir>
+#include <QTimer>
 #include <QTreeWidget>
 
-History::History(Exsystem& x) : x_(x) {}
+History::History(Exsystem& x) : x_(x), afterChange_(std::make_unique<QTimer>()) {
+    afterChange_->setSingleShot(true);
+    afterChange_->setInterval(0);
+    afterChange_->callOnTimeout([this] { refreshAfterChange(); });
+}
 
 History::~History() = default;
 
@@ -46,6 +55,7 @@ void History::markModified() {
     CheckpointPending = true;
     x_.f1.setStatusText(1, QStringLiteral("*"));
     showSheetOnly();
+    afterChange_->start();
 }
 
 void History::markClean() {
@@ -53,6 +63,15 @@ void History::markClean() {
     CheckpointPending = false;
     x_.f1.setStatusText(1, QString());
     showSheetOnly();
+    afterChange_->start();
+}
+
+// What the status bar says about the whole sheet follows every change once it is done (a change
+// is announced before it is made): the count of elements outside the sheet, and the live scan
+// verdict, which elements around the QR code and the sheet itself can change as well.
+void History::refreshAfterChange() {
+    x_.sheet().refreshOutsideCount();
+    x_.qr().scanWatch().redrawn();
 }
 
 // Panel 2: the sheet size; panels 3 and 4 emptied.
@@ -97,6 +116,8 @@ void History::commit() {
 // Undo (step -1) and redo (+1): the project is replaced by the neighbouring checkpoint; every
 // checkpoint call made while it is read does nothing. A change not committed yet becomes a
 // checkpoint first, so undo steps back from it and redo brings it back instead of losing it.
+// The project on screen is then no longer the one saved (undo after a save steps behind the
+// file), so it is marked modified: closing, New and Open ask before they discard it.
 void History::readCheckpoint(int step) {
     commit();
     if (step < 0 ? CurrentCheckpoint <= 1 : CurrentCheckpoint == TopCheckpoint)
@@ -106,4 +127,9 @@ void History::readCheckpoint(int step) {
     x_.StorageCommand(12, checkpointPath(CurrentCheckpoint));
     CheckpointPending = false;
     HistoryBusy = false;
+    if (x_.storage().LastSucceeded) {
+        ModifiedFlag = true;
+        x_.f1.setStatusText(1, QStringLiteral("*"));
+    }
+    afterChange_->start();
 }

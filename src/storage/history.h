@@ -7,6 +7,7 @@
 #include <memory>
 
 class Exsystem;
+class QTimer;
 
 class History {
   public:
@@ -32,7 +33,10 @@ class History {
     void markClean();
     void showSelection();
     void showSheetOnly();
+    void refreshAfterChange();
     QString checkpointRoot() const;
     Exsystem& x_;
     std::unique_ptr<storage::CheckpointFolder> folder_;
+    // Runs once the command that changed the project has finished (see refreshAfterChange).
+    std::unique_ptr<QTimer> afterChange_;
 };

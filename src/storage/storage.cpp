@@ -12,6 +12,7 @@
 #include "storage/ciphercommand.h"
 #include "storage/core/cipher.h"
 #include "storage/core/classcodec.h"
+#include "storage/core/elementcopies.h"
 #include "storage/core/projectfile.h"
 
 #include <QAction>
@@ -295,6 +296,9 @@ void Storage::paste() {
         return;
     }
     ReadElements(13, *r.records, x_.tree().selectedNode());
+    QTreeWidgetItem* top = x_.tree().selectedNode();
+    nameCopies(top);
+    showPaste(top);
 }
 
 void Storage::duplicate() {
@@ -302,5 +306,47 @@ void Storage::duplicate() {
     if (!node || nodeKind(node) == kProjectNodeKind)
         return;
     ReadElements(14, WriteElements(node), node);
+    nameCopies(x_.tree().selectedNode());
     x_.TreeCommand(6);
+}
+
+// Every node of a pasted or duplicated subtree takes the next free name of its own.
+void Storage::nameCopies(QTreeWidgetItem* top) {
+    if (!top)
+        return;
+    QList<QTreeWidgetItem*> copies = descendants(top);
+    copies.prepend(top);
+    QSet<QString> taken;
+    for (QTreeWidgetItem* n : nodesInOrder(x_.f1.TreeView1))
+        if (!isInSubtree(n, top))
+            taken.insert(n->text(0));
+    for (QTreeWidgetItem* n : copies) {
+        const QString name = copyName(n->text(0), taken);
+        n->setText(0, name);
+        taken.insert(name);
+    }
+}
+
+// A paste that would cover elements of the sheet exactly (a copy pasted over its original) is
+// moved right and down until it is seen; a cut element pasted back returns to its place.
+void Storage::showPaste(QTreeWidgetItem* top) {
+    if (!top)
+        return;
+    std::vector<QWidget*> pasted;
+    std::vector<QRect> pastedPlaces;
+    std::vector<QRect> present;
+    for (QTreeWidgetItem* n : nodesInOrder(x_.f1.TreeView1)) {
+        QWidget* control = nodeControl(n);
+        if (!control)
+            continue;
+        if (isInSubtree(n, top)) {
+            pasted.push_back(control);
+            pastedPlaces.push_back(control->geometry());
+        } else {
+            present.push_back(control->geometry());
+        }
+    }
+    const QPoint offset = pasteOffset(pastedPlaces, present);
+    for (QWidget* control : pasted)
+        control->move(control->pos() + offset);
 }

@@ -36,6 +36,8 @@ class Storage {
     void cutOrCopy(bool cut);
     void paste();
     void duplicate();
+    void nameCopies(QTreeWidgetItem* top);
+    void showPaste(QTreeWidgetItem* top);
     QString temporaryName();
 
     Exsystem& x_;

@@ -1,9 +1,12 @@
 #include "document/frame.h"
 #include "document/tree.h"
 #include "document/treenodes.h"
+#include "storage/history.h"
 #include "platform/controls.h"
+#include "sheet/core/sheetunits.h"
 #include "support/editorfixture.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -40,6 +43,41 @@ TEST_F(FrameTest, DraggingPastEachEdgeStopsFivePixelsInside) {
         // The element follows the frame, 2 px inside it.
         EXPECT_EQ(label->pos(), r.topLeft() + QPoint(2, 2));
     }
+}
+
+// One drag on an element that is not selected selects it and moves it, as one undo step; the
+// status bar then names it and gives the frame's size.
+TEST_F(FrameTest, DraggingAnUnselectedElementSelectsAndMovesIt) {
+    TLabel* first = placeText(20, 20);
+    TLabel* second = placeText(150, 60);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(x().tree().CurrentElement, second);
+    const QPoint start = first->pos();
+    drag(first, QPoint(5, 5), QPoint(35, 25));
+    EXPECT_EQ(x().tree().CurrentElement, first);
+    EXPECT_EQ(x().tree().selectedNode()->text(0), QStringLiteral("Текст_1"));
+    EXPECT_EQ(first->pos(), start + QPoint(30, 20));
+    EXPECT_EQ(second->pos(), QPoint(150, 60));
+    EXPECT_FALSE(f().Shape1->isHidden());
+    EXPECT_EQ(f().Shape1->geometry(), first->geometry().adjusted(-2, -2, 2, 2));
+    EXPECT_EQ(f().statusText(1), QStringLiteral("*"));
+    EXPECT_EQ(f().statusText(3), QStringLiteral("Текст_1"));
+    const QSize frame = f().Shape1->size();
+    EXPECT_EQ(f().statusText(4), SheetSizeText(frame.width(), frame.height()));
+    f().action(QStringLiteral("Action58"))->trigger(); // undo: back in one step
+    EXPECT_EQ(qobject_cast<TLabel*>(nodeControl(node(QStringLiteral("Текст_1"))))->pos(), start);
+}
+
+// A plain click still only selects.
+TEST_F(FrameTest, ClickingAnUnselectedElementSelectsItWithoutAChange) {
+    TLabel* first = placeText(20, 20);
+    placeText(150, 60);
+    const int checkpoint = x().history().CurrentCheckpoint;
+    const QPoint start = first->pos();
+    drag(first, QPoint(5, 5), QPoint(5, 5));
+    EXPECT_EQ(x().tree().CurrentElement, first);
+    EXPECT_EQ(first->pos(), start);
+    EXPECT_EQ(x().history().CurrentCheckpoint, checkpoint);
 }
 
 TEST_F(FrameTest, StatusBarShowsTheFrameSizeInCentimetres) {

@@ -1,5 +1,6 @@
 #include "app/tform2.h"
 #include "document/tree.h"
+#include "document/treenodes.h"
 #include "platform/controls.h"
 #include "sheet/sheet.h"
 #include "storage/history.h"
@@ -239,4 +240,22 @@ TEST_F(SheetTest, ShrinkingTheSheetSaysHowManyVisibleElementsLieOutside) {
     // A sheet large enough again clears the count.
     chooseSize(u"A4 портрет (21x29,7)"_s);
     EXPECT_TRUE(f().statusText(5).isEmpty());
+}
+
+// Once shown, the count follows what is done to the elements: a deleted one and one dragged back
+// onto the sheet leave it.
+TEST_F(SheetTest, TheCountOfElementsOutsideFollowsTheElements) {
+    placeText(10, 10);
+    placeText(250, 140);
+    placeText(10, 300);
+    chooseSize(u"Стандартная визитка (9x5)"_s);
+    ASSERT_EQ(f().statusText(5), u"Вне листа: 2"_s);
+    x().tree().SelectClickedElement(nodeControl(node(u"Текст_3"_s)));
+    f().action(u"Action69"_s)->trigger(); // delete
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f().statusText(5), u"Вне листа: 1"_s);
+    x().tree().SelectClickedElement(nodeControl(node(u"Текст_2"_s)));
+    drag(f().Shape1, QPoint(5, 5), QPoint(-145, -95));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f().statusText(5).isEmpty()) << f().statusText(5).toStdString();
 }

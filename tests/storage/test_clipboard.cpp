@@ -7,7 +7,9 @@ class ClipboardFixture : public StorageFixture {
     TLabel* labelOf(const QString& text) { return qobject_cast<TLabel*>(nodeControl(node(text))); }
 };
 
-TEST_F(ClipboardFixture, CopyThenPastePutsANewlyNamedCopyAtTheSamePlace) {
+// Each paste of a copy is named apart from its original and moved right and down from what it
+// would cover, so it is seen.
+TEST_F(ClipboardFixture, CopyThenPastePutsANewlyNamedCopyWhereItIsSeen) {
     openFile(writeFile("p.qlrdoc", crafted()));
     EXPECT_FALSE(f().action("Action67")->isEnabled());
     clickNode(x().tree().projectNode());
@@ -25,8 +27,9 @@ TEST_F(ClipboardFixture, CopyThenPastePutsANewlyNamedCopyAtTheSamePlace) {
     for (QWidget* w : controls)
         names.insert(w->objectName());
     EXPECT_EQ(names.size(), 6);
-    EXPECT_EQ(controls[4]->pos(), labelOf("Первый")->pos());
-    EXPECT_EQ(treeView().mid(7), (QStringList{"1 2 Первый [один]", "1 2 Первый [один]"}));
+    EXPECT_EQ(controls[4]->pos(), labelOf("Первый")->pos() + QPoint(10, 10));
+    EXPECT_EQ(controls[5]->pos(), labelOf("Первый")->pos() + QPoint(20, 20));
+    EXPECT_EQ(treeView().mid(7), (QStringList{"1 2 Первый_2 [один]", "1 2 Первый_3 [один]"}));
 }
 
 TEST_F(ClipboardFixture, PastingAGroupReproducesItsNestingAndASmallCopyOverwrites) {
@@ -35,9 +38,9 @@ TEST_F(ClipboardFixture, PastingAGroupReproducesItsNestingAndASmallCopyOverwrite
     f().action("Action66")->trigger();
     clickNode(x().tree().projectNode());
     f().action("Action67")->trigger();
-    EXPECT_EQ(treeView().mid(7), (QStringList{"1 169 Группа", "2 2 Второй [два]", "2 169 Вложенная",
-                                              "3 2 Третий [три]"}));
-    EXPECT_EQ(x().tree().selectedNode()->text(0), "Группа");
+    EXPECT_EQ(treeView().mid(7), (QStringList{"1 169 Группа_2", "2 2 Второй_2 [два]",
+                                              "2 169 Вложенная_2", "3 2 Третий_2 [три]"}));
+    EXPECT_EQ(x().tree().selectedNode()->text(0), "Группа_2");
     // A small element copied after the large group: a paste gives only the element.
     clickNode(node("Четвёртый"));
     f().action("Action66")->trigger();
@@ -45,7 +48,7 @@ TEST_F(ClipboardFixture, PastingAGroupReproducesItsNestingAndASmallCopyOverwrite
     const int before = treeView().size();
     f().action("Action67")->trigger();
     EXPECT_EQ(treeView().size(), before + 1);
-    EXPECT_EQ(treeView().last(), "1 2 Четвёртый [четыре]");
+    EXPECT_EQ(treeView().last(), "1 2 Четвёртый_2 [четыре]");
 }
 
 TEST_F(ClipboardFixture, DuplicateMakesATenPixelStaircase) {
@@ -57,7 +60,7 @@ TEST_F(ClipboardFixture, DuplicateMakesATenPixelStaircase) {
     const QList<QWidget*> controls = sheetControlsInStackingOrder();
     ASSERT_EQ(controls.size(), 6);
     // The copies follow "Первый" at the end of its parent, each 10 px right and down.
-    EXPECT_EQ(treeView().mid(7), (QStringList{"1 2 Первый [один]", "1 2 Первый [один]"}));
+    EXPECT_EQ(treeView().mid(7), (QStringList{"1 2 Первый_2 [один]", "1 2 Первый_3 [один]"}));
     EXPECT_EQ(controls[4]->pos(), origin + QPoint(10, 10));
     EXPECT_EQ(controls[5]->pos(), origin + QPoint(20, 20));
     EXPECT_TRUE(x().history().ModifiedFlag);
@@ -81,4 +84,22 @@ TEST_F(ClipboardFixture, CutThenPasteRestoresTheElementAtItsPlaceWithANewName) {
     EXPECT_EQ(pasted->caption(), "один");
     EXPECT_NE(pasted->objectName(), oldName);
     EXPECT_EQ(treeView().last(), "1 2 Первый [один]");
+}
+
+// Copies of elements named by their kind take the next number no node holds yet, by Ctrl+D and
+// by paste alike.
+TEST_F(ClipboardFixture, CopiesOfPlacedElementsTakeTheNextFreeNumber) {
+    placeWith(f().ToolButton68, 20, 20);  // Текст_1
+    placeWith(f().ToolButton68, 150, 20); // Текст_2
+    clickNode(node("Текст_1"));
+    f().action("Action68")->trigger(); // Ctrl+D
+    EXPECT_EQ(x().tree().selectedNode()->text(0), "Текст_3");
+    EXPECT_EQ(f().statusText(3), "Текст_3");
+    clickNode(node("Текст_2"));
+    f().action("Action66")->trigger();
+    clickNode(x().tree().projectNode());
+    f().action("Action67")->trigger();
+    f().action("Action67")->trigger();
+    EXPECT_EQ(nodeTexts(), (QStringList{"Проект", "Текст_1", "Текст_2", "Текст_3", "Текст_4",
+                                        "Текст_5"}));
 }

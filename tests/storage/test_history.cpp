@@ -1,5 +1,6 @@
 #include "storagefixture.h"
 
+#include "qr/core/qrkinds.h"
 #include "sheet/sheet.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <csignal>
+#include <map>
+#include <optional>
 
 class HistoryFixture : public StorageFixture {
   protected:
@@ -77,9 +80,96 @@ TEST_F(HistoryFixture, StatusMarkAndUndoAfterSave) {
     EXPECT_EQ(f().statusText(1), "");
     EXPECT_FALSE(h().ModifiedFlag);
     undo();
-    EXPECT_FALSE(h().ModifiedFlag); // undo does not touch the flag
     EXPECT_TRUE(f().windowTitle().endsWith("saved.qlrdoc"));
     EXPECT_EQ(texts(), QStringList{"Текст_1"});
+}
+
+// Move, save, undo: the project on screen is no longer the saved one, so it is marked, and New,
+// Open and closing ask before they discard it; redo marks it as well.
+TEST_F(HistoryFixture, UndoAndRedoAfterASaveMarkTheProjectAndEveryDiscardAsks) {
+    placeText(20, 20);
+    drag(f().Shape1, QPoint(5, 5), QPoint(45, 25)); // the text moves 40 px right, 20 down
+    ASSERT_EQ(texts(), QStringList{"Текст_1"});
+    platform->answerFile(platform->tempPath("moved.qlrdoc"));
+    f().menuItem("MenuItem192")->trigger(); // "Сохранить " (Ctrl+S)
+    ASSERT_EQ(f().statusText(1), "");
+    TForm2& f2 = x().f2;
+    const auto asksBeforeDiscarding = [&](const char* what) {
+        EXPECT_TRUE(h().ModifiedFlag) << what;
+        EXPECT_EQ(f().statusText(1), "*") << what;
+        f().action("Action1")->trigger(); // "Создать"
+        EXPECT_EQ(f2.currentPanel(), f2.GroupBox7) << what;
+        EXPECT_TRUE(f2.isVisible()) << what;
+        f().action("Action74")->trigger(); // "Отмена"
+        f().action("Action76")->trigger(); // "Открыть"
+        EXPECT_EQ(f2.currentPanel(), f2.GroupBox7) << what;
+        f().action("Action74")->trigger();
+        EXPECT_FALSE(f().close()) << what;
+        EXPECT_EQ(f2.currentPanel(), f2.GroupBox5) << what;
+        f().action("Action74")->trigger();
+        EXPECT_EQ(texts(), QStringList{"Текст_1"}) << what; // nothing was discarded
+    };
+    const QPoint moved = sheetControlsInStackingOrder().front()->pos();
+    f().action("EditUndo1")->trigger(); // the Edit menu's undo (Ctrl+Z)
+    EXPECT_EQ(sheetControlsInStackingOrder().front()->pos(), moved - QPoint(40, 20));
+    asksBeforeDiscarding("undo");
+
+    saveAs(platform->tempPath("moved.qlrdoc"));
+    ASSERT_FALSE(h().ModifiedFlag);
+    f().action("EditRedo1")->trigger(); // the Edit menu's redo (Ctrl+Y)
+    EXPECT_EQ(sheetControlsInStackingOrder().front()->pos(), moved);
+    asksBeforeDiscarding("redo");
+
+    // Nothing to redo: the project stays as saved.
+    saveAs(platform->tempPath("moved.qlrdoc"));
+    f().action("EditRedo1")->trigger();
+    EXPECT_FALSE(h().ModifiedFlag);
+}
+
+// Commands that only show something, or whose dialog is cancelled or gives back the same value,
+// leave a saved project unmarked; a real change marks it.
+TEST_F(HistoryFixture, OnlyRealChangesMarkTheProject) {
+    placeKind(qrkind::Phone, 20, 20);
+    placeText(150, 20);
+    placeKind(64, 150, 100); // a rectangle
+    saveAs(platform->tempPath("clean.qlrdoc"));
+    struct Case {
+        const char* node; // selected first; nullptr: the sheet panel
+        const char* action;
+        std::optional<TColor> answer; // the colour dialog's answer; nothing: cancelled
+    };
+    const QString qr = nodeTexts()[1], text = nodeTexts()[2], shape = nodeTexts()[3];
+    const std::map<QString, QString> names{{"qr", qr}, {"text", text}, {"shape", shape}};
+    const Case cases[] = {
+        {"qr", "Action85", std::nullopt},    // the QR parameter window
+        {"qr", "Action81", std::nullopt},    // modules' colour, cancelled
+        {"qr", "Action81", clBlack},         // the same colour again
+        {"qr", "Action82", std::nullopt},    // background colour, cancelled
+        {"qr", "Action84", std::nullopt},    // standard colours, which it has
+        {"text", "Action13", std::nullopt},  // text colour, cancelled
+        {"text", "Action14", std::nullopt},  // text background, cancelled
+        {"text", "Action5", std::nullopt},   // font, cancelled
+        {"shape", "Action30", std::nullopt}, // fill colour, cancelled
+        {"shape", "Action31", clBlack},      // the outline colour it has
+        {nullptr, "Action40", std::nullopt}, // sheet colour, cancelled
+    };
+    for (const Case& c : cases) {
+        if (c.node)
+            clickNode(node(names.at(c.node)));
+        else
+            f().action("Action34")->trigger();
+        platform->colorAnswers.clear();
+        platform->colorAnswers.push_back(c.answer);
+        f().action(c.action)->trigger();
+        x().ServiceCommand(10); // closes the auxiliary window a command may have opened
+        EXPECT_FALSE(h().ModifiedFlag) << c.action;
+        EXPECT_EQ(f().statusText(1), "") << c.action;
+    }
+    clickNode(node(qr));
+    platform->colorAnswers.push_back(TColor(0x800000));
+    f().action("Action81")->trigger();
+    EXPECT_TRUE(h().ModifiedFlag);
+    EXPECT_EQ(f().statusText(1), "*");
 }
 
 TEST_F(HistoryFixture, CheckpointsLiveInTheEditorsOwnFolder) {

@@ -946,6 +946,10 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <source>Карточка на каждую строку таблицы (панель «Данные»)</source>
         <translation>A card for every row of a table (the &quot;Data&quot; panel)</translation>
     </message>
+    <message>
+        <source>Вер&amp;нуть</source>
+        <translation>&amp;Redo</translation>
+    </message>
 </context>
 <context>
     <name>CsvReader</name>
