@@ -1,7 +1,6 @@
 #include "sheet/core/projectexport.h"
 
-#include "storage/core/projectfile.h"
-#include "storage/core/projectkey.h"
+#include "storage/core/commandlinekey.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,29 +13,6 @@ namespace {
 
 QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
-}
-
-// Why the project could not be read. A file whose trailer check fails is told apart: when it is
-// empty or its beginning reads as a project it is damaged; otherwise it may be enciphered with
-// a key of the user's, or be no project at all.
-QString readFailure(const storage::ProjectFileRead& read, const QString& path, bool userKey) {
-    if (read.status != storage::ReadStatus::WrongKey)
-        return read.error.isEmpty()
-                   ? QCoreApplication::translate("SheetOutput", "Не удалось прочитать проект «%1».")
-                         .arg(native(path))
-                   : read.error;
-    return userKey
-               ? QCoreApplication::translate(
-                     "SheetOutput",
-                     "Ключ из переменной QUILLORA_KEY не подходит к проекту «%1», или файл "
-                     "повреждён.")
-                     .arg(native(path))
-               : QCoreApplication::translate(
-                     "SheetOutput",
-                     "Файл «%1» не читается как проект: он зашифрован ключом пользователя "
-                     "(задайте этот ключ в переменной окружения QUILLORA_KEY), повреждён или не "
-                     "является файлом проекта.")
-                     .arg(native(path));
 }
 
 // Far beyond the largest sheet, yet so near zero that rectangle arithmetic on it cannot overflow.
@@ -82,11 +58,10 @@ SheetScene sceneFromProject(const storage::ProjectStream& project) {
 
 std::optional<storage::ProjectStream>
 readProjectForOutput(const QString& projectPath, const QByteArray& userKey, QString* error) {
-    storage::ProjectFileRead read =
-        storage::readProjectFile(projectPath, userKey.isEmpty() ? DefaultProjectKey() : userKey);
+    storage::ProjectFileRead read = storage::readWithCommandLineKey(projectPath, userKey);
     if (read.status == storage::ReadStatus::Ok && read.project)
         return std::move(read.project);
-    *error = readFailure(read, projectPath, !userKey.isEmpty());
+    *error = storage::commandLineReadFailure(read, projectPath, !userKey.isEmpty());
     return std::nullopt;
 }
 

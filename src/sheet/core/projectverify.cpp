@@ -3,8 +3,7 @@
 #include "sheet/core/outputfiles.h"
 #include "sheet/core/projectexport.h"
 #include "sheet/core/sheetscan.h"
-#include "storage/core/projectfile.h"
-#include "storage/core/projectkey.h"
+#include "storage/core/commandlinekey.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,14 +21,9 @@ struct LoadedProject {
 
 std::optional<LoadedProject> loadProject(const QString& path, const QByteArray& userKey,
                                          QTextStream& err) {
-    const storage::ProjectFileRead read =
-        storage::readProjectFile(path, userKey.isEmpty() ? DefaultProjectKey() : userKey);
+    const storage::ProjectFileRead read = storage::readWithCommandLineKey(path, userKey);
     if (read.status != storage::ReadStatus::Ok || !read.project) {
-        err << (read.error.isEmpty() ? QCoreApplication::translate(
-                                           "ProjectVerify", "Не удалось прочитать проект «%1».")
-                                           .arg(QDir::toNativeSeparators(path))
-                                     : read.error)
-            << '\n';
+        err << storage::commandLineReadFailure(read, path, !userKey.isEmpty()) << '\n';
         return std::nullopt;
     }
     LoadedProject p{sceneFromProject(*read.project), {}};
@@ -89,5 +83,5 @@ int verifyExport(const QString& projectPath, const QString& outPath, const QByte
 }
 
 int runVerifyCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err) {
-    return verifyProject(line.positional.at(0), qgetenv("QUILLORA_KEY"), out, err);
+    return verifyProject(line.positional.at(0), storage::commandLineKey(), out, err);
 }

@@ -77,10 +77,8 @@ bool startsAsProjectStream(const QByteArray& plain) {
     return size >= 4 && QByteArray(in.take(4), 4) == "TPF0";
 }
 
-} // namespace
-
-ProjectFileRead decodeProjectFile(const QByteArray& fileBytes, const QByteArray& key,
-                                  const QString& fileName) {
+ProjectFileRead decodeClassic(const QByteArray& fileBytes, const QByteArray& key,
+                              const QString& fileName) {
     ProjectFileRead result;
     Deciphered d = decipherProject(fileBytes, key);
     if (d.status == DecipherStatus::WrongKey) {
@@ -110,7 +108,55 @@ ProjectFileRead decodeProjectFile(const QByteArray& fileBytes, const QByteArray&
     return result;
 }
 
-ProjectFileRead readProjectFile(const QString& path, const QByteArray& key) {
+ProjectFileRead decodeSealed(const QByteArray& fileBytes, const QByteArray& key,
+                             const QString& fileName, const SealKey* known) {
+    Unsealed u = unsealBytes(fileBytes, key, known);
+    ProjectFileRead result;
+    switch (u.status) {
+    case UnsealStatus::Ok:
+        // The classic bytes inside were written with the same key; anything else is damage.
+        result = decodeClassic(u.inner, key, fileName);
+        wipeBytes(u.inner);
+        if (result.status == ReadStatus::WrongKey || result.status == ReadStatus::Cut)
+            result = refused(
+                ReadStatus::Damaged,
+                damaged(fileName, QCoreApplication::translate(
+                                      "ProjectFile", "содержимое защищённого файла не читается")));
+        break;
+    case UnsealStatus::WrongKey: result.status = ReadStatus::WrongKey; break;
+    case UnsealStatus::Damaged:
+        result = refused(ReadStatus::Damaged, damaged(fileName, u.why));
+        break;
+    case UnsealStatus::UnknownVersion:
+        result = refused(ReadStatus::Damaged,
+                         QCoreApplication::translate("ProjectFile",
+                                                     "Файл «%1» защищён форматом версии %2, "
+                                                     "который эта программа не знает: откройте "
+                                                     "его более новой версией.")
+                             .arg(native(fileName))
+                             .arg(u.version));
+        break;
+    case UnsealStatus::NoMemory:
+        result = refused(ReadStatus::CannotOpen,
+                         QCoreApplication::translate("ProjectFile",
+                                                     "Не хватает памяти, чтобы вычислить ключ "
+                                                     "защищённого файла «%1».")
+                             .arg(native(fileName)));
+        break;
+    }
+    result.sealed = true;
+    return result;
+}
+
+} // namespace
+
+ProjectFileRead decodeProjectFile(const QByteArray& fileBytes, const QByteArray& key,
+                                  const QString& fileName, const SealKey* known) {
+    return looksSealed(fileBytes) ? decodeSealed(fileBytes, key, fileName, known)
+                                  : decodeClassic(fileBytes, key, fileName);
+}
+
+ProjectFileRead readProjectFile(const QString& path, const QByteArray& key, const SealKey* known) {
     const QFileInfo info(path);
     // Opening a pipe would wait for a writer for ever, and a device never ends: only regular
     // files are read, and only up to a size that memory can take.
@@ -141,7 +187,7 @@ ProjectFileRead readProjectFile(const QString& path, const QByteArray& key) {
     const QByteArray bytes = file.read(std::min(file.size(), kMaxProjectFileSize) + 1);
     if (bytes.size() > kMaxProjectFileSize)
         return tooLarge(bytes.size());
-    return decodeProjectFile(bytes, key, path);
+    return decodeProjectFile(bytes, key, path, known);
 }
 
 QByteArray encodeProjectFile(QByteArray stream, const QByteArray& key, std::int64_t checkValue) {
