@@ -11,6 +11,7 @@
 #include <QSemaphore>
 #include <QStatusBar>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -101,7 +102,7 @@ TEST_F(QrScanTest, ARectangleOverTheSymbolIsSeenAsTheSheetCheckSeesIt) {
     ASSERT_TRUE(panelShows(QStringLiteral("✔ QR код читается")));
     const QString qrName = f().TreeView1->currentItem()->text(0);
     const QRect symbol = qr->geometry();
-    placeKind(64, 400, 400); // a white rectangle, away from the symbol
+    placeKind(64, 180, 20); // a white rectangle, beside the symbol
     QWidget* rectangle = x().tree().CurrentElement.data();
     ASSERT_NE(rectangle, qr);
     const QString rectangleName = f().TreeView1->currentItem()->text(0);

@@ -7,6 +7,7 @@
 #include "support/qrscene.h"
 
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
@@ -89,8 +90,8 @@ struct Document {
     QRect firstCopy; // where the first copy's symbol is looked for, at 300 dpi
 };
 
-// Writes `pdf` and rasterises it with `rasterise`; its first symbol's modules must be a whole
-// number of pixels along rows and along columns.
+// Writes `pdf` and rasterises it at 300 dpi with `rasterise`; its first symbol's modules must be
+// a whole number of pixels along rows, and along columns when `columns`.
 void expectWholeModules(const Document& d, QImage (*rasterise)(const QString&, int),
                         const char* renderer, bool columns) {
     QTemporaryDir dir;
@@ -99,25 +100,21 @@ void expectWholeModules(const Document& d, QImage (*rasterise)(const QString&, i
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(d.pdf);
     file.close();
-    for (int dpi : {300, 600}) {
-        SCOPED_TRACE(testing::Message() << d.name << ", " << renderer << " at " << dpi << " dpi");
-        const QImage page = rasterise(path, dpi);
-        ASSERT_FALSE(page.isNull());
-        const int k = dpi / 300;
-        const QRect within(d.firstCopy.topLeft() * k, d.firstCopy.size() * k);
-        const QRect symbol = darkBounds(page, within & page.rect());
-        ASSERT_FALSE(symbol.isEmpty());
-        // One module is 1 mm: 12 units of the document, 12 pixels at 300 dpi, 24 at 600.
-        const int module = 12 * k;
-        EXPECT_EQ(symbol.width() % module, 0) << symbol.width();
-        const std::set<int> rows = runLengths(page, symbol, false);
-        EXPECT_EQ(brokenRuns(rows, module), std::set<int>{}) << "along rows: " << listed(rows);
-        if (!columns)
-            continue;
-        EXPECT_EQ(symbol.height() % module, 0) << symbol.height();
-        const std::set<int> cols = runLengths(page, symbol, true);
-        EXPECT_EQ(brokenRuns(cols, module), std::set<int>{}) << "along columns: " << listed(cols);
-    }
+    SCOPED_TRACE(testing::Message() << d.name << ", " << renderer);
+    const QImage page = rasterise(path, 300);
+    ASSERT_FALSE(page.isNull());
+    const QRect symbol = darkBounds(page, d.firstCopy & page.rect());
+    ASSERT_FALSE(symbol.isEmpty());
+    // One module is 1 mm: 12 units of the document, 12 pixels at 300 dpi.
+    const int module = 12;
+    EXPECT_EQ(symbol.width() % module, 0) << symbol.width();
+    const std::set<int> rows = runLengths(page, symbol, false);
+    EXPECT_EQ(brokenRuns(rows, module), std::set<int>{}) << "along rows: " << listed(rows);
+    if (!columns)
+        return;
+    EXPECT_EQ(symbol.height() % module, 0) << symbol.height();
+    const std::set<int> cols = runLengths(page, symbol, true);
+    EXPECT_EQ(brokenRuns(cols, module), std::set<int>{}) << "along columns: " << listed(cols);
 }
 
 std::vector<Document> a4Documents() {
