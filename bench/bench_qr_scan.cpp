@@ -90,12 +90,13 @@ SheetScene a4WithTwentySymbols() {
     return scene;
 }
 
-void ElementCheckAtPrint(benchmark::State& state) {
+// The editor's live verdict of one selected symbol: read for pictures and for print.
+void ElementCheck(benchmark::State& state) {
     const SheetScene scene = a4WithTwentySymbols();
     for (auto _ : state)
-        benchmark::DoNotOptimize(scanElementAsPlaced(scene, 7, kPrintTarget.scale));
+        benchmark::DoNotOptimize(scanElementForOutputs(scene, 7));
 }
-BENCHMARK(ElementCheckAtPrint)->Unit(benchmark::kMillisecond);
+BENCHMARK(ElementCheck)->Unit(benchmark::kMillisecond);
 
 void SheetCheck(benchmark::State& state, double scale) {
     const SheetScene scene = a4WithTwentySymbols();

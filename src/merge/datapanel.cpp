@@ -98,6 +98,14 @@ QGroupBox* buildNavigatorBox(DataPanel& p, QWidget* parent) {
         "DataPanel", "Включено: лист показывает карточку выбранной записи; выключено: "
                      "макет с полями {Столбец}"));
     col->addWidget(p.RecordCheck);
+    p.ShrinkCheck =
+        named(new QCheckBox(
+                  QCoreApplication::translate("DataPanel", "Уменьшать текст по его рамке"), box),
+              "DataShrinkCheck");
+    p.ShrinkCheck->setToolTip(QCoreApplication::translate(
+        "DataPanel", "Для выбранного текста с полями: длинное значение не раздвигает рамку, а "
+                     "уменьшает шрифт, пока текст в ней не поместится"));
+    col->addWidget(p.ShrinkCheck);
     return box;
 }
 

@@ -27,6 +27,7 @@ struct DataPanel {
     QToolButton* NextButton = nullptr;
     QToolButton* LastButton = nullptr;
     QCheckBox* RecordCheck = nullptr; // on: the sheet shows the record; off: the design
+    QCheckBox* ShrinkCheck = nullptr; // the selected text's merged caption shrinks to its frame
     // Outputs.
     QLineEdit* PatternEdit = nullptr;   // names of per-row files
     QToolButton* FilesButton = nullptr; // "Файлы по строкам…"

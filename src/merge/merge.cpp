@@ -52,6 +52,8 @@ void Merge::MergeCommand(int code) {
     case 13: stepRow(1); break;
     case 14: goToRow(rowCount()); break;
     case 15: recordSwitchChanged(); break;
+    case 16: shrinkChanged(); break;
+    case 17: refreshShrinkCheck(); break;
     case 20: putOutRowFiles(); break;
     case 21: putOutPdf(); break;
     case 22: printAllRows(); break;
@@ -78,6 +80,8 @@ void Merge::connectPanel() {
     QObject::connect(panel.NextButton, &QToolButton::clicked, panel.Dock, run(13));
     QObject::connect(panel.LastButton, &QToolButton::clicked, panel.Dock, run(14));
     QObject::connect(panel.RecordCheck, &QCheckBox::toggled, panel.Dock, run(15));
+    QObject::connect(panel.ShrinkCheck, &QCheckBox::toggled, panel.Dock, run(16));
+    QObject::connect(x_.f1.TreeView1, &QTreeWidget::currentItemChanged, panel.Dock, run(17));
     QObject::connect(panel.FilesButton, &QToolButton::clicked, panel.Dock, run(20));
     QObject::connect(panel.PdfButton, &QToolButton::clicked, panel.Dock, run(21));
     QObject::connect(panel.PrintButton, &QToolButton::clicked, panel.Dock, run(22));
@@ -101,6 +105,8 @@ MergeDesign Merge::designFromEditor() const {
             design.scene.Elements.push_back(control->record());
             design.elements.push_back({nodeKind(node), node->text(0)});
         }
+    if (link_)
+        setShrinkToFit(design, link_->shrinkToFit);
     return design;
 }
 
@@ -128,7 +134,8 @@ void Merge::chooseDataFile() {
     const auto answer = x_.platform.openFileDialog(panel.Dock, spec);
     if (!answer || answer->fileNames.isEmpty())
         return;
-    link_ = MergeLink{QFileInfo(answer->fileNames.front()).absoluteFilePath(), panelDialect()};
+    link_ = MergeLink{QFileInfo(answer->fileNames.front()).absoluteFilePath(), panelDialect(),
+                      link_ ? link_->shrinkToFit : QStringList()};
     if (loadTable(true))
         saveLink();
 }
@@ -190,6 +197,7 @@ void Merge::refreshPanel() {
     if (!rows)
         panel.RecordCheck->setChecked(false);
     filling_ = false;
+    refreshShrinkCheck();
     if (loaded)
         refreshWarnings();
 }

@@ -24,7 +24,8 @@ class Merge {
 
     // Codes: 1 show the panel; 2 choose the data file; 3 the delimiter or encoding changed;
     // 10 first, 11 previous, 12 the record number changed, 13 next, 14 last record;
-    // 15 the record switch changed; 20 one file per row, 21 every row into a PDF, 22 print every
+    // 15 the record switch changed; 16 the selected text's "shrink to fit" changed;
+    // 17 another element was selected; 20 one file per row, 21 every row into a PDF, 22 print every
     // row; 30 a project was opened, 31 the project was saved, 32 a new project was made.
     void MergeCommand(int code);
 
@@ -60,6 +61,10 @@ class Merge {
     void stepRow(qint64 delta);
     void rowNumberChanged();
     void recordSwitchChanged();
+    // The "shrink to fit" option of the selected text (mergerecord.cpp).
+    void shrinkChanged();
+    void refreshShrinkCheck();
+    QString selectedMergedText() const;
     void refreshRecordView();
     void hideRecordView();
 

@@ -3,6 +3,7 @@
 // The design itself is never changed by it; a click on the picture goes back to the design.
 #include "app/exsystem.h"
 #include "app/tform1.h"
+#include "document/treenodes.h"
 #include "merge/merge.h"
 #include "platform/controls.h"
 
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTreeWidget>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -59,6 +61,13 @@ void Merge::refreshRecordView() {
             QCoreApplication::translate("MergeRecord", "Запись %1 не даёт карточку: %2")
                 .arg(currentRow_)
                 .arg(card.error));
+    QStringList lines(panel.WarningLabel->text());
+    lines.removeAll(QString());
+    for (const QString& warning : card.warnings)
+        lines << QCoreApplication::translate("MergeRecord", "Запись %1: %2")
+                     .arg(currentRow_)
+                     .arg(warning);
+    panel.WarningLabel->setText(lines.join(u'\n'));
     if (!preview_) {
         preview_ = new TImage(x_.f1.Panel1);
         preview_->setObjectName(u"MergeRecordView"_s);
@@ -76,4 +85,35 @@ void Merge::refreshRecordView() {
 void Merge::hideRecordView() {
     if (preview_)
         preview_->hide();
+}
+
+// The selected element's title when it is a text whose caption takes values from the table.
+QString Merge::selectedMergedText() const {
+    const QTreeWidgetItem* node = x_.f1.TreeView1->currentItem();
+    const auto* control = node ? qobject_cast<const TGraphicControl*>(nodeControl(node)) : nullptr;
+    if (!control)
+        return {};
+    const ControlRecord record = control->record();
+    const auto* label = std::get_if<LabelProps>(&record.Props);
+    return label && hasFieldSyntax(label->Caption) ? node->text(0) : QString();
+}
+
+void Merge::refreshShrinkCheck() {
+    const QString title = selectedMergedText();
+    filling_ = true;
+    panel.ShrinkCheck->setEnabled(link_ && !title.isEmpty());
+    panel.ShrinkCheck->setChecked(link_ && !title.isEmpty() && link_->shrinkToFit.contains(title));
+    filling_ = false;
+}
+
+// The option is kept in the side file, so the project file stays as it is.
+void Merge::shrinkChanged() {
+    const QString title = selectedMergedText();
+    if (!link_ || title.isEmpty())
+        return;
+    link_->shrinkToFit.removeAll(title);
+    if (panel.ShrinkCheck->isChecked())
+        link_->shrinkToFit << title;
+    saveLink();
+    refreshRecordView();
 }

@@ -49,8 +49,16 @@ class ProgressMonitor : public MergeMonitor {
             failures
                 << QCoreApplication::translate("MergeRuns", "строка %1: %2").arg(row).arg(reason);
     }
+    void rowWarned(qint64 row, const QString& warning) override {
+        ++warningCount;
+        if (warnings.size() < kShownFailures)
+            warnings
+                << QCoreApplication::translate("MergeRuns", "строка %1: %2").arg(row).arg(warning);
+    }
     static constexpr qsizetype kShownFailures = 5;
     QStringList failures;
+    QStringList warnings; // the first few merged texts off the card or near a symbol
+    qint64 warningCount = 0;
 
   private:
     QProgressDialog dialog_;
@@ -98,17 +106,22 @@ void Merge::reportRun(const MergeRunResult& result, const QString& target,
     QString text = QCoreApplication::translate("MergeRuns", "Карточек: %1 — %2.")
                        .arg(result.rowsWritten)
                        .arg(target);
-    if (result.rowsFailed == 0) {
-        x_.ServiceCommand(20, text);
-        return;
+    if (result.rowsFailed > 0) {
+        text += QCoreApplication::translate("MergeRuns",
+                                            "\nСтрок пропущено: %1 (не получилась карточка):\n")
+                    .arg(result.rowsFailed) +
+                monitor.failures.join(u'\n');
+        if (result.rowsFailed > monitor.failures.size())
+            text += u"\n…"_s;
     }
-    text += QCoreApplication::translate("MergeRuns",
-                                        "\nСтрок пропущено: %1 (не получилась карточка):\n")
-                .arg(result.rowsFailed) +
-            monitor.failures.join(u'\n');
-    if (result.rowsFailed > monitor.failures.size())
-        text += u"\n…"_s;
-    x_.ServiceCommand(21, text);
+    if (monitor.warningCount > 0) {
+        text += QCoreApplication::translate("MergeRuns", "\nТекст не на месте: %1\n")
+                    .arg(monitor.warningCount) +
+                monitor.warnings.join(u'\n');
+        if (monitor.warningCount > monitor.warnings.size())
+            text += u"\n…"_s;
+    }
+    x_.ServiceCommand(result.rowsFailed > 0 || monitor.warningCount > 0 ? 21 : 20, text);
 }
 
 void Merge::putOutRowFiles() {

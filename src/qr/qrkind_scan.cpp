@@ -49,8 +49,9 @@ void QrKind::buildScanDisplay() {
     f.GroupBox11->installEventFilter(toolBoxWatch_.get());
 }
 
-// Runs when a check is due: the element as it stands, over what lies under it, at the
-// resolution of print. Nothing to check for a hidden element or a symbol that was not drawn.
+// Runs when a check is due: the element as it stands on the sheet, with what lies under it and
+// what covers it, checked as the sheet check checks it (for pictures and for print), so the two
+// never disagree. Nothing to check for a hidden element or a symbol that was not drawn.
 std::function<ScanVerdict()> QrKind::scanSnapshot() {
     Tqrimage* qr = current();
     if (!qr || qr->isHidden() || !LastProblem.isEmpty())
@@ -60,8 +61,8 @@ std::function<ScanVerdict()> QrKind::scanSnapshot() {
     if (index < 0)
         return {};
     prepareSceneForWorkers(s.scene);
-    return [scene = std::move(s.scene), index] {
-        return scanElementAsPlaced(scene, size_t(index), kPrintTarget.scale);
+    return [scene = std::move(s.scene), names = std::move(s.names), index] {
+        return scanElementForOutputs(scene, size_t(index), names);
     };
 }
 

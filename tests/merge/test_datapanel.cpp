@@ -114,6 +114,45 @@ TEST_F(DataPanelTest, NavigatorShowsRowValuesOnTheSheetAndGoesBackToTheDesign) {
         << panel().WarningLabel->text().toStdString();
 }
 
+// A long name runs off the card or into the symbol's clear space: the record view names the
+// text for its row. Shrinking the selected text to its frame, kept in the side file, brings it
+// back where the design put it.
+TEST_F(DataPanelTest, AMergedTextOutOfPlaceIsNamedAndMayShrinkToItsFrame) {
+    QByteArray bytes = guestTable(3);
+    bytes.replace("Гость 2", "Константин Константинопольский-Щедринский фон Гогенцоллерн");
+    ASSERT_TRUE(writeFile(path("guests.csv"), bytes));
+    chooseTable(path("guests.csv"));
+    platform->answerFile(path("card.qlrdoc"));
+    f().action(QStringLiteral("FileSaveAs1"))->trigger();
+    ASSERT_EQ(x().project().CurrentFileName, path("card.qlrdoc"));
+    const QString named = QStringLiteral("Запись 2: «Текст_1»: текст ");
+    panel().RowSpin->setValue(2);
+    EXPECT_TRUE(panel().WarningLabel->text().contains(named))
+        << panel().WarningLabel->text().toStdString();
+    panel().RowSpin->setValue(1);
+    EXPECT_FALSE(panel().WarningLabel->text().contains(QStringLiteral("Текст_1")));
+
+    clickNode(node(QStringLiteral("QR: Ссылка (адрес в Internet)_2")));
+    EXPECT_FALSE(panel().ShrinkCheck->isEnabled()) << "only for a text with fields";
+    clickNode(node(QStringLiteral("Текст_1")));
+    ASSERT_TRUE(panel().ShrinkCheck->isEnabled());
+    EXPECT_FALSE(panel().ShrinkCheck->isChecked());
+    panel().ShrinkCheck->click();
+    QFile link(path("card.qlrdoc.qlrmerge"));
+    ASSERT_TRUE(link.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(link.readAll().contains("\"shrinkToFit\": [\n        \"Текст_1\"\n    ]"));
+    panel().RowSpin->setValue(2);
+    EXPECT_FALSE(panel().WarningLabel->text().contains(named))
+        << panel().WarningLabel->text().toStdString();
+
+    // The option comes back with the project.
+    x().ProjectCommand(5);
+    platform->answerFile(path("card.qlrdoc"));
+    f().action(QStringLiteral("Action76"))->trigger();
+    clickNode(node(QStringLiteral("Текст_1")));
+    EXPECT_TRUE(panel().ShrinkCheck->isChecked());
+}
+
 TEST_F(DataPanelTest, LinkIsKeptBesideTheProjectAndAMissingTableIsSaid) {
     chooseTable(path("guests.csv"));
     platform->answerFile(path("card.qlrdoc"));

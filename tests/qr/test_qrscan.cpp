@@ -11,6 +11,9 @@
 #include <QSemaphore>
 #include <QStatusBar>
 #include <QTest>
+#include <QTreeWidget>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -90,6 +93,25 @@ TEST_F(QrScanTest, SelectingAnotherKindClearsTheVerdict) {
     clickNode(x().tree().projectNode());
     ASSERT_TRUE(waitUntil([&] { return statusLine()->text().isEmpty(); }))
         << statusLine()->text().toStdString();
+}
+
+// The live verdict sees what the sheet check sees: a white rectangle drawn over most of the
+// symbol covers it, though the symbol under it is drawn as well as before.
+TEST_F(QrScanTest, ARectangleOverTheSymbolIsSeenAsTheSheetCheckSeesIt) {
+    Tqrimage* qr = placeQr(qrkind::Link);
+    ASSERT_TRUE(panelShows(QStringLiteral("✔ QR код читается")));
+    const QString qrName = f().TreeView1->currentItem()->text(0);
+    const QRect symbol = qr->geometry();
+    placeKind(64, 180, 20); // a white rectangle, beside the symbol
+    QWidget* rectangle = x().tree().CurrentElement.data();
+    ASSERT_NE(rectangle, qr);
+    const QString rectangleName = f().TreeView1->currentItem()->text(0);
+    rectangle->setGeometry(symbol.adjusted(4, 4, -4, -symbol.height() / 4));
+
+    clickNode(node(qrName));
+    ASSERT_EQ(current(), qr);
+    ASSERT_TRUE(panelShows(u"⚠ Код закрыт элементом «%1»"_s.arg(rectangleName)));
+    EXPECT_EQ(statusLine()->text(), panelLine()->text());
 }
 
 // The watch itself: a redraw while a check runs makes that check's result stale; only the

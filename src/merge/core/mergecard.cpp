@@ -5,6 +5,7 @@
 #include "qr/core/qrkinds.h"
 #include "qr/core/qrsymbol.h"
 #include "sheet/core/projectexport.h"
+#include "sheet/core/sheetscan.h"
 #include "storage/core/projectstream.h"
 
 #include <QCoreApplication>
@@ -47,15 +48,64 @@ QString wifiTypeError(const QString& type) {
         .arg(type, names.join(u", "_s));
 }
 
-// A text element with its caption filled; it sizes itself to the new text, keeping its corner.
+// The caption's font made as large as it was or smaller, the largest at which the text fits
+// `frame`; the smallest size when none does.
+void shrinkFontToFit(LabelProps& label, const QSize& frame) {
+    constexpr int kSmallestPixels = 4;
+    const int designed = std::abs(label.Font.Height ? label.Font.Height : kDefaultFontHeight);
+    const auto fits = [&](int pixels) {
+        label.Font.Height = -pixels;
+        const QSize size = labelTextSize(label);
+        return size.width() <= frame.width() && size.height() <= frame.height();
+    };
+    if (fits(designed))
+        return;
+    int low = kSmallestPixels, high = designed - 1; // the largest that fits lies in [low, high]
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    label.Font.Height = -low;
+}
+
+// A text element with its caption filled: it sizes itself to the new text, keeping its corner,
+// or, shrinking to fit, keeps its frame and makes its font smaller.
 void mergeLabel(ControlRecord& control, LabelProps& label, const FieldColumns& columns,
-                const MergeRow& row) {
+                const MergeRow& row, bool shrinkToFit) {
     QString caption = substituteFields(label.Caption, columns, row);
     caption.replace(u"\r\n"_s, u"\n"_s);
     label.Caption = caption;
+    if (shrinkToFit) {
+        shrinkFontToFit(label, QSize(control.Bounds.Width, control.Bounds.Height));
+        return;
+    }
     const QSize size = labelTextSize(label);
     control.Bounds.Width = size.width();
     control.Bounds.Height = size.height();
+}
+
+// What the card's merged texts do wrong: leaving the sheet, coming into a symbol's clear space.
+QStringList placementWarnings(const MergedCard& card, const MergeDesign& design,
+                              const std::vector<bool>& merged) {
+    QStringList warnings;
+    const auto titleOf = [&](size_t i) { return design.elements[i].title; };
+    for (size_t i = 0; i < merged.size(); ++i)
+        if (merged[i] && textLeavesSheet(card.scene, i))
+            warnings << QCoreApplication::translate("MergeCard",
+                                                    "«%1»: текст выходит за край листа")
+                            .arg(titleOf(i));
+    for (size_t q = 0; q < card.scene.Elements.size(); ++q)
+        for (const TextNearSymbol& near : textsNearSymbol(card.scene, q))
+            if (merged[near.text])
+                warnings << QCoreApplication::translate(
+                                "MergeCard", "«%1»: текст заходит в чистое поле QR кода «%2» "
+                                             "(до его модулей %3 мод., нужно не меньше 4)")
+                                .arg(titleOf(near.text), titleOf(q),
+                                     QString::number(near.clearModules));
+    return warnings;
 }
 
 // A QR element with its fields filled, its payload composed and its symbol drawn again.
@@ -109,15 +159,22 @@ QStringList unknownDesignFields(const MergeDesign& design, const FieldColumns& c
     return unknown;
 }
 
+void setShrinkToFit(MergeDesign& design, const QStringList& titles) {
+    for (MergeElement& element : design.elements)
+        element.shrinkToFit = titles.contains(element.title);
+}
+
 MergedCard mergeCard(const MergeDesign& design, const FieldColumns& columns, const MergeRow& row,
                      const QLocale& locale) {
-    MergedCard card{design.scene, {}};
+    MergedCard card{design.scene, {}, {}};
+    std::vector<bool> merged(card.scene.Elements.size());
     for (size_t i = 0; i < card.scene.Elements.size(); ++i) {
         ControlRecord& control = card.scene.Elements[i];
         const MergeElement& element = design.elements[i];
         if (auto* label = std::get_if<LabelProps>(&control.Props)) {
-            if (hasFieldSyntax(label->Caption))
-                mergeLabel(control, *label, columns, row);
+            merged[i] = hasFieldSyntax(label->Caption);
+            if (merged[i])
+                mergeLabel(control, *label, columns, row, element.shrinkToFit);
         } else if (auto* qr = std::get_if<QrImageProps>(&control.Props)) {
             if (!isOfferedQrKind(element.kind) || !qrHasFields(qr->Qr))
                 continue;
@@ -128,5 +185,6 @@ MergedCard mergeCard(const MergeDesign& design, const FieldColumns& columns, con
             }
         }
     }
+    card.warnings = placementWarnings(card, design, merged);
     return card;
 }

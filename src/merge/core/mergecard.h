@@ -15,8 +15,9 @@ struct ProjectStream;
 }
 
 struct MergeElement {
-    int kind = 0;  // kind code of the element's tree node
-    QString title; // text of the node, for messages
+    int kind = 0;             // kind code of the element's tree node
+    QString title;            // text of the node, for messages
+    bool shrinkToFit = false; // a merged caption keeps the text's frame, its font made smaller
 };
 
 struct MergeDesign {
@@ -26,6 +27,9 @@ struct MergeDesign {
 
 MergeDesign designFromProject(const storage::ProjectStream& project);
 
+// Marks the texts whose titles are in `titles` to shrink their merged captions to their frames.
+void setShrinkToFit(MergeDesign& design, const QStringList& titles);
+
 // Whether any element of the design takes values from a row.
 bool designHasFields(const MergeDesign& design);
 // Field names of the design that are no column of the table, each once.
@@ -34,6 +38,9 @@ QStringList unknownDesignFields(const MergeDesign& design, const FieldColumns& c
 struct MergedCard {
     SheetScene scene;
     QString error; // why the row gives no card (a payload that cannot be drawn); empty when fine
+    // Merged texts that run off the sheet or into a QR symbol's clear space: the card is put out,
+    // but the user is told, one line per text.
+    QStringList warnings;
 };
 
 // The card of `row`. Dates in business cards and events are read in `locale`'s format.

@@ -1,5 +1,6 @@
 #include "merge/core/mergecommandline.h"
 
+#include "merge/core/mergelink.h"
 #include "qr/core/scanrules.h"
 #include "sheet/core/exportcommand.h"
 #include "sheet/core/projectexport.h"
@@ -30,6 +31,13 @@ class CommandLineMonitor : public MergeMonitor {
                     .arg(reason)
              << Qt::endl;
     }
+    void rowWarned(qint64 row, const QString& warning) override {
+        err_ << QCoreApplication::translate("CommandLine",
+                                            "quillora-qr: строка данных %1: предупреждение: %2")
+                    .arg(row)
+                    .arg(warning)
+             << Qt::endl;
+    }
     bool checksScans() const override { return verify_; }
     void rowScanned(qint64 row, const std::vector<ElementScan>& scans) override {
         for (const ElementScan& scan : scans) {
@@ -47,6 +55,14 @@ class CommandLineMonitor : public MergeMonitor {
     QTextStream& err_;
     qint64 unreadable_ = 0;
 };
+
+// The texts the project's side file shrinks to their frames; none without a readable side file.
+QStringList shrinkingTexts(const QString& projectPath) {
+    QString ignored;
+    const std::optional<MergeLink> link =
+        hasMergeLink(projectPath) ? readMergeLink(projectPath, &ignored) : std::nullopt;
+    return link ? link->shrinkToFit : QStringList();
+}
 
 void warnUnknownFields(const MergeDesign& design, const CsvRowSource& source, QTextStream& err) {
     const QStringList unknown = unknownDesignFields(design, FieldColumns(source.columns()));
@@ -142,7 +158,8 @@ int runMergeCommand(const MergeCommand& c, QTextStream& out, QTextStream& err) {
         err << u"quillora-qr: "_s << error << Qt::endl;
         return MergeUnreadable;
     }
-    const MergeDesign design = designFromProject(*project);
+    MergeDesign design = designFromProject(*project);
+    setShrinkToFit(design, shrinkingTexts(c.project));
     warnUnknownFields(design, *source, err);
     CommandLineMonitor monitor(design, c.verify, out, err);
     const MergeRunResult result = perRow ? mergeToRowFiles(design, *source, c.out, monitor, c.dpi)

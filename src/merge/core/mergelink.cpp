@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -25,10 +26,12 @@ QString mergeLinkPath(const QString& projectPath) {
 
 QByteArray encodeMergeLink(const MergeLink& link, const QString& projectPath) {
     const QDir folder = QFileInfo(projectPath).absoluteDir();
-    const QJsonObject object{
+    QJsonObject object{
         {u"data"_s, QDir::fromNativeSeparators(folder.relativeFilePath(link.dataPath))},
         {u"delimiter"_s, csvDelimiterName(link.dialect.delimiter)},
         {u"encoding"_s, csvEncodingName(link.dialect.encoding)}};
+    if (!link.shrinkToFit.isEmpty())
+        object.insert(u"shrinkToFit"_s, QJsonArray::fromStringList(link.shrinkToFit));
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
@@ -40,15 +43,23 @@ std::optional<MergeLink> decodeMergeLink(const QByteArray& json, const QString& 
     const QString data = object.value(u"data"_s).toString();
     const auto delimiter = csvDelimiterFromName(object.value(u"delimiter"_s).toString());
     const auto encoding = csvEncodingFromName(object.value(u"encoding"_s).toString());
+    const QJsonValue shrink = object.value(u"shrinkToFit"_s);
+    QStringList shrinkToFit;
+    bool shrinkValid = shrink.isUndefined() || shrink.isArray();
+    for (const QJsonValue& title : shrink.toArray()) {
+        shrinkValid &= title.isString();
+        shrinkToFit << title.toString();
+    }
     if (parse.error != QJsonParseError::NoError || !doc.isObject() || data.isEmpty() ||
-        !delimiter || !encoding) {
+        !delimiter || !encoding || !shrinkValid) {
         *error = QCoreApplication::translate(
                      "MergeLink", "Файл связи с данными «%1» повреждён: данные не подключены.")
                      .arg(shown(mergeLinkPath(projectPath)));
         return std::nullopt;
     }
     const QDir folder = QFileInfo(projectPath).absoluteDir();
-    return MergeLink{QDir::cleanPath(folder.absoluteFilePath(data)), {*delimiter, *encoding}};
+    return MergeLink{
+        QDir::cleanPath(folder.absoluteFilePath(data)), {*delimiter, *encoding}, shrinkToFit};
 }
 
 bool hasMergeLink(const QString& projectPath) {

@@ -2,17 +2,21 @@
 // The link between a project and its data table lives beside the project, in a plain JSON side
 // file "<project>.qlrmerge", so the project file format stays exactly as it is:
 //
-//   {"data": "guests.csv", "delimiter": "auto", "encoding": "auto"}
+//   {"data": "guests.csv", "delimiter": "auto", "encoding": "auto", "shrinkToFit": ["Текст_3"]}
 //
 // The data path is kept relative to the project's folder, so the two can move together.
+// "shrinkToFit" (optional) names the texts, by their titles in the project tree, whose merged
+// captions keep their frames and take a smaller font where they do not fit.
 #include "merge/core/csvformat.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 struct MergeLink {
     QString dataPath; // absolute
     CsvDialect dialect;
+    QStringList shrinkToFit; // titles of the texts that shrink to fit their frames
     bool operator==(const MergeLink&) const = default;
 };
 

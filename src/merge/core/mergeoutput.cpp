@@ -38,6 +38,7 @@ struct RowFile {
     QString staged;
     QString rowError; // the row gives no card: reported, the run goes on
     QString fatal;    // the file could not be written: the run fails
+    QStringList warnings;
     std::vector<ElementScan> scans;
 };
 
@@ -122,8 +123,9 @@ MergeRunResult mergeToRowFiles(const MergeDesign& given, CsvRowSource& source,
         if (!path)
             return std::nullopt;
         return [&design, &columns, &format, check, dpi, row = std::move(row), path = *path] {
-            RowFile out{row.number, path, {}, {}, {}};
+            RowFile out{row.number, path, {}, {}, {}, {}};
             const MergedCard card = mergeCard(design, columns, row);
+            out.warnings = card.warnings;
             if (!card.error.isEmpty())
                 out.rowError = card.error;
             else if (writeSheetOutput(card.scene, {path, *format}, dpi, &out.fatal) && check)
@@ -142,6 +144,8 @@ MergeRunResult mergeToRowFiles(const MergeDesign& given, CsvRowSource& source,
             monitor.rowFailed(file.row, file.rowError);
         } else {
             ++result.rowsWritten;
+            for (const QString& warning : file.warnings)
+                monitor.rowWarned(file.row, warning);
             if (check)
                 monitor.rowScanned(file.row, file.scans);
         }
@@ -208,6 +212,8 @@ MergeRunResult mergeToPages(const MergeDesign& given, CsvRowSource& source, QPai
         }
         drawSheet(painter, c.card.scene, places[next++]);
         ++result.rowsWritten;
+        for (const QString& warning : c.card.warnings)
+            monitor.rowWarned(c.row, warning);
         if (check)
             monitor.rowScanned(c.row, c.scans);
         return true;

@@ -26,6 +26,9 @@ class MergeMonitor {
     }
     // A row that gives no card, with the reason; the run goes on without it.
     virtual void rowFailed(qint64 row, const QString& reason) { (void)row, (void)reason; }
+    // A row whose card is put out, but one of whose merged texts runs off the sheet or into a
+    // symbol's clear space; one call per such text.
+    virtual void rowWarned(qint64 row, const QString& warning) { (void)row, (void)warning; }
     // Whether every card's QR codes are read back as they are put out (the scan check, on the
     // worker threads); the verdicts then come to rowScanned in row order.
     virtual bool checksScans() const { return false; }

@@ -69,6 +69,11 @@ void paintLabel(QPainter& p, const LabelProps& label, const QRect& r) {
     p.restore();
 }
 
+QRect labelTextRect(const LabelProps& label, const QRect& r) {
+    return QFontMetrics(fontFromProps(label.Font))
+        .boundingRect(r, alignmentFlags(label.Alignment), label.Caption);
+}
+
 QRect imageTargetRect(const ImageProps& image, const QRect& r) {
     const QSize src = image.Picture.size();
     if (src.isEmpty())

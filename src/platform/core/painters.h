@@ -24,6 +24,9 @@ QFont fontFromProps(const FontProps& font);
 QSize labelTextSize(const LabelProps& label);
 
 void paintLabel(QPainter& p, const LabelProps& label, const QRect& r);
+// Where the label's text lies when it is painted into `r`; text is not clipped to `r`, so this
+// may reach beyond it.
+QRect labelTextRect(const LabelProps& label, const QRect& r);
 // Where a picture lands inside `r` given stretch and proportional; laid out from the picture's
 // own size, whatever size its pixels are decoded at.
 QRect imageTargetRect(const ImageProps& image, const QRect& r);

@@ -3,9 +3,11 @@
 #include "platform/core/painters.h"
 #include "qr/core/qrsymbol.h"
 
+#include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -94,6 +96,21 @@ std::vector<int> snappedEdges(double from, double length, int count, bool unifor
     return edges;
 }
 
+// Where the grid of whole units of the document `p` writes lies, in its device coordinates
+// (modulo one unit). A PDF's coordinates start at the bottom-left corner of its page, and
+// renderers and printers count their pixels from there; Qt writes the page in whole points
+// (A4's 841.89 as 842) and measures the painter's coordinates from the page's top, so the
+// page's height, 3508.33 units at 300 per inch, puts every whole unit counted from the top a
+// third of a unit off the grid counted from the bottom. Elsewhere the grid starts at the top.
+QPointF documentGrid(const QPainter& p) {
+    const auto* paged = dynamic_cast<const QPagedPaintDevice*>(p.device());
+    if (!paged || !p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Pdf)
+        return {};
+    const double height =
+        paged->pageLayout().fullRectPoints().height() * p.device()->logicalDpiY() / 72.0;
+    return {0, height - std::floor(height)};
+}
+
 // A rectangle between snapped edges, pulled in by a hair: rasterisers that paint every pixel a
 // shape touches (the PDF rule) then paint exactly the pixels between the edges, as the ones
 // that paint the pixels whose centres are inside do.
@@ -112,8 +129,12 @@ void paintCellsSnapped(QPainter& p, const QImage& cells, const QRectF& target,
     if (columns == 0 || rows == 0 || device.isEmpty())
         return;
     const bool uniform = drawsDocument(p);
-    const std::vector<int> xs = snappedEdges(device.left(), device.width(), columns, uniform);
-    const std::vector<int> ys = snappedEdges(device.top(), device.height(), rows, uniform);
+    // Edges are snapped in coordinates whose whole numbers are the document's grid.
+    const QPointF grid = uniform ? documentGrid(p) : QPointF();
+    const std::vector<int> xs =
+        snappedEdges(device.left() - grid.x(), device.width(), columns, uniform);
+    const std::vector<int> ys =
+        snappedEdges(device.top() - grid.y(), device.height(), rows, uniform);
     const QRgb none = leaveOut ? (*leaveOut & RGB_MASK) : 0;
     // The most common colour goes under the whole symbol as one rectangle; the others on top,
     // one path per colour of the runs of equal cells in each row. One fill per colour leaves no
@@ -135,6 +156,7 @@ void paintCellsSnapped(QPainter& p, const QImage& cells, const QRectF& target,
     }
     p.save();
     p.resetTransform();
+    p.translate(grid);
     p.setRenderHint(QPainter::Antialiasing, false);
     if (!(leaveOut && ground == none))
         p.fillRect(hairInside(xs.front(), ys.front(), xs.back(), ys.back()),

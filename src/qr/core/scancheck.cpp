@@ -2,11 +2,9 @@
 
 #include "qr/core/qrsymbol.h"
 
-// Only bytes() is read; this also opts out of the text() type change the header warns about.
-#define ZX_USE_UTF8
-#include <ZXing/ReadBarcode.h>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -138,17 +136,11 @@ int clearRings(const Region& region, const QRectF& modules, double module, const
     return clear;
 }
 
-// Reads the region as a camera would: a symbol drawn with large modules is first reduced to about
-// kReaderModulePixels per module (averaging the pixels), which the decoder reads best and fastest.
-ScanDecode decodeIn(const Region& region, const QRectF& modules, double module,
-                    const QByteArray& expected) {
-    const double factor = module > 2 * kReaderModulePixels ? kReaderModulePixels / module : 1.0;
-    const QImage forReader =
-        factor < 1 ? region.pixels.scaled((QSizeF(region.pixels.size()) * factor).toSize(),
-                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                   : region.pixels;
+// How one reader reads the symbol in `image`, a copy of the region reduced by `factor`.
+ScanDecode decodeBy(QrReader reader, const QImage& image, double factor, const Region& region,
+                    const QRectF& modules, const QByteArray& expected) {
     ScanDecode decode = ScanDecode::None;
-    for (const DecodedSymbol& symbol : decodeQrSymbols(forReader)) {
+    for (const DecodedSymbol& symbol : decodeQrSymbols(image, reader)) {
         if (!modules.contains(symbol.centre / factor + QPointF(region.origin)))
             continue;
         if (symbol.bytes == expected)
@@ -156,6 +148,37 @@ ScanDecode decodeIn(const Region& region, const QRectF& modules, double module,
         decode = ScanDecode::Other;
     }
     return decode;
+}
+
+// Reads the region as a camera would, with every reader: a symbol drawn with large modules is
+// first reduced to about kReaderModulePixels per module (averaging the pixels), which the
+// decoders read best and fastest. The symbol reads when every reader finds the expected bytes;
+// when only some do, the first reader that does not is named.
+void decodeIn(const Region& region, const QRectF& modules, double module,
+              const QByteArray& expected, ScanFacts& facts) {
+    const double factor = module > 2 * kReaderModulePixels ? kReaderModulePixels / module : 1.0;
+    const QImage forReader =
+        factor < 1 ? region.pixels.scaled((QSizeF(region.pixels.size()) * factor).toSize(),
+                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                   : region.pixels;
+    bool anyExpected = false, anyOther = false;
+    std::optional<std::pair<QrReader, ScanDecode>> firstFailure;
+    for (QrReader reader : qrReaders()) {
+        const ScanDecode d = decodeBy(reader, forReader, factor, region, modules, expected);
+        anyExpected |= d == ScanDecode::Expected;
+        anyOther |= d == ScanDecode::Other;
+        if (d != ScanDecode::Expected && !firstFailure)
+            firstFailure = {reader, d};
+    }
+    facts.failedReader.clear();
+    if (!firstFailure) {
+        facts.decode = ScanDecode::Expected;
+    } else if (anyExpected) {
+        facts.decode = firstFailure->second;
+        facts.failedReader = qrReaderName(firstFailure->first);
+    } else {
+        facts.decode = anyOther ? ScanDecode::Other : ScanDecode::None;
+    }
 }
 
 } // namespace
@@ -184,7 +207,13 @@ ScanVerdict checkScan(const QImage& drawing, const ScanSubject& s) {
         return j.verdict;
     facts.clearModules =
         clearRings(region, modules, module, s.sheet, facts.darkLuminance, facts.lightLuminance);
-    facts.decode = decodeIn(region, modules, module, s.expected);
+    // Text counts whatever share of a ring it darkens (readers take letters for modules), and
+    // is named when it is what limits the clear space.
+    if (!s.nearText.isEmpty() && s.textClearModules <= facts.clearModules) {
+        facts.clearModules = std::max(s.textClearModules, 0);
+        facts.nearText = s.nearText;
+    }
+    decodeIn(region, modules, module, s.expected, facts);
     return judgeScan(facts).verdict;
 }
 
@@ -199,37 +228,4 @@ ScanVerdict checkSymbolPicture(const QImage& picture, const QrFields& fields) {
     s.dark = fields.fcl;
     s.light = fields.bcl;
     return checkScan(picture, s);
-}
-
-std::vector<DecodedSymbol> decodeQrSymbols(const QImage& image) {
-    if (image.isNull())
-        return {};
-    // 32-bit pixels go to the decoder as they are: it takes the luminance itself, much faster
-    // than a conversion to grey through the colour-space machinery.
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    const ZXing::ImageFormat layout = QSysInfo::ByteOrder == QSysInfo::LittleEndian
-                                          ? ZXing::ImageFormat::BGRX
-                                          : ZXing::ImageFormat::XRGB;
-    const ZXing::ImageView view(rgb.constBits(), rgb.width(), rgb.height(), layout,
-                                int(rgb.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::QRCode);
-    hints.setTryHarder(true);
-    // Callers hand the symbol at a size the decoder reads well, upright: no smaller copies of the
-    // image and no turned 1-D scans.
-    hints.setTryDownscale(false);
-    hints.setTryRotate(false);
-    std::vector<DecodedSymbol> found;
-    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
-        if (!result.isValid())
-            continue;
-        const auto& bytes = result.bytes();
-        QPointF centre;
-        for (const auto& corner : result.position())
-            centre += QPointF(corner.x, corner.y) / 4.0;
-        found.push_back(
-            {QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())),
-             centre});
-    }
-    return found;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The scan check of one symbol: measures it in a drawing (colours, module size, the clear space
-// around it, the sheet's edge) and reads it back with an independent decoder (ZXing-C++), then
-// judges the measurements by the rule table of scanrules.h.
+// around it, the sheet's edge) and reads it back with two independent decoders (qrreaders.h),
+// then judges the measurements by the rule table of scanrules.h.
 #include "platform/core/controlprops.h"
+#include "qr/core/qrreaders.h"
 #include "qr/core/scanrules.h"
 
 #include <QByteArray>
@@ -23,20 +24,15 @@ struct ScanSubject {
     TColor light = clWhite;   // colour of the light modules and the quiet zone
     bool transparent = false; // the light parts show what lies under the symbol
     QString coveredBy;        // a visible element drawn over the modules, if any
+    int textClearModules = 4; // clear modules left by the nearest text around the modules
+    QString nearText;         // that text, when it leaves fewer than 4
 };
 
 // Measures and judges `subject` in `drawing`. Decodes only when the rules that need no reader
-// pass. A subject without modules (no picture) does not decode.
+// pass; the symbol reads when every reader finds the expected bytes in it. A subject without
+// modules (no picture) does not decode.
 ScanVerdict checkScan(const QImage& drawing, const ScanSubject& subject);
 
 // A symbol picture of the encoder on its own, as a new element shows it: at its natural size on
 // the sheet (30 pixels per cm), with nothing around it.
 ScanVerdict checkSymbolPicture(const QImage& picture, const QrFields& fields);
-
-// Every QR symbol the decoder finds in `image`: its bytes as stored (no character-set guessing)
-// and the centre of its corners.
-struct DecodedSymbol {
-    QByteArray bytes;
-    QPointF centre;
-};
-std::vector<DecodedSymbol> decodeQrSymbols(const QImage& image);

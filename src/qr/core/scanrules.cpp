@@ -39,11 +39,30 @@ const ScanRule kRules[] = {
          return !f.coveredBy.isEmpty() && f.decode != ScanDecode::Expected;
      },
      [](const ScanFacts& f) { return f.coveredBy; }},
+    {ScanRuleId::TextInQuietZone, 4,
+     QT_TRANSLATE_NOOP("ScanRules",
+                       "Текст «%1» заходит в чистое поле вокруг кода: нужно %2 мод. без текста"),
+     false,
+     [](const ScanFacts& f, double t) { return !f.nearText.isEmpty() && f.clearModules < t; },
+     [](const ScanFacts& f) { return f.nearText; }},
     {ScanRuleId::QuietZone, 4,
      QT_TRANSLATE_NOOP("ScanRules",
                        "Чистое поле вокруг кода %1 мод., нужно %2: рядом с кодом не цвет фона"),
      false, [](const ScanFacts& f, double t) { return f.clearModules < t; },
      [](const ScanFacts& f) { return QString::number(f.clearModules); }},
+    {ScanRuleId::MissedByReader, 0,
+     QT_TRANSLATE_NOOP("ScanRules", "Код не читает декодер %1, хотя другой декодер его читает"),
+     true,
+     [](const ScanFacts& f, double) {
+         return f.decode == ScanDecode::None && !f.failedReader.isEmpty();
+     },
+     [](const ScanFacts& f) { return f.failedReader; }},
+    {ScanRuleId::OtherBytesByReader, 0,
+     QT_TRANSLATE_NOOP("ScanRules", "Декодер %1 читает в коде другие данные"), true,
+     [](const ScanFacts& f, double) {
+         return f.decode == ScanDecode::Other && !f.failedReader.isEmpty();
+     },
+     [](const ScanFacts& f) { return f.failedReader; }},
     {ScanRuleId::NotDecoded, 0, QT_TRANSLATE_NOOP("ScanRules", "Код не распознаётся"), true,
      [](const ScanFacts& f, double) { return f.decode == ScanDecode::None; }, nullptr},
     {ScanRuleId::OtherBytes, 0,

@@ -7,17 +7,21 @@
 #include <span>
 
 enum class ScanRuleId {
-    CutByEdge,    // modules outside the sheet
-    Inverted,     // modules lighter than the background
-    LowContrast,  // the two colours too close
-    SmallModules, // a module smaller than a printer and a camera resolve
-    Covered,      // another element drawn over the modules, and the symbol no longer reads
-    QuietZone,    // too little clear space of the background's lightness around the modules
-    NotDecoded,   // no reader finds a symbol there
-    OtherBytes,   // a symbol is read, but it carries other bytes than the payload
+    CutByEdge,          // modules outside the sheet
+    Inverted,           // modules lighter than the background
+    LowContrast,        // the two colours too close
+    SmallModules,       // a module smaller than a printer and a camera resolve
+    Covered,            // another element drawn over the modules, and the symbol no longer reads
+    TextInQuietZone,    // a text within the clear space around the modules
+    QuietZone,          // too little clear space of the background's lightness around the modules
+    MissedByReader,     // one reader reads the payload, another finds no symbol there
+    OtherBytesByReader, // one reader reads the payload, another reads other bytes
+    NotDecoded,         // no reader finds a symbol there
+    OtherBytes,         // a symbol is read, but it carries other bytes than the payload
 };
 
-// How a decode of the symbol ended.
+// How a decode of the symbol ended: for one reader, or for all of them (Expected when every
+// reader read the payload).
 enum class ScanDecode { NotTried, None, Other, Expected };
 
 // What was measured of one symbol where it stands.
@@ -28,7 +32,9 @@ struct ScanFacts {
     bool insideSheet = true;   // every module lies on the sheet
     int clearModules = 4;      // clear rings of background lightness around the modules, up to 4
     QString coveredBy;         // name of a visible element drawn over the modules, if any
+    QString nearText;          // name of a text that limits the clear rings, if any
     ScanDecode decode = ScanDecode::NotTried;
+    QString failedReader; // when some readers read the payload: the first one that did not
 };
 
 struct ScanRule {

@@ -451,6 +451,10 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <source>, QR кодов не читается: %1</source>
         <translation>, QR codes that do not scan: %1</translation>
     </message>
+    <message>
+        <source>quillora-qr: строка данных %1: предупреждение: %2</source>
+        <translation>quillora-qr: data row %1: warning: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandTable</name>
@@ -1103,6 +1107,14 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <source>Данные</source>
         <translation>Data</translation>
     </message>
+    <message>
+        <source>Уменьшать текст по его рамке</source>
+        <translation>Shrink the text to fit its frame</translation>
+    </message>
+    <message>
+        <source>Для выбранного текста с полями: длинное значение не раздвигает рамку, а уменьшает шрифт, пока текст в ней не поместится</source>
+        <translation>For the selected text with fields: a long value does not widen the frame but makes the font smaller until the text fits in it</translation>
+    </message>
 </context>
 <context>
     <name>ElementKinds</name>
@@ -1302,6 +1314,14 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <source>данные не составлены</source>
         <translation>the data could not be put together</translation>
     </message>
+    <message>
+        <source>«%1»: текст выходит за край листа</source>
+        <translation>«%1»: the text runs off the sheet</translation>
+    </message>
+    <message>
+        <source>«%1»: текст заходит в чистое поле QR кода «%2» (до его модулей %3 мод., нужно не меньше 4)</source>
+        <translation>«%1»: the text enters the clear space of the QR code «%2» (%3 modules from its modules, at least 4 are needed)</translation>
+    </message>
 </context>
 <context>
     <name>MergeLink</name>
@@ -1358,6 +1378,10 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
     <message>
         <source>Карточка записи; щелчок — вернуться к макету</source>
         <translation>The card of the record; click to go back to the layout</translation>
+    </message>
+    <message>
+        <source>Запись %1: %2</source>
+        <translation>Record %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1461,14 @@ Rows skipped: %1 (no card could be made):
     <message>
         <source>напечатано</source>
         <translation>printed</translation>
+    </message>
+    <message>
+        <source>
+Текст не на месте: %1
+</source>
+        <translation>
+Texts out of place: %1
+</translation>
     </message>
 </context>
 <context>
@@ -2265,6 +2297,18 @@ Rows skipped: %1 (no card could be made):
     <message>
         <source>печать 300 dpi</source>
         <translation>print at 300 dpi</translation>
+    </message>
+    <message>
+        <source>Текст «%1» заходит в чистое поле вокруг кода: нужно %2 мод. без текста</source>
+        <translation>The text «%1» enters the clear space around the code: %2 modules without text are needed</translation>
+    </message>
+    <message>
+        <source>Код не читает декодер %1, хотя другой декодер его читает</source>
+        <translation>The %1 decoder does not read the code, though the other decoder does</translation>
+    </message>
+    <message>
+        <source>Декодер %1 читает в коде другие данные</source>
+        <translation>The %1 decoder reads other data from the code</translation>
     </message>
 </context>
 <context>

@@ -80,8 +80,11 @@ SheetScene withPicturesDecodedFor(const SheetScene& scene, double scale, bool do
 
 void paintSheet(QPainter& p, const SheetScene& scene) {
     const QRect sheet(QPoint(0, 0), scene.Size);
-    p.fillRect(sheet, Qt::white);
-    p.fillRect(sheet, resolveColor(scene.Color, Qt::white));
+    // One fill of the sheet's colour; white goes under it only when that colour lets it through.
+    const QColor colour = resolveColor(scene.Color, Qt::white);
+    if (colour.alpha() < 255)
+        p.fillRect(sheet, Qt::white);
+    p.fillRect(sheet, colour);
     if (scene.BackgroundShown && !scene.Background.isEmpty()) {
         ImageProps background;
         background.Picture = scene.Background;

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -59,6 +60,15 @@ QString coveringElement(const SheetScene& scene, std::span<const QString> names,
     return {};
 }
 
+QRectF textRectOf(const ControlRecord& control, const LabelProps& label) {
+    return QRectF(labelTextRect(label, boundsOf(control)));
+}
+
+// Gap between two rectangles along one axis (0 where they overlap on it).
+double gapBetween(double firstA, double lastA, double firstB, double lastB) {
+    return std::max({firstB - lastA, firstA - lastB, 0.0});
+}
+
 // The subject in a drawing of the sheet at `scale` whose top-left device pixel is `origin`.
 ScanSubject subjectOf(const SheetScene& scene, size_t index, double scale, const QPointF& origin) {
     const ControlRecord& control = scene.Elements[index];
@@ -92,9 +102,9 @@ QRect roomAround(const SheetScene& scene, size_t index, double scale) {
            sheet;
 }
 
-// The sheet drawn at `scale` with the first `count` elements, only the device pixels `region`.
-// Elements that do not reach into the region draw nothing there and are left out.
-QImage drawRegion(const SheetScene& scene, size_t count, double scale, const QRect& region) {
+// The sheet drawn at `scale`, only the device pixels `region`. Elements that do not reach into
+// the region draw nothing there and are left out.
+QImage drawRegion(const SheetScene& scene, double scale, const QRect& region) {
     if (region.isEmpty())
         return {};
     const QRectF onSheet(QPointF(region.topLeft()) / scale, QSizeF(region.size()) / scale);
@@ -103,7 +113,7 @@ QImage drawRegion(const SheetScene& scene, size_t count, double scale, const QRe
     drawn.Color = scene.Color;
     drawn.Background = scene.Background;
     drawn.BackgroundShown = scene.BackgroundShown;
-    for (size_t i = 0; i < std::min(count, scene.Elements.size()); ++i)
+    for (size_t i = 0; i < scene.Elements.size(); ++i)
         if (QRectF(boundsOf(scene.Elements[i])).adjusted(-2, -2, 2, 2).intersects(onSheet))
             drawn.Elements.push_back(scene.Elements[i]);
     QImage image(region.size(), QImage::Format_RGB32);
@@ -114,17 +124,27 @@ QImage drawRegion(const SheetScene& scene, size_t count, double scale, const QRe
     return image;
 }
 
+// The nearest text that shows in the clear space of QR element `index`, for the scan check.
+void withNearText(ScanSubject& subject, const SheetScene& scene, std::span<const QString> names,
+                  size_t index) {
+    for (const TextNearSymbol& near : textsNearSymbol(scene, index))
+        if (near.shownClearModules < subject.textClearModules) {
+            subject.textClearModules = near.shownClearModules;
+            subject.nearText = nameOf(scene, names, near.text);
+        }
+}
+
 bool isCheckedQr(const ControlRecord& control) {
     return control.Bounds.Visible && qrOf(control);
 }
 
-// Draws the surroundings of QR element `index` with the first `drawnCount` elements and checks it.
+// Draws the surroundings of QR element `index` as they stand, above and below it, and checks it.
 // A reader gains nothing from more than about 6 device pixels per module (the decoder is given at
 // most that many), so a symbol whose modules come out larger at the output's resolution is drawn
 // at the scale that gives it 6, with everything around it in the same proportions: a big symbol
 // or a 300 dpi check then costs no more than a small one at 76 dpi.
 ScanVerdict scanAt(const SheetScene& scene, std::span<const QString> names, size_t index,
-                   double outputScale, size_t drawnCount) {
+                   double outputScale) {
     constexpr double kMostModulePixels = 6;
     const ControlRecord& control = scene.Elements[index];
     const SymbolPlace place = placeOf(control, *qrOf(control));
@@ -134,18 +154,28 @@ ScanVerdict scanAt(const SheetScene& scene, std::span<const QString> names, size
                              : outputScale;
     const QRect region = roomAround(scene, index, scale);
     ScanSubject subject = subjectOf(scene, index, scale, region.topLeft());
-    if (drawnCount > index + 1)
-        subject.coveredBy = coveringElement(scene, names, index);
-    return checkScan(drawRegion(scene, drawnCount, scale, region), subject);
+    subject.coveredBy = coveringElement(scene, names, index);
+    withNearText(subject, scene, names, index);
+    return checkScan(drawRegion(scene, scale, region), subject);
+}
+
+// One verdict of a symbol from its checks for print and for pictures: it passes when it reads
+// in both; a reason found in one only names that output.
+ScanVerdict forBothOutputs(const ScanVerdict& print, const ScanVerdict& picture) {
+    const auto named = [](const ScanVerdict& only, const ScanTarget& target) {
+        ScanVerdict out = only;
+        out.reason +=
+            QStringLiteral(" (%1)").arg(QCoreApplication::translate("ScanRules", target.name));
+        return out;
+    };
+    if (print.readable && !picture.readable)
+        return named(picture, kPictureTarget);
+    if (!print.readable && picture.readable)
+        return named(print, kPrintTarget);
+    return print;
 }
 
 } // namespace
-
-ScanVerdict scanElementAsPlaced(const SheetScene& scene, size_t index, double scale) {
-    if (index >= scene.Elements.size() || !qrOf(scene.Elements[index]))
-        return {};
-    return scanAt(scene, {}, index, scale, index + 1);
-}
 
 std::vector<ElementScan> scanSheet(const SheetScene& scene, double scale,
                                    std::span<const QString> names) {
@@ -158,7 +188,7 @@ std::vector<ElementScan> scanSheet(const SheetScene& scene, double scale,
     const SheetScene drawn = withPicturesDecodedFor(scene, scale, false);
     prepareSceneForWorkers(drawn);
     forEachInParallel(scans.size(), [&](size_t k) {
-        scans[k].verdict = scanAt(drawn, names, scans[k].element, scale, drawn.Elements.size());
+        scans[k].verdict = scanAt(drawn, names, scans[k].element, scale);
     });
     return scans;
 }
@@ -174,6 +204,7 @@ std::vector<ElementScan> scanSheetPicture(const SheetScene& scene, const QImage&
             continue;
         ScanSubject subject = subjectOf(scene, i, scale, QPointF(0, 0));
         subject.coveredBy = coveringElement(scene, names, i);
+        withNearText(subject, scene, names, i);
         scans.push_back({i, checkScan(picture, subject)});
     }
     return scans;
@@ -183,21 +214,71 @@ std::vector<ElementScan> scanSheetForOutputs(const SheetScene& scene,
                                              std::span<const QString> names) {
     std::vector<ElementScan> print = scanSheet(scene, kPrintTarget.scale, names);
     const std::vector<ElementScan> picture = scanSheet(scene, kPictureTarget.scale, names);
-    for (size_t i = 0; i < print.size(); ++i) {
-        ScanVerdict& v = print[i].verdict;
-        const ScanVerdict& other = picture[i].verdict;
-        const auto named = [](const ScanVerdict& only, const ScanTarget& target) {
-            ScanVerdict out = only;
-            out.reason +=
-                QStringLiteral(" (%1)").arg(QCoreApplication::translate("ScanRules", target.name));
-            return out;
-        };
-        if (v.readable && !other.readable)
-            v = named(other, kPictureTarget);
-        else if (!v.readable && other.readable)
-            v = named(v, kPrintTarget);
-    }
+    for (size_t i = 0; i < print.size(); ++i)
+        print[i].verdict = forBothOutputs(print[i].verdict, picture[i].verdict);
     return print;
+}
+
+ScanVerdict scanElementForOutputs(const SheetScene& scene, size_t index,
+                                  std::span<const QString> names) {
+    if (index >= scene.Elements.size() || !qrOf(scene.Elements[index]))
+        return {};
+    const auto at = [&](const ScanTarget& target) {
+        const SheetScene drawn = withPicturesDecodedFor(scene, target.scale, false);
+        prepareSceneForWorkers(drawn);
+        return scanAt(drawn, names, index, target.scale);
+    };
+    return forBothOutputs(at(kPrintTarget), at(kPictureTarget));
+}
+
+std::vector<TextNearSymbol> textsNearSymbol(const SheetScene& scene, size_t index) {
+    constexpr int kClearModules = 4;
+    std::vector<TextNearSymbol> near;
+    if (index >= scene.Elements.size() || !isCheckedQr(scene.Elements[index]))
+        return near;
+    const ControlRecord& control = scene.Elements[index];
+    const QrImageProps& qr = *qrOf(control);
+    const SymbolPlace place = placeOf(control, qr);
+    if (place.rect.isEmpty() || place.sideModules <= 2 * place.quietZone)
+        return near;
+    const QRectF modules = place.modules();
+    const double module = place.rect.width() / place.sideModules;
+    for (size_t j = 0; j < scene.Elements.size(); ++j) {
+        const ControlRecord& other = scene.Elements[j];
+        const auto* label = std::get_if<LabelProps>(&other.Props);
+        if (!label || !other.Bounds.Visible || label->Caption.trimmed().isEmpty())
+            continue;
+        const QRectF text = textRectOf(other, *label);
+        const double gap =
+            std::max(gapBetween(modules.left(), modules.right(), text.left(), text.right()),
+                     gapBetween(modules.top(), modules.bottom(), text.top(), text.bottom()));
+        const int clear = std::min(int(std::floor(gap / module)), kClearModules);
+        if (clear >= kClearModules)
+            continue;
+        // Under an opaque symbol only what reaches beyond its picture shows, and that lies at
+        // least the symbol's own quiet zone away from the modules.
+        int shown = clear;
+        if (j < index && !qr.Image.Transparent)
+            shown = place.rect.contains(text)
+                        ? kClearModules
+                        : std::min(std::max(clear, place.quietZone), kClearModules);
+        near.push_back({j, index, clear, shown});
+    }
+    std::stable_sort(near.begin(), near.end(),
+                     [](const auto& a, const auto& b) { return a.clearModules < b.clearModules; });
+    return near;
+}
+
+bool textLeavesSheet(const SheetScene& scene, size_t index) {
+    if (index >= scene.Elements.size() || !scene.Elements[index].Bounds.Visible)
+        return false;
+    const ControlRecord& control = scene.Elements[index];
+    const auto* label = std::get_if<LabelProps>(&control.Props);
+    if (!label || label->Caption.trimmed().isEmpty())
+        return false;
+    // A pixel of a glyph's bearing past the edge is not yet text off the sheet.
+    const QRectF sheet = QRectF(QPointF(0, 0), QSizeF(scene.Size)).adjusted(-1, -1, 1, 1);
+    return !sheet.contains(textRectOf(control, *label));
 }
 
 void prepareSceneForWorkers(const SheetScene& scene) {

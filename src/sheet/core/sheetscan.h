@@ -25,10 +25,6 @@ struct ElementScan {
     ScanVerdict verdict;
 };
 
-// The element check: QR element `index` drawn at `scale` over what lies under it (the sheet's
-// colour and background, the elements below it) and nothing above it.
-ScanVerdict scanElementAsPlaced(const SheetScene& scene, size_t index, double scale);
-
 // The sheet check: every visible QR element, read from the whole sheet drawn at `scale`, the
 // elements above it included. `names` (parallel to the scene's elements, or empty) name the
 // element that covers a symbol; hidden elements are not checked.
@@ -44,6 +40,28 @@ std::vector<ElementScan> scanSheetPicture(const SheetScene& scene, const QImage&
 // in both; a reason found in one only names that output.
 std::vector<ElementScan> scanSheetForOutputs(const SheetScene& scene,
                                              std::span<const QString> names = {});
+// The same check of QR element `index` alone (the editor's live verdict of the selected
+// element): drawn as it stands on the sheet, with what lies under it and what covers it, so it
+// says what the sheet check says of it. Safe on a worker thread once the scene was prepared
+// (prepareSceneForWorkers).
+ScanVerdict scanElementForOutputs(const SheetScene& scene, size_t index,
+                                  std::span<const QString> names = {});
+
+// A text that comes into the clear space of 4 modules a QR symbol needs around its modules.
+struct TextNearSymbol {
+    size_t text = 0;   // index of the text element in the scene
+    size_t symbol = 0; // index of the QR element
+    // Whole modules of clear space between the text and the modules (0: it reaches them).
+    int clearModules = 0;
+    // The same of what shows of the text: under an opaque symbol only what reaches beyond its
+    // picture does (4 when none of that is in the clear space).
+    int shownClearModules = 0;
+};
+// The visible texts that come within 4 modules of the modules of visible QR element `index`,
+// nearest first. The scan check counts the nearest that shows in its clear-space rule.
+std::vector<TextNearSymbol> textsNearSymbol(const SheetScene& scene, size_t index);
+// Whether the text of visible text element `index` reaches beyond the sheet's edge.
+bool textLeavesSheet(const SheetScene& scene, size_t index);
 
 // Makes what the pictures of `scene` keep lazily (their transparent variants) now, on the
 // calling thread, so that copies of the scene can be drawn on worker threads that only read.

@@ -3,6 +3,7 @@
 // payload cannot be drawn say why; elements without fields stay exactly as designed.
 #include "mergekit.h"
 #include "qr/core/zxingdecode.h"
+#include "support/qrscene.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -129,4 +130,51 @@ TEST_F(MergeCard, ElementsWithoutFieldsAndHiddenKindsStayAsDesigned) {
     addLabel(QStringLiteral("{Отчество} {Ссылка} {Должность} {Отчество}"));
     EXPECT_EQ(unknownDesignFields(design, FieldColumns(QStringList{"Ссылка"})),
               (QStringList{"Отчество", "Должность"}));
+}
+
+// A long name runs under the symbol and off the card: the card is still made, and each such
+// text is named. Shrunk to fit its frame, the same name stays where the design put it.
+TEST_F(MergeCard, TextsThatLeaveTheCardOrComeNearASymbolAreNamed) {
+    addLabel(QStringLiteral("{Фамилия}"));
+    design.elements[0].title = QStringLiteral("Текст_1");
+    design.scene.Elements.push_back(
+        qrRecord(QStringLiteral("Q"), QStringLiteral("https://example.org/"), 120, 10));
+    design.elements.push_back({qrkind::Link, QStringLiteral("QR: Ссылка_2")});
+    const QString longName = QStringLiteral("Константин Константинопольский-Щедринский");
+    const QString offSheet = QStringLiteral("«Текст_1»: текст выходит за край листа");
+    const QString nearSymbol =
+        QStringLiteral("«Текст_1»: текст заходит в чистое поле QR кода «QR: Ссылка_2» (до его "
+                       "модулей %1 мод., нужно не меньше 4)");
+
+    EXPECT_EQ(mergeCard(design, columns, MergeRow{1, {"Ли"}}).warnings, QStringList());
+    MergedCard card = mergeCard(design, columns, MergeRow{2, {longName}});
+    EXPECT_TRUE(card.error.isEmpty());
+    EXPECT_EQ(card.warnings, (QStringList{offSheet, nearSymbol.arg(0)}));
+
+    // Beside the symbol, 2 modules (6 pixels) short of its clear space.
+    const int modulesLeft = 120 + 4 * 3;
+    MergeDesign beside = design;
+    LabelProps probe = std::get<LabelProps>(design.scene.Elements[0].Props);
+    probe.Caption = QStringLiteral("Ли");
+    beside.scene.Elements[0].Bounds.Left = modulesLeft - 7 - labelTextSize(probe).width();
+    EXPECT_EQ(mergeCard(beside, columns, MergeRow{3, {"Ли"}}).warnings,
+              QStringList{nearSymbol.arg(2)});
+
+    // Shrinking to its frame keeps the frame and makes the font smaller until the text fits.
+    setShrinkToFit(design, {QStringLiteral("Текст_1")});
+    ASSERT_TRUE(design.elements[0].shrinkToFit);
+    design.scene.Elements[0].Bounds = {10, 120, 250, 25, true}; // under the symbol
+    card = mergeCard(design, columns, MergeRow{2, {longName}});
+    EXPECT_EQ(card.warnings, QStringList());
+    const ControlBounds& b = card.scene.Elements[0].Bounds;
+    EXPECT_EQ(QRect(b.Left, b.Top, b.Width, b.Height), QRect(10, 120, 250, 25));
+    const LabelProps& shrunk = std::get<LabelProps>(card.scene.Elements[0].Props);
+    EXPECT_GT(shrunk.Font.Height, kDefaultFontHeight) << "a smaller font (heights are negative)";
+    EXPECT_LE(labelTextSize(shrunk).width(), 250);
+    LabelProps oneLarger = shrunk;
+    oneLarger.Font.Height -= 1;
+    EXPECT_GT(labelTextSize(oneLarger).width(), 250) << "the largest size that fits";
+    // A short name fits at the designed size.
+    card = mergeCard(design, columns, MergeRow{1, {"Ли"}});
+    EXPECT_EQ(std::get<LabelProps>(card.scene.Elements[0].Props).Font.Height, kDefaultFontHeight);
 }

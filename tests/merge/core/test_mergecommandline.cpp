@@ -2,6 +2,7 @@
 // 1 unreadable input, 2 wrong arguments, 3 rows left out) and what goes to standard error.
 #include "app/core/programcommandline.h"
 #include "merge/core/mergecommandline.h"
+#include "merge/core/mergelink.h"
 #include "mergekit.h"
 
 #include <QDir>
@@ -169,6 +170,30 @@ TEST_F(MergeCommandLine, WarnsAboutFieldsThatAreNoColumn) {
               MergeDone);
     EXPECT_TRUE(err.contains(QStringLiteral("предупреждение: поля {Имя} нет среди столбцов")))
         << err.toStdString();
+}
+
+// A long name runs under the symbol and off the card: the card is written, and standard error
+// says so for its row. The project's side file can shrink the text to its frame instead.
+TEST_F(MergeCommandLine, WarnsAboutMergedTextsOffTheCardOrNearASymbol) {
+    QByteArray bytes = guestTable(3);
+    bytes.replace("Гость 2", "Константин Константинопольский-Щедринский");
+    ASSERT_TRUE(writeFile(path("guests.csv"), bytes));
+    const QStringList args{"--merge", path("guests.csv"), "--export", path("all.pdf"),
+                           path("card.qlrdoc")};
+    EXPECT_EQ(run(args), MergeDone) << err.toStdString();
+    const QString row2 =
+        QStringLiteral("quillora-qr: строка данных 2: предупреждение: «Текст_1»: ");
+    EXPECT_EQ(err, row2 + QStringLiteral("текст выходит за край листа\n") + row2 +
+                       QStringLiteral("текст заходит в чистое поле QR кода «QR: Ссылка (адрес в "
+                                      "Internet)_2» (до его модулей 0 мод., нужно не меньше 4)\n"));
+    EXPECT_EQ(out, QStringLiteral("Карточек записано: 3\n"));
+
+    QString error;
+    ASSERT_TRUE(writeMergeLink(path("card.qlrdoc"),
+                               {path("guests.csv"), {}, {QStringLiteral("Текст_1")}}, &error))
+        << error.toStdString();
+    EXPECT_EQ(run(args), MergeDone);
+    EXPECT_EQ(err, QString());
 }
 
 TEST_F(MergeCommandLine, VerifyReadsBackEveryCardsSymbols) {

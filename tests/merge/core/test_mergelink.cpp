@@ -23,6 +23,13 @@ TEST(MergeLink, RoundTripKeepsTheDataPathRelativeToTheProject) {
     EXPECT_TRUE(json.contains("\"delimiter\": \";\""));
     EXPECT_TRUE(json.contains("\"encoding\": \"windows-1251\""));
     EXPECT_EQ(readMergeLink(project, &error), link);
+    EXPECT_FALSE(json.contains("shrinkToFit")) << "written only when a text shrinks";
+
+    // Texts that shrink to fit their frames are kept by their titles.
+    MergeLink shrinking = link;
+    shrinking.shrinkToFit = QStringList{QStringLiteral("Текст_1"), QStringLiteral("Имя \"2\"")};
+    ASSERT_TRUE(writeMergeLink(project, shrinking, &error)) << error.toStdString();
+    EXPECT_EQ(readMergeLink(project, &error), shrinking);
 
     // The project and its table moved together: the link still finds the table.
     const QString moved = dir.filePath(QStringLiteral("elsewhere/deep/визитки.qlrdoc"));
@@ -34,7 +41,9 @@ TEST(MergeLink, RoundTripKeepsTheDataPathRelativeToTheProject) {
 TEST(MergeLink, DamagedSideFilesAreRefusedByName) {
     for (const char* json : {"", "not json", "[1, 2]", "{\"data\": \"\"}",
                              "{\"data\": \"a.csv\", \"delimiter\": \"|\"}",
-                             "{\"data\": \"a.csv\", \"encoding\": \"koi8-r\"}"}) {
+                             "{\"data\": \"a.csv\", \"encoding\": \"koi8-r\"}",
+                             "{\"data\": \"a.csv\", \"shrinkToFit\": \"Текст_1\"}",
+                             "{\"data\": \"a.csv\", \"shrinkToFit\": [1]}"}) {
         QString error;
         EXPECT_FALSE(decodeMergeLink(json, QStringLiteral("/p/card.qlrdoc"), &error)) << json;
         EXPECT_TRUE(error.contains(QStringLiteral("card.qlrdoc.qlrmerge"))) << error.toStdString();

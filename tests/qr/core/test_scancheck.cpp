@@ -83,6 +83,25 @@ TEST(ScanRules, FirstFailingRuleOfTheTableGivesTheReason) {
              f.clearModules = 0;
          },
          ScanRuleId::Covered},
+        {"zbar finds nothing where ZXing reads",
+         [](ScanFacts& f) {
+             f.decode = ScanDecode::None;
+             f.failedReader = QStringLiteral("zbar");
+         },
+         ScanRuleId::MissedByReader},
+        {"ZXing reads other bytes than zbar",
+         [](ScanFacts& f) {
+             f.decode = ScanDecode::Other;
+             f.failedReader = QStringLiteral("ZXing");
+         },
+         ScanRuleId::OtherBytesByReader},
+        {"one reader misses a covered symbol: covered first",
+         [](ScanFacts& f) {
+             f.coveredBy = QStringLiteral("x");
+             f.decode = ScanDecode::None;
+             f.failedReader = QStringLiteral("zbar");
+         },
+         ScanRuleId::Covered},
         {"not decoded", [](ScanFacts& f) { f.decode = ScanDecode::None; }, ScanRuleId::NotDecoded},
         {"other bytes", [](ScanFacts& f) { f.decode = ScanDecode::Other; }, ScanRuleId::OtherBytes},
     };
@@ -123,6 +142,11 @@ TEST(ScanRules, ReasonTextsCarryTheMeasuredValueAndTheThreshold) {
     f.decode = ScanDecode::None;
     EXPECT_EQ(judgeScan(f).verdict.reason,
               QStringLiteral("Код закрыт элементом «Текст %2_1» и не распознаётся"));
+    f = readableFacts();
+    f.decode = ScanDecode::None;
+    f.failedReader = QStringLiteral("zbar");
+    EXPECT_EQ(judgeScan(f).verdict.reason,
+              QStringLiteral("Код не читает декодер zbar, хотя другой декодер его читает"));
     EXPECT_EQ(scanVerdictText(judgeScan(readableFacts()).verdict),
               QStringLiteral("✔ QR код читается"));
     QLocale::setDefault(QLocale::c());

@@ -3,6 +3,10 @@
 #include "sheet/core/sheetscan.h"
 #include "support/qrscene.h"
 
+#include "platform/core/painters.h"
+#include "qr/core/qrreaders.h"
+
+#include <QGuiApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
 #include <optional>
@@ -103,28 +107,24 @@ SheetScene stalePicture() {
 struct Case {
     const char* name;
     SheetScene (*scene)();
-    std::optional<ScanRuleId> element; // the element check; nothing: readable
-    std::optional<ScanRuleId> sheet;   // the sheet check
-    bool checked = true;               // the sheet check lists the element
+    std::optional<ScanRuleId>
+        rule;            // the verdict of the element and sheet checks; nothing: readable
+    bool checked = true; // the sheet check lists the element
 };
 
 const Case kCases[] = {
-    {"plain link", plainLink, {}, {}},
-    {"2000 characters in 3 cm", longTextInThreeCm, ScanRuleId::SmallModules,
-     ScanRuleId::SmallModules},
-    {"777777 on 888888", greyOnGrey, ScanRuleId::LowContrast, ScanRuleId::LowContrast},
-    {"white on black", whiteOnBlack, ScanRuleId::Inverted, ScanRuleId::Inverted},
-    {"quiet zone 0 on a dark picture", noQuietZoneOnDarkPicture, ScanRuleId::QuietZone,
-     ScanRuleId::QuietZone},
-    {"transparent over a dark picture", transparentOnDarkPicture, ScanRuleId::LowContrast,
-     ScanRuleId::LowContrast},
-    {"rectangle over half the symbol", rectangleOverHalf, {}, ScanRuleId::Covered},
-    {"half off a shrunk sheet", halfOffShrunkSheet, ScanRuleId::CutByEdge, ScanRuleId::CutByEdge},
-    {"hidden element", hiddenElement, ScanRuleId::Inverted, {}, false},
-    {"Cyrillic vCard at level H", cyrillicVCardAtH, {}, {}},
-    {"30 pixels per module", largeModules, {}, {}},
-    {"picture older than the payload", stalePicture, ScanRuleId::OtherBytes,
-     ScanRuleId::OtherBytes},
+    {"plain link", plainLink, {}},
+    {"2000 characters in 3 cm", longTextInThreeCm, ScanRuleId::SmallModules},
+    {"777777 on 888888", greyOnGrey, ScanRuleId::LowContrast},
+    {"white on black", whiteOnBlack, ScanRuleId::Inverted},
+    {"quiet zone 0 on a dark picture", noQuietZoneOnDarkPicture, ScanRuleId::QuietZone},
+    {"transparent over a dark picture", transparentOnDarkPicture, ScanRuleId::LowContrast},
+    {"rectangle over half the symbol", rectangleOverHalf, ScanRuleId::Covered},
+    {"half off a shrunk sheet", halfOffShrunkSheet, ScanRuleId::CutByEdge},
+    {"hidden element", hiddenElement, {}, false},
+    {"Cyrillic vCard at level H", cyrillicVCardAtH, {}},
+    {"30 pixels per module", largeModules, {}},
+    {"picture older than the payload", stalePicture, ScanRuleId::OtherBytes},
 };
 
 std::optional<ScanRuleId> ruleOf(const ScanVerdict& v) {
@@ -142,21 +142,24 @@ std::vector<QString> namesOf(const SheetScene& scene) {
 
 } // namespace
 
+// The element check (the editor's live verdict) sees the element as the sheet check does, with
+// what covers it, and says the same words.
 TEST(SheetScan, EachCaseGivesItsVerdictInTheElementAndTheSheetCheck) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         const SheetScene scene = c.scene();
-        const ScanVerdict element = scanElementAsPlaced(scene, 0, kPrintTarget.scale);
-        EXPECT_EQ(ruleOf(element), c.element) << element.reason.toStdString();
-
         const std::vector<QString> names = namesOf(scene);
         const std::vector<ElementScan> sheet = scanSheetForOutputs(scene, names);
         ASSERT_EQ(sheet.size(), c.checked ? 1u : 0u);
         if (!c.checked)
             continue;
         EXPECT_EQ(sheet[0].element, 0u);
-        EXPECT_EQ(ruleOf(sheet[0].verdict), c.sheet) << sheet[0].verdict.reason.toStdString();
-        EXPECT_EQ(allReadable(sheet), !c.sheet.has_value());
+        EXPECT_EQ(ruleOf(sheet[0].verdict), c.rule) << sheet[0].verdict.reason.toStdString();
+        EXPECT_EQ(allReadable(sheet), !c.rule.has_value());
+
+        const ScanVerdict element = scanElementForOutputs(scene, 0, names);
+        EXPECT_EQ(ruleOf(element), c.rule) << element.reason.toStdString();
+        EXPECT_EQ(element.reason, sheet[0].verdict.reason);
     }
 }
 
@@ -187,5 +190,92 @@ TEST(SheetScan, ACoveringElementIsNamedAndAReasonFoundInOneOutputNamesIt) {
     const ScanVerdict v = scanSheetForOutputs(scene)[0].verdict;
     EXPECT_EQ(v.rule, ScanRuleId::NotDecoded);
     EXPECT_EQ(v.reason, QStringLiteral("Код не распознаётся (рисунок 76 dpi)"));
+    QLocale::setDefault(QLocale::c());
+}
+
+// A symbol passes only when both readers read it. This vCard, 52 pixels wide in a 76-dpi picture
+// (1.6 pixels per module), is read by ZXing alone, which once was enough; zbar, like many phone
+// readers, finds nothing. Drawn for print, both read it.
+TEST(SheetScan, ASymbolOnlyOneReaderReadsFailsNamingTheOther) {
+    QLocale::setDefault(QLocale(QLocale::Russian));
+    const QString vcard =
+        QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nN:Ivanov;Petr\nTEL:+79001234567\nEND:VCARD");
+    const SheetScene scene =
+        withElements({qrRecord(QStringLiteral("QR: Визитка_1"), vcard, 50, 50, 52)});
+    const QImage picture = renderSheet(scene);
+    const auto read = [&](QrReader reader) {
+        for (const DecodedSymbol& symbol : decodeQrSymbols(picture, reader))
+            if (symbol.bytes == vcard.toUtf8())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(read(QrReader::ZXing));
+    EXPECT_FALSE(read(QrReader::Zbar));
+
+    const ScanVerdict asPicture = scanSheetPicture(scene, picture)[0].verdict;
+    EXPECT_EQ(asPicture.rule, ScanRuleId::MissedByReader);
+    EXPECT_EQ(asPicture.reason,
+              QStringLiteral("Код не читает декодер zbar, хотя другой декодер его читает"));
+    const ScanVerdict both = scanSheetForOutputs(scene)[0].verdict;
+    EXPECT_EQ(both.reason, asPicture.reason + QStringLiteral(" (рисунок 76 dpi)"));
+    EXPECT_TRUE(scanSheet(scene, kPrintTarget.scale)[0].verdict.readable);
+    QLocale::setDefault(QLocale::c());
+}
+
+namespace {
+
+// Text measurement needs the font database of a GUI application.
+void ensureGuiApplication() {
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "test_sheet_core";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+// A name in the default font whose text starts `left`, `top`.
+ControlRecord nameRecord(const QString& title, int left, int top) {
+    LabelProps label;
+    label.Caption = QStringLiteral("Иванов");
+    label.Font.Height = kDefaultFontHeight;
+    const QSize size = labelTextSize(label);
+    return {QStringLiteral("TLabel"), title, {left, top, size.width(), size.height(), true}, label};
+}
+
+} // namespace
+
+// Text counts in the clear-space rule whatever share of a ring it darkens: a name 2.7 modules
+// beside the modules leaves too few dark pixels in the third ring for the pixel count, but a
+// reader takes letters for modules. What an opaque symbol hides does not count.
+TEST(SheetScan, TextInTheClearSpaceIsCountedAndNamed) {
+    ensureGuiApplication();
+    QLocale::setDefault(QLocale(QLocale::Russian));
+    const ControlRecord qr = qrRecord(QStringLiteral("QR: Ссылка_1"), kLink, 100, 100);
+    const int modulesRight = 100 + qr.Bounds.Width - 4 * 3;
+    const struct {
+        const char* name;
+        int gap;    // pixels between the modules and the text (3 per module)
+        bool under; // the text lies under the symbol
+        std::optional<ScanRuleId> rule;
+    } rows[] = {
+        {"2.7 modules beside", 8, false, ScanRuleId::TextInQuietZone},
+        {"5 modules beside", 15, false, {}},
+        {"2.7 modules beside, under the opaque symbol", 8, true, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ControlRecord name =
+            nameRecord(QStringLiteral("Текст_2"), modulesRight + row.gap, 130);
+        SheetScene scene = row.under ? withElements({name, qr}) : withElements({qr, name});
+        const size_t index = row.under ? 1 : 0;
+        const std::vector<QString> names = namesOf(scene);
+        const ScanVerdict sheet = scanSheetForOutputs(scene, names)[0].verdict;
+        EXPECT_EQ(sheet.rule, row.rule) << sheet.reason.toStdString();
+        EXPECT_EQ(scanElementForOutputs(scene, index, names).rule, row.rule);
+        if (row.rule)
+            EXPECT_EQ(sheet.reason, QStringLiteral("Текст «Текст_2» заходит в чистое поле вокруг "
+                                                   "кода: нужно 4 мод. без текста"));
+    }
     QLocale::setDefault(QLocale::c());
 }
