@@ -3,6 +3,7 @@
 
 #include "app/exsystem.h"
 #include "app/tform1.h"
+#include "document/tree.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
 
@@ -34,8 +35,10 @@ void showBackground(TImage& image, const TPicture& picture) {
 } // namespace
 
 void Sheet::backgroundColour() {
-    if (const std::optional<TColor> colour = x_.platform.colorDialog(&x_.f1, color_))
+    if (const std::optional<TColor> colour = x_.platform.colorDialog(&x_.f1, color_)) {
         setSheetColor(*colour);
+        x_.tree().refreshThumbnail();
+    }
 }
 
 // A picture that does not decode leaves the background as it was and says why.
@@ -57,18 +60,22 @@ void Sheet::backgroundFromFile() {
         return;
     }
     showBackground(*x_.f1.Image1, *picture);
+    x_.tree().refreshThumbnail();
 }
 
 void Sheet::backgroundFromClipboard() {
     if (!x_.platform.clipboardHasImage())
         return;
     const QImage image = x_.platform.clipboardImage();
-    if (!image.isNull())
-        showBackground(*x_.f1.Image1, TPicture::fromImage(image));
+    if (image.isNull())
+        return;
+    showBackground(*x_.f1.Image1, TPicture::fromImage(image));
+    x_.tree().refreshThumbnail();
 }
 
 // The picture stays in Image1 (the project file keeps it) until another one replaces it.
 void Sheet::defaultBackground() {
     setSheetColor(clWhite);
     x_.f1.Image1->hide();
+    x_.tree().refreshThumbnail();
 }

@@ -1996,6 +1996,14 @@ Rows skipped: %1 (no card could be made):
         <source>Качество кода</source>
         <translation>Error correction</translation>
     </message>
+    <message>
+        <source>%1 пикс.</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>%1 мод.</source>
+        <translation>%1 modules</translation>
+    </message>
 </context>
 <context>
     <name>QrPayloads</name>
