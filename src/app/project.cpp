@@ -134,6 +134,7 @@ bool Project::saveWhole(const char* fileAction) {
     const QString previous = CurrentFileName;
     CurrentFileName = x_.files().state(QLatin1String(fileAction)).fileName();
     t.selectNode(t.projectNode());
+    x_.TreeCommand(6); // the project node's panel, as for any selection of it
     updateCaption();
     x_.StorageCommand(11, CurrentFileName);
     if (!x_.storage().LastSucceeded) {

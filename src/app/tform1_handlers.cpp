@@ -104,7 +104,10 @@ void TForm1::connectHandlers() {
     TreeView1->installEventFilter(this);
 
     // Tree and project panel
-    connect(TreeView1, &QTreeWidget::itemClicked, this,
+    // The press that highlights a node selects it, so that a drag from the tree that ends
+    // anywhere (on a node, below the nodes, outside the tree, cancelled) leaves the tree, the
+    // sheet, the panels and the status bar showing the same node.
+    connect(TreeView1, &QTreeWidget::itemPressed, this,
             [this] { action(QStringLiteral("Action25"))->trigger(); });
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this, &x] {
         action(x.tree().Memo1Live ? QStringLiteral("Action56") : QStringLiteral("Action55"))

@@ -52,8 +52,10 @@ QToolBar* TForm1::newBar(QWidget* box, const char* name) {
     return bar;
 }
 
-// The band is the top of the central widget: the always visible boxes at its left, then the
-// editing area, a scroll area in which exactly the panels that fit the selection are shown.
+// The band spans the window's whole width above the work area and above any dock beside it (the
+// data panel), so that a dock never narrows the editing panels: the always visible boxes at its
+// left, then the editing area, a scroll area in which exactly the panels that fit the selection
+// are shown. It is the window's one tool bar, fixed in its place.
 void TForm1::buildTopBand() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("Workspace"));
@@ -62,9 +64,19 @@ void TForm1::buildTopBand() {
     centralCol->setSpacing(0);
     setCentralWidget(central);
 
-    ToolBar1 = new QWidget(central);
+    auto* bandBar = new QToolBar(this);
+    bandBar->setObjectName(QStringLiteral("BandBar"));
+    bandBar->setMovable(false);
+    bandBar->setFloatable(false);
+    bandBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    bandBar->toggleViewAction()->setVisible(false);
+    bandBar->layout()->setContentsMargins(0, 0, 0, 0);
+    bandBar->layout()->setSpacing(0);
+    addToolBar(Qt::TopToolBarArea, bandBar);
+    ToolBar1 = new QWidget(bandBar);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    centralCol->addWidget(ToolBar1);
+    ToolBar1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    bandBar->addWidget(ToolBar1);
     auto* row = new QHBoxLayout(ToolBar1);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(4);

@@ -2,6 +2,7 @@
 // splitters and frame shapes, and the status bar.
 #include "app/tform1.h"
 
+#include "document/treeview.h"
 #include "platform/controls.h"
 #include "prefs/assistant.h"
 
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -17,6 +19,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int kSheetOrigin = 25; // rulers take the 25-pixel strips above and left of the sheet
@@ -25,6 +28,22 @@ constexpr int kMaxSheetSide = 30000;
 constexpr int kRulerLength = 4535;
 constexpr int kRulerThickness = 22;
 constexpr TColor kFrameRed = clRed;
+
+// The yellow mark of the selection's extent on a ruler. It tints the ruler under it instead of
+// covering it, so that the ruler's numbers and marks stay readable through it.
+class RulerMark : public TShape {
+  public:
+    explicit RulerMark(QWidget* parent) : TShape(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setCompositionMode(QPainter::CompositionMode_Multiply);
+        p.fillRect(rect(), QColor(Qt::yellow));
+    }
+};
 } // namespace
 
 void TForm1::buildLeftPanel() {
@@ -58,7 +77,7 @@ void TForm1::buildLeftPanel() {
     hintCol->addWidget(hintScroll);
     col->addWidget(GroupBox17);
     hintScroll->installEventFilter(this); // the hint box keeps one height (fitHintBox)
-    TreeView1 = new QTreeWidget(Panel13);
+    TreeView1 = new ProjectTreeView(Panel13);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
     TreeView1->setRootIsDecorated(false);
@@ -214,10 +233,11 @@ void TForm1::buildFrameShapes() {
     StaticText1->setStyleSheet(QStringLiteral("background: #ffff00;"));
     StaticText1->setAttribute(Qt::WA_TransparentForMouseEvents);
     StaticText1->hide();
-    Shape11 = shape(ScrollContent, "Shape11", TShapeType::stRectangle, clYellow,
-                    TBrushStyle::bsSolid, clYellow);
-    Shape12 = shape(ScrollContent, "Shape12", TShapeType::stRectangle, clYellow,
-                    TBrushStyle::bsSolid, clYellow);
+    for (auto [mark, name] : {std::pair{&Shape11, "Shape11"}, std::pair{&Shape12, "Shape12"}}) {
+        *mark = new RulerMark(ScrollContent);
+        (*mark)->setObjectName(QLatin1String(name));
+        (*mark)->hide();
+    }
 }
 
 void TForm1::buildStatusBar() {

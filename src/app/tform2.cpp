@@ -4,9 +4,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int kWidth = 465;
@@ -46,8 +48,35 @@ void TForm2::resizeEvent(QResizeEvent* e) {
     Image2->lower();
 }
 
+// Each panel opens at its own size (at least the window's first size), whichever panel was in
+// front before, so that its fields and buttons are in the same place at every opening. Only
+// the panel in front asks for room: the others give up their size while hidden.
 void TForm2::showPanel(QWidget* panel) {
+    for (int i = 0; i < stack_->count(); ++i) {
+        QWidget* page = stack_->widget(i);
+        page->setSizePolicy(page == panel ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                            page == panel ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
     stack_->setCurrentWidget(panel);
+    stack_->activate();
+    resize(stack_->sizeHint().expandedTo(QSize(kWidth, kHeight)));
+    if (isVisible())
+        keepOnScreen();
+}
+
+// A panel larger than the one before grows the window from its top left corner; it is moved back
+// as far as needed for all of it to stay on the screen.
+void TForm2::keepOnScreen() {
+    if (!screen())
+        return;
+    const QRect available = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int x =
+        std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int y =
+        std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    if (QPoint(x, y) != frame.topLeft())
+        move(x, y);
 }
 
 QWidget* TForm2::currentPanel() const {

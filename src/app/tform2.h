@@ -68,6 +68,7 @@ class TForm2 : public QWidget {
                                    std::initializer_list<QToolButton**> buttons,
                                    std::initializer_list<const char*> names);
     void buildMessagePanel();
+    void keepOnScreen();
     void buildCipherPanel();
     QStackedLayout* stack_ = nullptr;
 };

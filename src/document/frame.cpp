@@ -43,7 +43,10 @@ void Frame::hide() {
     x_.AssistantCommand(13);
 }
 
+// Every selection shows the frame; only a QR element's selection keeps it square afterwards
+// (QrKind sets that after showing the frame), so that no other element is squared on release.
 void Frame::show() {
+    QrKeepSquare = false;
     TForm1& f = x_.f1;
     for (TShape* s : {f.Shape2, f.Shape3, f.Shape4, f.Shape5}) {
         s->show();
@@ -67,6 +70,7 @@ void Frame::fitToElement() {
 }
 
 void Frame::showGroupFrame() {
+    QrKeepSquare = false;
     TForm1& f = x_.f1;
     f.Shape1->show();
     f.Shape1->raise();

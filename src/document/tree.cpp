@@ -322,6 +322,11 @@ void Tree::showThumbnail() {
         TPicture::fromImage(x_.output().RenderSheetPreview(QRect(QPoint(0, 0), sheet), size)));
 }
 
+void Tree::refreshThumbnail() {
+    if (!x_.f1.GroupBox14->isHidden() && selectedNode() && selectedNode() == projectNode())
+        showThumbnail();
+}
+
 void Tree::showGroupPreview() {
     TImage* img = x_.f1.Image7;
     const int w = GroupBounds.width(), h = GroupBounds.height();

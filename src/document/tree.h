@@ -68,6 +68,8 @@ public:
     bool Memo1Live = true;
     // Image7 := the sheet rendered and scaled into it, keeping proportions.
     void showThumbnail();
+    // Draws the thumbnail again when the project panel shows it: the sheet's look changed.
+    void refreshThumbnail();
 
     // --- Globals of the document logic
     int CurrentKind = 0;

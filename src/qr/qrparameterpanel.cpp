@@ -1,22 +1,28 @@
 #include "qr/qrparameterpanel.h"
 
 #include "app/tform2.h"
+#include "qr/core/qrparameters.h"
 #include "qr/core/qrsymbol.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
+// A slider with its value written beside it, kept up to date as the slider moves.
 QGroupBox* trackBox(QWidget* parent, const char* name, const QString& title, QSlider*& bar,
-                    const char* barName, int minimum, int maximum, int value) {
+                    const char* barName, int minimum, int maximum, int value,
+                    std::function<QString(int)> shown) {
     auto* box = new QGroupBox(title, parent);
     box->setObjectName(QLatin1String(name));
-    auto* col = new QVBoxLayout(box);
+    auto* row = new QHBoxLayout(box);
     bar = new QSlider(Qt::Horizontal, box);
     bar->setObjectName(QLatin1String(barName));
     bar->setRange(minimum, maximum);
@@ -24,8 +30,33 @@ QGroupBox* trackBox(QWidget* parent, const char* name, const QString& title, QSl
     bar->setTickPosition(QSlider::TicksBothSides);
     bar->setTickInterval(1);
     bar->setPageStep(1);
-    col->addWidget(bar);
+    row->addWidget(bar, 1);
+    auto* label = new QLabel(box);
+    label->setObjectName(QLatin1String(barName) + QStringLiteral("Value"));
+    // As wide as the widest value, so that the slider keeps its length while it moves.
+    int widest = 0;
+    for (int v = minimum; v <= maximum; ++v)
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(shown(v)));
+    label->setMinimumWidth(widest + 4);
+    label->setText(shown(value));
+    row->addWidget(label);
+    QObject::connect(bar, &QSlider::valueChanged, label,
+                     [label, shown](int v) { label->setText(shown(v)); });
     return box;
+}
+
+QString moduleText(int pixels) {
+    return QCoreApplication::translate("QrParameterPanel", "%1 пикс.").arg(pixels);
+}
+
+QString marginText(int modules) {
+    return QCoreApplication::translate("QrParameterPanel", "%1 мод.").arg(modules);
+}
+
+// The error-correction level's letter; the box's title names the level in words.
+QString qualityText(int tb3) {
+    static constexpr char kLevels[] = {'L', 'M', 'Q', 'H'};
+    return QString(QLatin1Char(kLevels[qrLevelIndex(tb3)]));
 }
 
 } // namespace
@@ -45,14 +76,14 @@ QLabel* buildQrParameterPanel(TForm2& f2) {
     col->addWidget(f2.StaticText5);
     f2.GroupBox13 = trackBox(
         panel, "GroupBox13", QCoreApplication::translate("QrParameterPanel", "Масштаб изображения"),
-        f2.TrackBar1, "TrackBar1", kQrModuleMin, kQrModuleMax, kQrDefaultModule);
-    f2.GroupBox14 =
-        trackBox(panel, "GroupBox14",
-                 QCoreApplication::translate("QrParameterPanel", "Размер внешнего поля"),
-                 f2.TrackBar2, "TrackBar2", kQrMarginMin, kQrMarginMax, kQrDefaultMargin);
+        f2.TrackBar1, "TrackBar1", kQrModuleMin, kQrModuleMax, kQrDefaultModule, moduleText);
+    f2.GroupBox14 = trackBox(
+        panel, "GroupBox14",
+        QCoreApplication::translate("QrParameterPanel", "Размер внешнего поля"), f2.TrackBar2,
+        "TrackBar2", kQrMarginMin, kQrMarginMax, kQrDefaultMargin, marginText);
     f2.GroupBox15 = trackBox(
         panel, "GroupBox15", QCoreApplication::translate("QrParameterPanel", "Качество кода"),
-        f2.TrackBar3, "TrackBar3", kQrQualityMin, kQrQualityMax, kQrDefaultQuality);
+        f2.TrackBar3, "TrackBar3", kQrQualityMin, kQrQualityMax, kQrDefaultQuality, qualityText);
     for (QGroupBox* box : {f2.GroupBox13, f2.GroupBox14, f2.GroupBox15})
         col->addWidget(box);
     auto* verdict = new QLabel(panel);
@@ -64,4 +95,10 @@ QLabel* buildQrParameterPanel(TForm2& f2) {
     col->addWidget(f2.BitBtn3, 0, Qt::AlignHCenter);
     f2.addPanel(panel);
     return verdict;
+}
+
+void placeQrParameterWindow(TForm2& f2, const QWidget& workArea) {
+    const QRect area(workArea.mapToGlobal(QPoint(0, 0)), workArea.size());
+    const QRect frame = f2.frameGeometry();
+    f2.move(std::max(area.left(), area.right() + 1 - frame.width()), area.top());
 }

@@ -10,6 +10,7 @@
 #include "qr/core/qrsymbol.h"
 #include "qr/qreditors.h"
 #include "qr/qrkind.h"
+#include "qr/qrparameterpanel.h"
 #include "qr/qrscanwatch.h"
 #include "qr/tqrimage.h"
 
@@ -116,8 +117,7 @@ void QrKind::showParametersForElement() {
     f2.showPanel(f2.GroupBox12);
     f2.show();
     f2.raise();
-    const QRect main = f.frameGeometry();
-    f2.move(main.x() + main.width() - f2.frameGeometry().width(), main.y());
+    placeQrParameterWindow(f2, *f.Panel11);
     x_.FrameCommand(3);
 }
 
@@ -149,6 +149,7 @@ void QrKind::editStandardParameters() {
     f2.showPanel(f2.GroupBox12);
     f2.show();
     f2.raise();
+    placeQrParameterWindow(f2, *x_.f1.Panel11);
     QrEditingStandard = true;
 }
 

@@ -1,5 +1,7 @@
 #include "sheet/scanlistwindow.h"
 
+#include "sheet/core/toolplacement.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -10,10 +12,14 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+constexpr QSize kPreferredSize(460, 280);
+}
+
 ScanListWindow::ScanListWindow(QWidget* owner, std::function<void(QWidget*)> select)
     : QWidget(owner, Qt::Tool), select_(std::move(select)) {
     setObjectName(u"ScanListWindow"_s);
-    resize(460, 280);
+    resize(kPreferredSize);
     auto* col = new QVBoxLayout(this);
     Summary = new QLabel(this);
     Summary->setObjectName(u"LabelScanSummary"_s);
@@ -65,13 +71,32 @@ void ScanListWindow::showLines(const QString& checked, const std::vector<ScanLis
                 .arg(lines.size())
                 .arg(note)
                 .trimmed());
-    if (!placed_ && parentWidget()) {
-        // First shown at the lower left of the editor, clear of the auxiliary window, which
-        // opens centred or at the right edge.
-        const QRect owner = parentWidget()->frameGeometry();
-        move(owner.left() + 20, owner.bottom() - height() - 60);
-        placed_ = true;
-    }
+    place();
     show();
     raise();
+}
+
+void ScanListWindow::keepClearOf(QWidget* window) {
+    clearOf_ = window;
+}
+
+// First shown at the lower left of the editor; later the user's place is kept. Either way the
+// list never opens over the window it keeps clear of (the panel it reports on), whose margins
+// and buttons the user still has to reach.
+void ScanListWindow::place() {
+    if (!parentWidget())
+        return;
+    const QRect owner = parentWidget()->frameGeometry();
+    QRect wanted = frameGeometry();
+    if (!placed_) {
+        wanted = QRect(QPoint(owner.left() + 20, owner.bottom() - kPreferredSize.height() - 60),
+                       kPreferredSize);
+        placed_ = true;
+    }
+    const QRect avoid = clearOf_ && clearOf_->isVisible() ? clearOf_->frameGeometry() : QRect();
+    const QRect r = placeClearOf(owner, avoid, wanted, minimumSizeHint().width(), 8);
+    const QMargins frame(x() - frameGeometry().x(), y() - frameGeometry().y(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    setGeometry(r.marginsRemoved(frame));
 }

@@ -25,13 +25,18 @@ class ScanListWindow : public QWidget {
     // `note` follows the summary when a symbol fails.
     void showLines(const QString& checked, const std::vector<ScanListLine>& lines,
                    const QString& note = {});
+    // The list opens beside `window` (when shown) instead of over it.
+    void keepClearOf(QWidget* window);
 
     QLabel* Summary = nullptr;    // how many symbols read
     QListWidget* Lines = nullptr; // one line per QR element
     QPushButton* Close = nullptr; // "Закрыть"
 
   private:
+    void place();
+
     std::function<void(QWidget*)> select_;
+    QPointer<QWidget> clearOf_;
     std::vector<QPointer<QWidget>> elements_;
     bool placed_ = false; // moved beside the editor once; later the user's place is kept
 };

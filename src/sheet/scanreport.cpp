@@ -2,6 +2,7 @@
 
 #include "app/exsystem.h"
 #include "app/tform1.h"
+#include "app/tform2.h"
 #include "sheet/core/sheetscan.h"
 #include "sheet/scanscene.h"
 
@@ -27,7 +28,9 @@ std::vector<ScanListLine> listLines(const ScanScene& s, const std::vector<Elemen
 
 ScanReport::ScanReport(Exsystem& x)
     : x_(x), window_(std::make_unique<ScanListWindow>(
-                 &x.f1, [&x](QWidget* element) { x.SelectClickedElement(element); })) {}
+                 &x.f1, [&x](QWidget* element) { x.SelectClickedElement(element); })) {
+    window_->keepClearOf(&x.f2);
+}
 
 ScanReport::~ScanReport() = default;
 

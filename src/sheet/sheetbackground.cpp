@@ -3,6 +3,7 @@
 
 #include "app/exsystem.h"
 #include "app/tform1.h"
+#include "document/tree.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
 
@@ -39,6 +40,7 @@ void Sheet::backgroundColour() {
         return;
     x_.CheckpointCommand(0);
     setSheetColor(*colour);
+    x_.tree().refreshThumbnail();
 }
 
 // A picture that does not decode leaves the background as it was and says why.
@@ -61,6 +63,7 @@ void Sheet::backgroundFromFile() {
     }
     x_.CheckpointCommand(0);
     showBackground(*x_.f1.Image1, *picture);
+    x_.tree().refreshThumbnail();
 }
 
 void Sheet::backgroundFromClipboard() {
@@ -71,10 +74,12 @@ void Sheet::backgroundFromClipboard() {
         return;
     x_.CheckpointCommand(0);
     showBackground(*x_.f1.Image1, TPicture::fromImage(image));
+    x_.tree().refreshThumbnail();
 }
 
 // The picture stays in Image1 (the project file keeps it) until another one replaces it.
 void Sheet::defaultBackground() {
     setSheetColor(clWhite);
     x_.f1.Image1->hide();
+    x_.tree().refreshThumbnail();
 }

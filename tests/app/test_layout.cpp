@@ -2,18 +2,31 @@
 // geometry, the sheet its place and the tree its height, at the window sizes of a 1366 x 768 and
 // a 1920 x 1080 screen. The editing panels fit the band without being cut or squeezed.
 #include "document/tree.h"
+#include "merge/datapanel.h"
+#include "merge/merge.h"
+#include "qr/core/qrkinds.h"
+#include "sheet/output.h"
+#include "sheet/outputpanels.h"
+#include "sheet/scanlistwindow.h"
+#include "sheet/scanreport.h"
 #include "support/editorfixture.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QImageWriter>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -120,6 +133,31 @@ TEST_P(LayoutTest, RegionsKeepTheirPlaceWhateverIsSelected) {
     check("long message");
 }
 
+// The data panel opens beside the sheet; the band above keeps the window's whole width, so every
+// field of the business card's editor (the widest payload editor) stays in sight, none of them
+// behind a scroll bar.
+TEST_P(LayoutTest, TheDataPanelLeavesEveryEditingPanelWhole) {
+    f().resize(GetParam());
+    click(f().ToolButton87);
+    ASSERT_TRUE(x().merge().panel.Dock->isVisible());
+    placeKind(qrkind::BusinessCard, 200, 100);
+    QCoreApplication::processEvents();
+    expectNothingCut("business card beside the data panel");
+    QWidget* viewport = f().EditBand->viewport();
+    int fields = 0;
+    for (QLineEdit* field : f().Panel3->findChildren<QLineEdit*>()) {
+        if (!field->isVisibleTo(f().Panel3))
+            continue;
+        ++fields;
+        const QRect r(field->mapTo(viewport, QPoint(0, 0)), field->size());
+        EXPECT_TRUE(viewport->rect().contains(r)) << qPrintable(field->objectName());
+    }
+    EXPECT_GT(fields, 0);
+    placeKind(qrkind::Event, 200, 200);
+    QCoreApplication::processEvents();
+    expectNothingCut("event beside the data panel");
+}
+
 // The window as a maximised window of a 1366 x 768 and of a 1920 x 1080 screen.
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, LayoutTest,
                          ::testing::Values(QSize(1366, 740), QSize(1920, 1050)));
@@ -129,6 +167,62 @@ using Window = EditorFixture;
 TEST_F(Window, SmallestWindowIsWellWithinA1366By768Screen) {
     EXPECT_LE(f().minimumSizeHint().width(), 1000);
     EXPECT_LE(f().minimumSizeHint().height(), 600);
+}
+
+} // namespace
+
+namespace {
+
+QRect globalRect(const QWidget* w) {
+    return {w->mapToGlobal(QPoint(0, 0)), w->size()};
+}
+
+class ToolWindows : public EditorFixture {
+  protected:
+    void SetUp() override {
+        EditorFixture::SetUp();
+        f().move(0, 0);
+        f().resize(1366, 740);
+        QCoreApplication::processEvents();
+    }
+    TForm2& f2() { return f().form2(); }
+    ScanListWindow& scanList() { return x().output().scanReport().window(); }
+};
+
+// The QR parameter window opens over the sheet's area: neither the menu bar nor the band with
+// the element's fields lies under it.
+TEST_F(ToolWindows, QrParametersOpenBelowTheMenuAndTheBand) {
+    placeKind(qrkind::Link, 40, 40);
+    f().action(u"Action85"_s)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f2().isVisible());
+    const QRect window = f2().frameGeometry();
+    EXPECT_FALSE(window.intersects(globalRect(f().menuBar())));
+    EXPECT_FALSE(window.intersects(globalRect(f().ToolBar1)));
+    EXPECT_TRUE(f().frameGeometry().contains(window));
+}
+
+// The scan list that comes with the print panel opens beside the auxiliary window, whose
+// margins and "Сохранить в PDF…" the user still has to reach.
+TEST_F(ToolWindows, TheScanListLeavesThePrintPanelFree) {
+    placeKind(qrkind::Link, 20, 20);
+    // Light modules on a dark ground: the check lists the element as unreadable.
+    platform->colorAnswers.push_back(clWhite);
+    f().action(u"Action81"_s)->trigger();
+    platform->colorAnswers.push_back(clBlack);
+    f().action(u"Action82"_s)->trigger();
+    f().action(u"Action39"_s)->trigger();
+    scanList().Close->click();
+    f().action(u"Action48"_s)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(scanList().isVisible());
+    ASSERT_TRUE(f2().isVisible());
+    ASSERT_EQ(f2().currentPanel(), x().output().print.GroupBox2);
+    EXPECT_FALSE(scanList().frameGeometry().intersects(f2().frameGeometry()))
+        << "list " << scanList().frameGeometry().x() << ',' << scanList().frameGeometry().y() << ' '
+        << scanList().width() << 'x' << scanList().height() << " panel " << f2().frameGeometry().x()
+        << ',' << f2().frameGeometry().y() << ' ' << f2().width() << 'x' << f2().height();
+    EXPECT_GE(scanList().width(), scanList().minimumSizeHint().width());
 }
 
 } // namespace

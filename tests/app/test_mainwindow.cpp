@@ -1,17 +1,22 @@
 #include "app/commandtable.h"
+#include "app/tform2.h"
 #include "document/tree.h"
 #include "document/treenodes.h"
 #include "platform/controls.h"
 #include "support/editorfixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
+#include <vector>
 
 using MainWindow = EditorFixture;
 
@@ -87,4 +92,82 @@ TEST_F(MainWindow, ProjectNodeDisablesElementCommandsAndMemoRenames) {
     EXPECT_EQ(f().Memo1->toPlainText(), QStringLiteral("Проект"));
     EXPECT_EQ(x().tree().projectNode()->text(0),
               QStringLiteral("Проект")); // filling did not rename
+}
+
+// A save selects the project node, and its panel comes with it, whether the save asks for a
+// name or not. The thumbnail in that panel follows a background picture set from the menu.
+TEST_F(MainWindow, TheProjectPanelFollowsSavesAndTheSheetsBackground) {
+    placeKind(64, 20, 20);
+    ASSERT_FALSE(f().GroupBox14->isVisible());
+    platform->answerFile(platform->tempPath(QStringLiteral("panel.qlrdoc")));
+    f().menuItem(QStringLiteral("MenuItem192"))->trigger(); // the first save asks for a name
+    EXPECT_EQ(x().tree().selectedNode(), x().tree().projectNode());
+    EXPECT_TRUE(f().GroupBox14->isVisible());
+    EXPECT_EQ(f().GroupBox14->title(), QStringLiteral("Проект"));
+    placeKind(64, 120, 20);
+    f().menuItem(QStringLiteral("MenuItem192"))->trigger(); // Ctrl+S to the same file
+    EXPECT_EQ(x().tree().selectedNode(), x().tree().projectNode());
+    EXPECT_TRUE(f().GroupBox14->isVisible());
+
+    // A dark red picture (its lower left pixel, the transparent colour, white) over the sheet.
+    QImage picture(86, 69, QImage::Format_RGB32);
+    picture.fill(QColor(150, 0, 0));
+    picture.setPixel(0, picture.height() - 1, qRgb(255, 255, 255));
+    const QString file = platform->tempPath(QStringLiteral("ground.png"));
+    ASSERT_TRUE(picture.save(file));
+    platform->answerFile(file);
+    f().action(QStringLiteral("Action41"))->trigger();
+    ASSERT_TRUE(f().Image1->isVisible());
+    const QImage thumb = f().Image7->picture().image();
+    ASSERT_FALSE(thumb.isNull());
+    const QColor middle = thumb.pixelColor(thumb.width() / 2, thumb.height() * 3 / 4);
+    EXPECT_GT(middle.red(), 100);
+    EXPECT_LT(middle.green(), 60);
+}
+
+// The auxiliary window's panels open at their own size: the cipher panel and the prompt about
+// unsaved changes show their fields and buttons in the same place at every opening, whichever
+// larger panel was in front before.
+TEST_F(MainWindow, ToolWindowPanelsKeepTheirLayoutBetweenOpenings) {
+    TForm2& f2 = f().form2();
+    placeKind(129, 40, 40); // a QR element, for the QR parameter panel
+    auto layoutOf = [&](const std::vector<QWidget*>& widgets) {
+        QCoreApplication::processEvents();
+        std::vector<QRect> out{f2.rect()};
+        for (QWidget* w : widgets)
+            out.emplace_back(w->mapTo(&f2, QPoint(0, 0)), w->size());
+        return out;
+    };
+    auto others = [&] {
+        f().action(QStringLiteral("Action85"))->trigger(); // the QR parameters
+        QCoreApplication::processEvents();
+        x().ServiceCommand(21, QStringLiteral("Длинное сообщение об ошибке. ").repeated(30));
+        QCoreApplication::processEvents();
+        f2.hide();
+    };
+    struct Panel {
+        const char* name;
+        std::function<void()> open;
+        std::vector<QWidget*> widgets;
+    } panels[] = {
+        {"cipher",
+         [&] { x().ServiceCommand(105); },
+         {f2.LabeledEdit3, f2.LabeledEdit4, f2.CheckBox1, f2.BitBtn5}},
+        {"unsaved changes",
+         [&] { x().ServiceCommand(4); },
+         {f2.Image6, f2.ToolButton31, f2.ToolButton11, f2.ToolButton12}},
+    };
+    for (const Panel& panel : panels) {
+        SCOPED_TRACE(panel.name);
+        panel.open();
+        const auto first = layoutOf(panel.widgets);
+        f2.hide();
+        others();
+        panel.open();
+        EXPECT_EQ(layoutOf(panel.widgets), first);
+        others();
+        panel.open();
+        EXPECT_EQ(layoutOf(panel.widgets), first);
+        f2.hide();
+    }
 }

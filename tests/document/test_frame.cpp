@@ -145,3 +145,30 @@ TEST_F(FrameTest, EmptyGroupShowsItsPanelWithoutFrameOrPreview) {
     EXPECT_TRUE(f().Shape1->isHidden());
     EXPECT_TRUE(f().Image7->picture().isEmpty());
 }
+
+// The yellow marks of the selection on the two rulers tint them: the ruler's marks and numbers
+// under a mark stay dark, and the ruler's light ground turns yellow.
+TEST_F(FrameTest, RulerMarksLeaveTheRulersReadable) {
+    placeKind(64, 10, 10);
+    QWidget* shape = x().tree().CurrentElement;
+    ASSERT_NE(shape, nullptr);
+    shape->setGeometry(10, 10, 250, 200);
+    x().FrameCommand(3);
+    for (QWidget* mark : {static_cast<QWidget*>(f().Shape11), static_cast<QWidget*>(f().Shape12)}) {
+        SCOPED_TRACE(qPrintable(mark->objectName()));
+        ASSERT_TRUE(mark->isVisible());
+        ASSERT_GT(mark->width() * mark->height(), 1000);
+        const QImage seen = f().ScrollContent->grab(mark->geometry()).toImage();
+        int dark = 0, yellow = 0;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x) {
+                const QColor c = seen.pixelColor(x, y);
+                if (c.red() < 100 && c.green() < 100)
+                    ++dark;
+                else if (c.red() > 200 && c.green() > 200 && c.blue() < 60)
+                    ++yellow;
+            }
+        EXPECT_GT(dark, 50) << "the ruler's ink under the mark";
+        EXPECT_GT(yellow, seen.width() * seen.height() / 2) << "the mark's tint";
+    }
+}

@@ -1,6 +1,7 @@
 #include "document/textkind.h"
 #include "document/tree.h"
 #include "platform/controls.h"
+#include "platform/core/painters.h"
 #include "storage/history.h"
 #include "support/editorfixture.h"
 
@@ -103,4 +104,27 @@ TEST_F(TextTest, UnreadableOrHugeFilesGiveAMessageAndChangeNothing) {
         EXPECT_TRUE(f().form2().Label2->text().contains(path)) << path.toStdString();
         x().ServiceCommand(10);
     }
+}
+
+// A text placed while a QR element was selected, its font enlarged, then dragged: it keeps the
+// size its caption needs (the QR element's square rule does not follow the selection to it).
+using TextAfterQrTest = EditorFixture;
+
+TEST_F(TextAfterQrTest, ADraggedTextKeepsItsCaptionsSize) {
+    placeKind(129, 200, 150);
+    placeWith(f().ToolButton68, 30, 30);
+    auto* text = qobject_cast<TLabel*>(x().tree().CurrentElement.data());
+    ASSERT_NE(text, nullptr);
+    FontProps font = text->props().Font;
+    font.Height *= 3;
+    platform->fontAnswers.push_back(font);
+    f().action(QStringLiteral("Action5"))->trigger();
+    const QSize needed = labelTextSize(text->props());
+    ASSERT_EQ(text->size(), needed);
+    ASSERT_GT(needed.width(), needed.height());
+    const QPoint inside = f().Shape1->rect().center();
+    drag(f().Shape1, inside, inside + QPoint(25, 15));
+    EXPECT_EQ(text->size(), labelTextSize(text->props()));
+    EXPECT_GT(text->width(), text->height());
+    EXPECT_EQ(f().Shape1->geometry(), text->geometry().adjusted(-2, -2, 2, 2));
 }

@@ -6,10 +6,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDrag>
 #include <QDragMoveEvent>
 #include <QGroupBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -169,6 +171,72 @@ TEST_F(TreeOperationsTest, DropsFollowTheTreeRules) {
     t.TreeView1DragDrop(t.projectNode());
     EXPECT_EQ(structure(), QStringLiteral("Проект[C G[B D]]"));
     EXPECT_EQ(stack(), (QStringList{"C", "B", "D"}));
+}
+
+namespace {
+
+// The messages Qt prints while it lives (warnings on standard error).
+class MessageLog {
+  public:
+    MessageLog() { previous_ = qInstallMessageHandler(&MessageLog::note); }
+    ~MessageLog() { qInstallMessageHandler(previous_); }
+    static QStringList& lines() {
+        static QStringList all;
+        return all;
+    }
+
+  private:
+    static void note(QtMsgType, const QMessageLogContext&, const QString& text) { lines() << text; }
+    QtMessageHandler previous_ = nullptr;
+};
+
+} // namespace
+
+// A drag with the mouse, as the user makes it: the press on a node, a move past the drag
+// distance (the view starts its drag, which the headless platform ends at once with nothing
+// dropped, as a drop below the nodes ends), and the release at `to`. True when the view started
+// a drag.
+static bool dragNodeTo(QTreeWidget* tree, QTreeWidgetItem* from, QPoint to) {
+    QWidget* viewport = tree->viewport();
+    const QPoint start = tree->visualItemRect(from).center();
+    auto mouse = [viewport](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                            Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(at), viewport->mapToGlobal(QPointF(at)), button, buttons,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &e);
+    };
+    QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+    mouse(QEvent::MouseMove, start + QPoint(0, 1), Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    // The finished drag object is deleted later, by the event loop.
+    const bool dragged = tree->findChild<QDrag*>() != nullptr;
+    mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    QCoreApplication::processEvents();
+    return dragged;
+}
+
+// Ended below the nodes, the drag moves nothing, and the tree, the frame on
+// the sheet, the panel and the status bar all show the one node that was dragged. The drag
+// carries nothing that Qt cannot copy (no warning about the nodes' element data).
+TEST_F(TreeOperationsTest, ADropBelowTheNodesLeavesOneSelection) {
+    element("A");
+    QWidget* b = element("B");
+    select("A");
+    QWidget* viewport = f().TreeView1->viewport();
+    const QPoint below(20, viewport->height() - 5);
+    ASSERT_EQ(f().TreeView1->itemAt(below), nullptr);
+    MessageLog log;
+    MessageLog::lines().clear();
+    ASSERT_TRUE(dragNodeTo(f().TreeView1, node("B"), below)) << "the view started its drag";
+
+    EXPECT_EQ(structure(), QStringLiteral("Проект[A B]"));
+    EXPECT_EQ(f().TreeView1->currentItem(), node("B"));
+    EXPECT_EQ(x().tree().CurrentElement, b);
+    EXPECT_EQ(f().statusText(3), QStringLiteral("B"));
+    EXPECT_TRUE(f().GroupBox7->isVisible());
+    EXPECT_TRUE(f().Shape1->geometry().contains(b->geometry()));
+    for (const QString& line : MessageLog::lines())
+        EXPECT_FALSE(line.contains(QStringLiteral("QVariant::save"))) << line.toStdString();
 }
 
 TEST_F(TreeOperationsTest, DragsFromOutsideTheTreeAreRefused) {

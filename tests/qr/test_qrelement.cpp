@@ -183,13 +183,15 @@ TEST_F(QrElementTest, ClosingTheWindowEndsStandardParameterEditing) {
     EXPECT_EQ(current()->fields().tx1, QStringLiteral("TEL:+7 999"));
 }
 
-TEST_F(QrElementTest, ParameterPanelOpensBesideTheMainWindow) {
+// At the top right corner of the sheet's area, below the band with the element's fields.
+TEST_F(QrElementTest, ParameterPanelOpensAtTheSheetAreasCorner) {
     placeQr(qrkind::Phone);
     f().action(QStringLiteral("Action85"))->trigger();
     EXPECT_TRUE(f2().isVisible());
     EXPECT_EQ(f2().currentPanel(), f2().GroupBox12);
-    const QRect main = f().frameGeometry();
-    EXPECT_EQ(f2().x(), main.x() + main.width() - f2().frameGeometry().width());
+    const QRect area(f().Panel11->mapToGlobal(QPoint(0, 0)), f().Panel11->size());
+    EXPECT_EQ(f2().frameGeometry().right(), area.right());
+    EXPECT_EQ(f2().frameGeometry().top(), area.top());
 }
 
 TEST_F(QrElementTest, RestoredElementKeepsItsPictureUntilSelected) {
@@ -258,5 +260,31 @@ TEST_F(QrElementTest, CheckOpensOnlyWebAndSkypeAddresses) {
         ASSERT_EQ(platform->openedUrls.size(), 1u);
         EXPECT_EQ(platform->openedUrls[0].toString(),
                   QStringLiteral("skype:%1?userinfo").arg(QString::fromUtf8(name)));
+    }
+}
+
+// Each parameter slider shows its value beside it, and the value follows the slider.
+TEST_F(QrElementTest, ParameterSlidersShowTheirValues) {
+    placeQr(qrkind::Link);
+    f().action(QStringLiteral("Action85"))->trigger();
+    ASSERT_EQ(f2().currentPanel(), f2().GroupBox12);
+    struct Case {
+        QSlider* slider;
+        int value;
+        QString shown;
+    } cases[] = {{f2().TrackBar1, 7, QStringLiteral("7 пикс.")},
+                 {f2().TrackBar2, 0, QStringLiteral("0 мод.")},
+                 {f2().TrackBar2, 12, QStringLiteral("12 мод.")},
+                 {f2().TrackBar3, 1, QStringLiteral("L")},
+                 {f2().TrackBar3, 4, QStringLiteral("H")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.shown));
+        const auto* label =
+            f2().GroupBox12->findChild<QLabel*>(c.slider->objectName() + QStringLiteral("Value"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isVisible());
+        c.slider->setValue(c.value);
+        EXPECT_EQ(label->text(), c.shown);
+        EXPECT_EQ(label->parentWidget(), c.slider->parentWidget()); // in the slider's own box
     }
 }

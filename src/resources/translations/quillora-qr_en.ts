@@ -2167,6 +2167,14 @@ Texts out of place: %1
         <source>Качество кода</source>
         <translation>Error correction</translation>
     </message>
+    <message>
+        <source>%1 пикс.</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>%1 мод.</source>
+        <translation>%1 modules</translation>
+    </message>
 </context>
 <context>
     <name>QrPayloads</name>
