@@ -4,6 +4,7 @@
 // a partly used sheet, outlines only when asked, and a printer correction.
 #include "sheet/core/labelregistry.h"
 #include "sheet/core/sheetdocuments.h"
+#include "sheet/core/stockchoice.h"
 #include "support/pdftools.h"
 
 #include <QBuffer>
@@ -411,6 +412,43 @@ TEST_F(ImposedLabels, AStartBeyondThePositionsIsRefused) {
     EXPECT_FALSE(writeImposedPdf(scene, imposition, path, &error));
     EXPECT_TRUE(error.contains(u"8"_s)) << error.toStdString();
     EXPECT_FALSE(QFile::exists(path));
+}
+
+} // namespace
+
+namespace {
+
+TEST(StockChoice, FittingLabelsFirstAndTheSizeDifference) {
+    QTemporaryDir dir;
+    const LabelRegistry r = LabelRegistry::load({writeFolder(dir)});
+    // A 40 x 40.4 mm sheet fits the round label only.
+    const std::vector<const LabelProduct*> all = chooserProducts(r, {}, QSizeF(40, 40.4));
+    ASSERT_EQ(all.size(), 6u);
+    EXPECT_EQ(all[0]->name(), u"Test Round"_s);
+    EXPECT_EQ(all[1]->name(), u"Test Disc"_s);
+    EXPECT_TRUE(sizeDifferenceText(*all[0], QSizeF(40, 40.4)).isEmpty());
+    EXPECT_FALSE(labelFitsSheet(*all[0], QSizeF(40, 40.6)));
+    const QString text = sizeDifferenceText(*r.find(u"Test Gaps"_s), QSizeF(61, 29));
+    EXPECT_TRUE(text.contains(u"60") && text.contains(u"-1")) << text.toStdString();
+    // Filters by category and paper.
+    EXPECT_EQ(chooserProducts(r, {{}, u"media"_s, {}}, {}).size(), 1u);
+    EXPECT_EQ(chooserProducts(r, {{}, {}, u"US-Letter"_s}, {}).size(), 1u);
+    EXPECT_EQ(chooserProducts(r, {u"cards"_s, u"card"_s, u"A4"_s}, {}).size(), 2u);
+}
+
+TEST(StockChoice, PrinterCorrectionsKeepTheirValuesPerPrinter) {
+    const std::map<QString, PrinterCorrection> kept = {
+        {u"Office"_s, {1.5, -2, 101, 99.5}}, {u"Home\tjet"_s, {0, 0.3, 100, 100}},
+        {u"Plain"_s, {}}}; // no correction: not written
+    const QString text = printerCorrectionsText(kept);
+    const std::map<QString, PrinterCorrection> read = parsePrinterCorrections(text);
+    ASSERT_EQ(read.size(), 2u) << text.toStdString();
+    EXPECT_EQ(read.at(u"Office"_s), (PrinterCorrection{1.5, -2, 101, 99.5}));
+    EXPECT_EQ(read.at(u"Home jet"_s), (PrinterCorrection{0, 0.3, 100, 100}));
+    // Damaged lines are left out, values beyond the ranges brought into them.
+    const auto damaged = parsePrinterCorrections(u"A\t1\t2\nB\tx\t0\t100\t100\nC\t50\t0\t200\t100\n"_s);
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_EQ(damaged.at(u"C"_s), (PrinterCorrection{10, 0, 105, 100}));
 }
 
 } // namespace
