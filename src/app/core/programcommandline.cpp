@@ -4,6 +4,7 @@
 #include "prefs/core/language.h"
 #include "qr/core/qrcommandline.h"
 #include "qr/core/qrkinds.h"
+#include "sheet/core/stockcommand.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -60,11 +61,16 @@ const CliMode kModes[] = {
          "CommandLine",
          "--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]\n"
          "  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]\n"
-         "    [--margins В,Л,П,Н]\n"
+         "    [--margins В,Л,П,Н] [--start N] [--outlines]\n"
+         "  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --stock \"МАРКА АРТИКУЛ\" [--start N] [--outlines]\n"
          "  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]\n"
          "    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]\n"
-         "    [--verify]"),
+         "    [--stock \"МАРКА АРТИКУЛ\"] [--start N] [--outlines] [--verify]"),
      1, 1, CliNeeds::Fonts, nullptr},
+    {"--list-stock",
+     QT_TRANSLATE_NOOP("CommandLine", "Листы этикеток и карточек (--list-stock)"),
+     QT_TRANSLATE_NOOP("CommandLine", "--list-stock [ТЕКСТ]"), 0, 1, CliNeeds::Nothing,
+     runListStockCommandLine},
     {"--verify", QT_TRANSLATE_NOOP("CommandLine", "Проверка читаемости QR кодов (--verify)"),
      QT_TRANSLATE_NOOP("CommandLine", "--verify ПРОЕКТ.qlrdoc"), 1, 1, CliNeeds::Fonts, nullptr},
 };
@@ -130,6 +136,19 @@ const CliOption kOptions[] = {
      QT_TRANSLATE_NOOP("CommandLine",
                        "поля отступа для --layout в см: верхнее, левое, правое, нижнее (0,0,0,0)"),
      "--export"},
+    {"--stock", nullptr, QT_TRANSLATE_NOOP("CommandLine", "\"МАРКА АРТИКУЛ\""),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "лист этикеток или карточек (\"Avery 5371\", без учёта регистра): копии\n"
+                       "в его этикетках, на его бумаге; не сочетается с --layout, --page,\n"
+                       "--margins, --landscape. Список: --list-stock"),
+     "--export"},
+    {"--start", nullptr, "N",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "начать с этикетки N начатого листа (слева направо, сверху вниз; 1)"),
+     "--export"},
+    {"--outlines", nullptr, nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "напечатать контуры этикеток тонкой серой линией"),
+     "--export"},
     {"--merge", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ДАННЫЕ.csv"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "карточка на каждую строку таблицы: ВЫХОД с полями ({Фамилия}_{#}.png)\n"
@@ -137,6 +156,12 @@ const CliOption kOptions[] = {
                        "(без --layout, --page, --margins: сколько поместится на A4 с полями\n"
                        "0.5 см); код 3, если часть строк пропущена"),
      "--export", false, tableFiles},
+    {"--list-stock", nullptr, nullptr,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "вывести изделия, в марке, артикуле или описании которых есть все слова\n"
+                       "ТЕКСТА, по одному в строке: название, размер этикетки, этикеток на\n"
+                       "листе, бумага"),
+     "--list-stock"},
     {"--delimiter", nullptr, ",|;|tab",
      QT_TRANSLATE_NOOP("CommandLine", "разделитель полей таблицы (определяется сам)"), "--export"},
     {"--encoding", nullptr, "utf-8|windows-1251",

@@ -5,6 +5,7 @@
 #include "sheet/core/exportcommand.h"
 #include "sheet/core/projectexport.h"
 #include "sheet/core/sheetdocuments.h"
+#include "sheet/core/stockcommand.h"
 #include "storage/core/projectstream.h"
 
 #include <QCoreApplication>
@@ -84,10 +85,12 @@ void readOutputOptions(const CommandLine& line, MergeCommand& c) {
                                        "--dpi: разрешение задаётся для рисунков по строке в файле "
                                        "(ВЫХОД с полями), а не для «%1»")
                                        .arg(c.out)};
-        c.page = impositionOf(line, defaultMergeImposition());
+        c.page = line.has(u"--stock"_s) ? stockImpositionOf(line)
+                                        : impositionOf(line, defaultMergeImposition());
         return;
     }
-    for (const char* pageOption : {"--layout", "--page", "--landscape", "--margins"})
+    for (const char* pageOption :
+         {"--layout", "--page", "--landscape", "--margins", "--stock", "--start", "--outlines"})
         if (line.has(QLatin1String(pageOption)))
             throw CommandLineError{QCoreApplication::translate(
                                        "CommandLine",
@@ -181,5 +184,7 @@ int runMergeCommand(const MergeCommand& c, QTextStream& out, QTextStream& err) {
 }
 
 int runMergeCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err) {
+    if (line.has(u"--stock"_s))
+        reportLabelWarnings(labelRegistry(), err);
     return runMergeCommand(mergeCommandOf(line), out, err);
 }

@@ -60,16 +60,6 @@ MergeDesign withPicturesDecoded(const MergeDesign& design, double scale, bool do
     return {withPicturesDecodedFor(design.scene, scale, document), design.elements};
 }
 
-// The copies of a page in row order: top to bottom, each row of copies left to right.
-std::vector<QRect> cardSlots(const QPagedPaintDevice& device, const PrintMarginsCm& margins,
-                             QSize sheet, FillMode mode) {
-    std::vector<QRect> places = printSheetRects(printerPageOf(device), margins, sheet, mode);
-    std::sort(places.begin(), places.end(), [](const QRect& a, const QRect& b) {
-        return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
-    });
-    return places;
-}
-
 // Why a streamed file failed, in the words the program's file writer uses.
 QString savedFileReason(const QSaveFile& file) {
     return writeFailureReason(file.errorString(), file.error() == QFileDevice::ResourceError);
@@ -164,11 +154,20 @@ MergeRunResult mergeToRowFiles(const MergeDesign& given, CsvRowSource& source,
     return result;
 }
 
-MergeRunResult mergeToPages(const MergeDesign& given, CsvRowSource& source, QPainter& painter,
+MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPainter& painter,
                             QPagedPaintDevice& device, const PrintMarginsCm& margins, FillMode mode,
                             MergeMonitor& monitor) {
+    return mergeToPages(
+        design, source, painter, device,
+        imposePage(printerPageOf(device), paperCornerOf(device), margins, design.scene.Size, mode, {}),
+        monitor);
+}
+
+MergeRunResult mergeToPages(const MergeDesign& given, CsvRowSource& source, QPainter& painter,
+                            QPagedPaintDevice& device, const ImposedPage& page,
+                            MergeMonitor& monitor) {
     MergeRunResult result;
-    const std::vector<QRect> places = cardSlots(device, margins, given.scene.Size, mode);
+    const std::vector<PagePosition>& places = page.Positions;
     if (places.empty()) {
         result.end = RowStreamEnd::Failed;
         result.error = QCoreApplication::translate(
@@ -177,8 +176,13 @@ MergeRunResult mergeToPages(const MergeDesign& given, CsvRowSource& source, QPai
             "другой размер страницы.");
         return result;
     }
+    if (const QString problem = startPositionProblem(page, page.First + 1); !problem.isEmpty()) {
+        result.end = RowStreamEnd::Failed;
+        result.error = problem;
+        return result;
+    }
     const MergeDesign design = withPicturesDecoded(
-        given, drawnScale(given.scene, QRectF(places.front())), drawsDocument(painter));
+        given, drawnScale(given.scene, places.front().Copy), drawsDocument(painter));
     prepareSceneForWorkers(design.scene);
     const FieldColumns columns(source.columns());
     const bool check = monitor.checksScans();
@@ -195,7 +199,8 @@ MergeRunResult mergeToPages(const MergeDesign& given, CsvRowSource& source, QPai
             return c;
         };
     };
-    size_t next = 0;
+    size_t next = size_t(page.First);
+    bool pageStarted = false;
     auto consume = [&](RowCard&& c) {
         if (!c.card.error.isEmpty()) {
             ++result.rowsFailed;
@@ -209,8 +214,12 @@ MergeRunResult mergeToPages(const MergeDesign& given, CsvRowSource& source, QPai
                 return false;
             }
             next = 0;
+            pageStarted = false;
         }
-        drawSheet(painter, c.card.scene, places[next++]);
+        if (!pageStarted && page.Outlines)
+            drawOutlines(painter, page);
+        pageStarted = true;
+        drawCopy(painter, c.card.scene, page, next++);
         ++result.rowsWritten;
         for (const QString& warning : c.card.warnings)
             monitor.rowWarned(c.row, warning);
@@ -251,7 +260,8 @@ MergeRunResult mergeToPdf(const MergeDesign& design, CsvRowSource& source, const
                            .arg(shown(path));
         return result;
     }
-    result = mergeToPages(design, source, painter, writer, page.Margins, page.Mode, monitor);
+    result = mergeToPages(design, source, painter, writer,
+                          imposeOn(writer, page, design.scene.Size), monitor);
     painter.end();
     if (result.end != RowStreamEnd::Finished)
         return result; // the unfinished file is dropped with `file`

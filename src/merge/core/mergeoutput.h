@@ -45,6 +45,11 @@ PageImposition defaultMergeImposition();
 MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPainter& painter,
                             QPagedPaintDevice& device, const PrintMarginsCm& margins, FillMode mode,
                             MergeMonitor& monitor);
+// The same with the positions of `page` (a fill mode or a label product) in their order; the
+// first page begins at its start position, and its outlines are drawn on every page asked.
+MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPainter& painter,
+                            QPagedPaintDevice& device, const ImposedPage& page,
+                            MergeMonitor& monitor);
 
 // (b) Every row imposed into one PDF file.
 MergeRunResult mergeToPdf(const MergeDesign& design, CsvRowSource& source, const QString& path,

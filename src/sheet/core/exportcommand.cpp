@@ -5,6 +5,7 @@
 #include "sheet/core/projectverify.h"
 #include "sheet/core/sheetdocuments.h"
 #include "sheet/core/sheetunits.h"
+#include "sheet/core/stockcommand.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -68,15 +69,20 @@ ExportRequest exportRequest(const CommandLine& line) {
                     .arg(r.OutPath)};
         r.Dpi = namedDpi(cliNumber(u"--dpi"_s, line.value(u"--dpi"_s), 76, 1200));
     }
-    if (line.has(u"--layout"_s)) {
+    checkPageOptions(line);
+    for (const char* imposing : {"--layout", "--stock"}) {
+        if (!line.has(QLatin1String(imposing)))
+            continue;
         if (suffix.compare(u"pdf"_s, Qt::CaseInsensitive) != 0)
             throw CommandLineError{
                 QCoreApplication::translate(
-                    "CommandLine",
-                    "--layout: страница с копиями листа записывается в PDF, а не в «%1»")
-                    .arg(r.OutPath)};
-        r.Layout = impositionOf(
-            line, {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), {}});
+                    "CommandLine", "%1: страница с копиями листа записывается в PDF, а не в «%2»")
+                    .arg(QLatin1String(imposing), r.OutPath)};
+        r.Layout = line.has(u"--stock"_s)
+                       ? stockImpositionOf(line)
+                       : impositionOf(line, {QPageLayout(QPageSize(QPageSize::A4),
+                                                         QPageLayout::Portrait, QMarginsF()),
+                                             {}});
         return r;
     }
     for (const char* pageOption : {"--page", "--landscape", "--margins"})
@@ -100,10 +106,39 @@ PageImposition impositionOf(const CommandLine& line, const PageImposition& defau
         QMarginsF());
     if (line.has(u"--margins"_s))
         imposition.Margins = marginsValue(line.value(u"--margins"_s));
+    // How many copies the page holds depends on the sheet: a start beyond them is refused when
+    // the page is drawn.
+    imposition.Stock.StartAt = startPositionOf(line, kMaxStartPosition);
+    imposition.Stock.Outlines = line.has(u"--outlines"_s);
     return imposition;
 }
 
+PageImposition stockImpositionOf(const CommandLine& line) {
+    const LabelProduct& product = stockProductOf(line, labelRegistry());
+    PageImposition imposition;
+    imposition.Page = QPageLayout(
+        QPageSize(product.Paper, QPageSize::Point, product.PaperId, QPageSize::ExactMatch),
+        QPageLayout::Portrait, QMarginsF());
+    imposition.Stock.Product = product;
+    imposition.Stock.StartAt = startPositionOf(line, product.labelsPerSheet());
+    imposition.Stock.Outlines = line.has(u"--outlines"_s);
+    return imposition;
+}
+
+void checkPageOptions(const CommandLine& line) {
+    if (line.has(u"--layout"_s) || line.has(u"--stock"_s) || line.has(u"--merge"_s))
+        return;
+    for (const char* pageOption : {"--start", "--outlines"})
+        if (line.has(QLatin1String(pageOption)))
+            throw CommandLineError{
+                QCoreApplication::translate("CommandLine",
+                                            "«%1» действует только вместе с «--layout» или «--stock»")
+                    .arg(QLatin1String(pageOption))};
+}
+
 int runExportCommandLine(const CommandLine& line, QTextStream& out, QTextStream& err) {
+    if (line.has(u"--stock"_s))
+        reportLabelWarnings(labelRegistry(), err);
     const ExportRequest request = exportRequest(line);
     const QString error = exportProject(request);
     if (!error.isEmpty()) {

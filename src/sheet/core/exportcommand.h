@@ -16,3 +16,11 @@ int runExportCommandLine(const CommandLine& line, QTextStream& out, QTextStream&
 // ask for; what is not given comes from `defaults` (portrait unless --landscape). Throws
 // CommandLineError for a value it cannot use.
 PageImposition impositionOf(const CommandLine& line, const PageImposition& defaults);
+
+// The page of the label product --stock names (its paper, its labels), with --start and
+// --outlines. Throws CommandLineError for an unknown product or a page option beside it.
+PageImposition stockImpositionOf(const CommandLine& line);
+
+// Whether the line asks for a page of copies (--layout or --stock); --start and --outlines
+// belong to such a page only.
+void checkPageOptions(const CommandLine& line);

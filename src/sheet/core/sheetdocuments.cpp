@@ -83,11 +83,19 @@ QByteArray sheetPdf(const SheetScene& scene) {
     });
 }
 
+QPointF paperCornerOf(const QPagedPaintDevice& device) {
+    return -QPointF(device.pageLayout().paintRectPixels(device.logicalDpiX()).topLeft());
+}
+
+ImposedPage imposeOn(const QPagedPaintDevice& device, const PageImposition& imposition,
+                     QSize sheetPicture) {
+    return imposePage(printerPageOf(device), paperCornerOf(device), imposition.Margins,
+                      sheetPicture, imposition.Mode, imposition.Stock);
+}
+
 QByteArray imposedPdf(const SheetScene& scene, const PageImposition& imposition) {
     return pdfOf(imposition.Page, imposition.Dpi, [&](QPainter& p, QPdfWriter& pdf) {
-        drawSheetCopies(
-            p, scene,
-            printSheetRects(printerPageOf(pdf), imposition.Margins, scene.Size, imposition.Mode));
+        drawImposedPage(p, scene, imposeOn(pdf, imposition, scene.Size));
     });
 }
 
@@ -115,8 +123,31 @@ bool writeSheetPdf(const SheetScene& scene, const QString& path, QString* error)
     return saveDocument(sheetPdf(scene), path, error);
 }
 
+QString startPositionProblem(const ImposedPage& page, int startAt) {
+    if (startAt <= 1 || size_t(startAt) <= page.Positions.size())
+        return {};
+    return QCoreApplication::translate("SheetOutput",
+                                       "Начать с этикетки %1 нельзя: на странице %2 мест.")
+        .arg(startAt)
+        .arg(page.Positions.size());
+}
+
 bool writeImposedPdf(const SheetScene& scene, const PageImposition& imposition, const QString& path,
                      QString* error) {
+    if (imposition.Stock.StartAt > 1) {
+        QBuffer probe;
+        probe.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&probe);
+        pdf.setResolution(imposition.Dpi);
+        pdf.setPageLayout(imposition.Page);
+        const QString problem =
+            startPositionProblem(imposeOn(pdf, imposition, scene.Size), imposition.Stock.StartAt);
+        if (!problem.isEmpty()) {
+            if (error)
+                *error = problem;
+            return false;
+        }
+    }
     return saveDocument(imposedPdf(scene, imposition), path, error);
 }
 

@@ -4,6 +4,7 @@
 // text as glyphs (fonts embedded in PDF), shapes as paths, pictures losslessly at their own
 // resolution, QR symbols as modules. Files are written through a temporary file and renamed, so
 // a failure leaves the previous file as it was.
+#include "sheet/core/labelimposition.h"
 #include "sheet/core/outputfiles.h"
 #include "sheet/core/printgeometry.h"
 #include "sheet/core/sheetrender.h"
@@ -28,13 +29,25 @@ bool writeSheetPdf(const SheetScene& scene, const QString& path, QString* error)
 bool writeSheetSvg(const SheetScene& scene, const QString& path, QString* error);
 
 // How copies of the sheet are put on a page: the paper (its margins are the printer's
-// unprintable edges, from which the panel's margins are measured), the margins and the fill mode.
+// unprintable edges, from which the panel's margins are measured), the margins and the fill mode,
+// or a label product, with the start position, outlines and correction.
 struct PageImposition {
     QPageLayout Page;
     PrintMarginsCm Margins;
     FillMode Mode = FillMode::None;
     int Dpi = kPdfUnitsPerInch; // the page's pixels, as a printer's resolution
+    LabelStockOptions Stock;
 };
+
+// The page of `device` laid out as `imposition` asks (its paper and resolution are the
+// device's own).
+ImposedPage imposeOn(const QPagedPaintDevice& device, const PageImposition& imposition,
+                     QSize sheetPicture);
+// Where the paper's corner lies on the canvas of `device`: minus its unprintable edge.
+QPointF paperCornerOf(const QPagedPaintDevice& device);
+
+// Why the first page cannot start at `startAt` (beyond its positions); empty when it can.
+QString startPositionProblem(const ImposedPage& page, int startAt);
 
 // The imposed page as one PDF page, the copies where printing puts them.
 QByteArray imposedPdf(const SheetScene& scene, const PageImposition& imposition);

@@ -114,6 +114,60 @@ TEST_F(MergeOutput, ImposedPdfHasEveryRowInOrderAndItsCardsScan) {
 #endif
 }
 
+// A 10-up product of 9 x 5 cm cards with gaps: 25 rows fill 3 pages, positions 1 to 25 in the
+// product's order; a start position shifts the rows on the first page only.
+TEST_F(MergeOutput, RowsFillTheLabelsOfAProductInItsOrder) {
+    LabelProduct product;
+    product.Brand = u"Test"_s, product.Part = u"Cards"_s, product.PaperId = u"A4"_s;
+    const double mm = 72 / 25.4;
+    product.Paper = QSizeF(210 * mm, 297 * mm);
+    LabelFrame frame;
+    frame.Width = 90 * mm, frame.Height = 50 * mm;
+    frame.Layouts.push_back({2, 5, 12 * mm, 20 * mm, 95 * mm, 52 * mm});
+    product.Frames.push_back(frame);
+    PageImposition page{QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
+                        {}, FillMode::None, 300, {}};
+    page.Stock.Product = product;
+    // Where position k (from 0) lies at 200 dpi.
+    auto place = [&](int k) {
+        const double px = 200 / 25.4;
+        return QRectF((12 + (k % 2) * 95) * px, (20 + (k / 2) * 52) * px, 90 * px, 50 * px)
+            .toRect();
+    };
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const struct {
+        int start;
+        int pages;
+        std::vector<std::tuple<size_t, int, int>> cards; // page, position, row (0: empty)
+    } cases[] = {{1, 3, {{0, 0, 1}, {0, 9, 10}, {1, 0, 11}, {2, 0, 21}, {2, 4, 25}, {2, 5, 0}}},
+                 {4, 3, {{0, 2, 0}, {0, 3, 1}, {0, 9, 7}, {1, 0, 8}, {2, 7, 25}, {2, 8, 0}}}};
+    for (const auto& c : cases) {
+        page.Stock.StartAt = c.start;
+        auto source = table(guestTable(25));
+        const QString pdf = dir.filePath(u"labels%1.pdf"_s.arg(c.start));
+        const MergeRunResult result = mergeToPdf(design, *source, pdf, page, monitor);
+        ASSERT_EQ(result.end, RowStreamEnd::Finished) << result.error.toStdString();
+        EXPECT_EQ(result.rowsWritten, 25);
+        for (const QString& old : QDir(dir.path()).entryList({u"page*.png"_s}, QDir::Files))
+            QFile::remove(dir.filePath(old));
+        const std::vector<QImage> pages = rasterise(pdf, 200);
+        ASSERT_EQ(int(pages.size()), c.pages) << "start " << c.start;
+#ifdef QLR_HAVE_ZXING
+        for (const auto& [pageIndex, position, row] : c.cards) {
+            const std::optional<QByteArray> read =
+                decodeQrBytes(pages[pageIndex].copy(place(position)));
+            if (row == 0)
+                EXPECT_FALSE(read) << "page " << pageIndex + 1 << ", position " << position + 1;
+            else
+                EXPECT_EQ(read, guestLink(u"guest-%1"_s.arg(row)).toUtf8())
+                    << "start " << c.start << ", page " << pageIndex + 1 << ", position "
+                    << position + 1;
+        }
+#endif
+    }
+}
+
 TEST_F(MergeOutput, APictureOfTheDesignIsStoredOnceForEveryCard) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
         GTEST_SKIP() << "pdfimages (poppler-utils) is not installed";
