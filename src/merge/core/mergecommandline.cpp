@@ -57,12 +57,18 @@ class CommandLineMonitor : public MergeMonitor {
     qint64 unreadable_ = 0;
 };
 
-// The texts the project's side file shrinks to their frames; none without a readable side file.
-QStringList shrinkingTexts(const QString& projectPath) {
-    QString ignored;
-    const std::optional<MergeLink> link =
-        hasMergeLink(projectPath) ? readMergeLink(projectPath, &ignored) : std::nullopt;
-    return link ? link->shrinkToFit : QStringList();
+// The texts the project's side file shrinks to their frames; none without a side file, and none
+// (after saying why) from one that cannot be read.
+QStringList shrinkingTexts(const QString& projectPath, QTextStream& err) {
+    if (!hasMergeLink(projectPath))
+        return {};
+    QString error;
+    const std::optional<MergeLink> link = readMergeLink(projectPath, &error);
+    if (!link) {
+        err << u"quillora-qr: "_s << error << Qt::endl;
+        return {};
+    }
+    return link->shrinkToFit;
 }
 
 void warnUnknownFields(const MergeDesign& design, const CsvRowSource& source, QTextStream& err) {
@@ -162,7 +168,7 @@ int runMergeCommand(const MergeCommand& c, QTextStream& out, QTextStream& err) {
         return MergeUnreadable;
     }
     MergeDesign design = designFromProject(*project);
-    setShrinkToFit(design, shrinkingTexts(c.project));
+    setShrinkToFit(design, shrinkingTexts(c.project, err));
     warnUnknownFields(design, *source, err);
     CommandLineMonitor monitor(design, c.verify, out, err);
     const MergeRunResult result = perRow ? mergeToRowFiles(design, *source, c.out, monitor, c.dpi)

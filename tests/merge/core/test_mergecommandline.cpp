@@ -194,6 +194,13 @@ TEST_F(MergeCommandLine, WarnsAboutMergedTextsOffTheCardOrNearASymbol) {
         << error.toStdString();
     EXPECT_EQ(run(args), MergeDone);
     EXPECT_EQ(err, QString());
+
+    // A damaged side file is named, and the run goes on without it.
+    ASSERT_TRUE(writeFile(path("card.qlrdoc.qlrmerge"), "{\"data\": 1}"));
+    EXPECT_EQ(run(args), MergeDone);
+    EXPECT_TRUE(err.startsWith(QStringLiteral("quillora-qr: Файл связи с данными «")))
+        << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("текст выходит за край листа")));
 }
 
 TEST_F(MergeCommandLine, VerifyReadsBackEveryCardsSymbols) {
