@@ -126,7 +126,8 @@ void Frame::Shape1MouseDown(int x, int y) {
 }
 
 void Frame::Shape1MouseMove(int x, int y) {
-    if (!FrameDragging)
+    // A move that stays at the pressed point (a click's jitter) changes nothing.
+    if (!FrameDragging || (x == DragStartX && y == DragStartY))
         return;
     moveBy(x - DragStartX, y - DragStartY);
 }

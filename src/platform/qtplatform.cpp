@@ -3,6 +3,7 @@
 #include "platform/core/customcolors.h"
 #include "platform/core/datafolder.h"
 #include "platform/core/painters.h"
+#include "prefs/core/language.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QMimeData>
@@ -57,9 +59,42 @@ void prepareFileDialog(QFileDialog& dlg, const FileDialogSpec& spec, QFileDialog
 
 namespace {
 
+// Names a folder in the interface's language: Qt's own translations lack the name its icon
+// provider gives folders. Files keep the kind their MIME type names in the default locale.
+class FolderNamingIconProvider : public QFileIconProvider {
+  public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isDir() && !info.isRoot())
+            return QCoreApplication::translate("FileDialog", "Папка");
+        return QFileIconProvider::type(info);
+    }
+};
+
+} // namespace
+
+FileDialogLanguage::FileDialogLanguage(QFileDialog& dlg) {
+    // The default locale is the system's: when it speaks the interface's language, so does
+    // every dialog.
+    const QLocale interface = interfaceLocale();
+    if (interface == previous_)
+        return;
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    // Stateless, and it outlives every dialog.
+    static FolderNamingIconProvider folderNames;
+    dlg.setIconProvider(&folderNames);
+    QLocale::setDefault(interface);
+}
+
+FileDialogLanguage::~FileDialogLanguage() {
+    QLocale::setDefault(previous_);
+}
+
+namespace {
+
 std::optional<FileDialogAnswer> runDialog(QWidget* parent, const FileDialogSpec& spec,
                                           QFileDialog::AcceptMode mode, bool multiple) {
     QFileDialog dlg(parent);
+    const FileDialogLanguage language(dlg);
     prepareFileDialog(dlg, spec, mode, multiple);
     const QStringList filters = dlg.nameFilters();
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())

@@ -2,11 +2,28 @@
 #include "platform/platform.h"
 
 #include <QFileDialog>
+#include <QLocale>
 #include <memory>
 
 // Sets up Qt's file dialog for `spec`: caption, filters, suffix, file name and mode.
 void prepareFileDialog(QFileDialog& dlg, const FileDialogSpec& spec, QFileDialog::AcceptMode mode,
                        bool multiple);
+
+// While it lives, a file dialog speaks the interface's language where that differs from the
+// system's: the desktop's own dialog speaks the system's language, so Qt's dialog (translated
+// with the interface) is used instead; and the default locale takes the interface's language,
+// which names the file types ("Папка", not "Folder"). Numbers and dates keep the locale's
+// conventions; the previous default locale comes back at the end.
+class FileDialogLanguage {
+  public:
+    explicit FileDialogLanguage(QFileDialog& dlg);
+    ~FileDialogLanguage();
+    FileDialogLanguage(const FileDialogLanguage&) = delete;
+    FileDialogLanguage& operator=(const FileDialogLanguage&) = delete;
+
+  private:
+    QLocale previous_;
+};
 
 // Gives Qt's colour dialog the main window's twenty custom colours (customColors()). Qt's dialog
 // has sixteen custom slots: the first sixteen colours fill them and the last four take the last

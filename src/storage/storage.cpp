@@ -299,6 +299,8 @@ void Storage::paste() {
     QTreeWidgetItem* top = x_.tree().selectedNode();
     nameCopies(top);
     showPaste(top);
+    // The copy becomes the selection, as a duplicate does: its frame shows where it went.
+    x_.TreeCommand(6);
 }
 
 void Storage::duplicate() {

@@ -72,12 +72,12 @@ TEST_F(FrameTest, DraggingAnUnselectedElementSelectsAndMovesIt) {
 TEST_F(FrameTest, ClickingAnUnselectedElementSelectsItWithoutAChange) {
     TLabel* first = placeText(20, 20);
     placeText(150, 60);
-    const int checkpoint = x().history().CurrentCheckpoint;
+    x().CheckpointCommand(9); // as after a save
     const QPoint start = first->pos();
     drag(first, QPoint(5, 5), QPoint(5, 5));
     EXPECT_EQ(x().tree().CurrentElement, first);
     EXPECT_EQ(first->pos(), start);
-    EXPECT_EQ(x().history().CurrentCheckpoint, checkpoint);
+    EXPECT_FALSE(x().history().ModifiedFlag);
 }
 
 TEST_F(FrameTest, StatusBarShowsTheFrameSizeInCentimetres) {

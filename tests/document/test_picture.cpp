@@ -149,7 +149,7 @@ TEST_F(PictureTest, SavingWritesTheFormatOfTheExtensionWhateverTheFilter) {
         QImageReader reader(out);
         EXPECT_EQ(reader.format(), QByteArray("png")) << filter;
         EXPECT_EQ(reader.read().convertToFormat(QImage::Format_RGB32), pixels) << filter;
-        EXPECT_EQ(f().statusText(1), QStringLiteral("*")) << filter; // saving counts as an edit
+        EXPECT_EQ(f().statusText(1), QString()) << filter; // the project did not change
     }
     // No extension: PNG with ".png" added.
     platform->answerFile(platform->tempPath(QStringLiteral("plain")), 1);
@@ -173,7 +173,7 @@ TEST_F(PictureTest, CopyAndProportionalFollowTheButtons) {
     x().CheckpointCommand(9);
     run("Action26");
     EXPECT_EQ(platform->clipboard.size(), QSize(40, 10));
-    EXPECT_TRUE(modified());
+    EXPECT_FALSE(modified()); // copying the picture changes nothing
 
     f().ToolButton62->click();
     EXPECT_TRUE(image->props().Proportional);

@@ -51,16 +51,17 @@ TEST_F(TextTest, TransparencyRemembersTheBackgroundColour) {
     EXPECT_EQ(label->props().Color, 0x00FF00);
 }
 
-TEST_F(TextTest, CancelledDialogsChangeNothingButMarkTheProject) {
+TEST_F(TextTest, CancelledDialogsChangeNothingAndLeaveTheProjectUnmarked) {
     x().CheckpointCommand(9);
     const LabelProps before = label->props();
     f().action(QStringLiteral("Action5"))->trigger();
     f().action(QStringLiteral("Action13"))->trigger();
     EXPECT_EQ(label->props(), before);
-    EXPECT_TRUE(x().history().ModifiedFlag);
+    EXPECT_FALSE(x().history().ModifiedFlag);
     platform->colorAnswers.push_back(0x0000FF);
     f().action(QStringLiteral("Action13"))->trigger();
     EXPECT_EQ(label->props().Font.Color, 0x0000FF);
+    EXPECT_TRUE(x().history().ModifiedFlag);
 }
 
 TEST_F(TextTest, AlignmentFollowsTheGroupedButtons) {

@@ -104,11 +104,11 @@ TEST_F(QrElementTest, ColoursRedrawAndKeepTheSize) {
     EXPECT_EQ(QColor(img.pixel(4 * 3 + 1, 4 * 3 + 1)), QColor(Qt::red)); // finder corner
     EXPECT_EQ(QColor(img.pixel(0, 0)), QColor(Qt::white));
     EXPECT_EQ(qr->picture().className(), QStringLiteral("TBitmap"));
-    // A cancelled dialog changes nothing but still marks the project.
+    // A cancelled dialog changes nothing and leaves the project unmarked.
     x().CheckpointCommand(9);
     f().action(QStringLiteral("Action82"))->trigger();
     EXPECT_EQ(qr->fields().bcl, clWhite);
-    EXPECT_TRUE(x().history().ModifiedFlag);
+    EXPECT_FALSE(x().history().ModifiedFlag);
 }
 
 TEST_F(QrElementTest, TransparencyLeavesOutTheBackgroundColour) {

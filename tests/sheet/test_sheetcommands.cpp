@@ -141,15 +141,16 @@ TEST_F(SheetTest, TrimmingAndMarginsMoveEveryElementHiddenOnesToo) {
     EXPECT_DOUBLE_EQ(sheet().FloatSpinEdit4->value(), 0.0);
 }
 
-TEST_F(SheetTest, BackgroundColourMarksTheProjectEvenWhenCancelled) {
+TEST_F(SheetTest, BackgroundColourMarksTheProjectOnlyWhenItChanges) {
     x().CheckpointCommand(9);
     f().action(u"Action40"_s)->trigger(); // cancelled
     EXPECT_EQ(x().sheet().sheetColor(), clWhite);
-    EXPECT_EQ(f().statusText(1), u"*"_s);
+    EXPECT_EQ(f().statusText(1), QString());
     platform->colorAnswers.push_back(0x00FF00);
     f().action(u"Action40"_s)->trigger();
     EXPECT_EQ(platform->colorRequests.back(), clWhite);
     EXPECT_EQ(x().sheet().sheetColor(), 0x00FF00);
+    EXPECT_EQ(f().statusText(1), u"*"_s);
     EXPECT_EQ(f().Panel1->palette().color(QPalette::Window), QColor(0, 255, 0));
 }
 

@@ -102,4 +102,9 @@ TEST_F(ClipboardFixture, CopiesOfPlacedElementsTakeTheNextFreeNumber) {
     f().action("Action67")->trigger();
     EXPECT_EQ(nodeTexts(), (QStringList{"Проект", "Текст_1", "Текст_2", "Текст_3", "Текст_4",
                                         "Текст_5"}));
+    // The last copy is the selection: the frame and the status bar show it.
+    QWidget* last = nodeControl(node("Текст_5"));
+    EXPECT_EQ(x().tree().CurrentElement, last);
+    EXPECT_EQ(f().Shape1->geometry(), last->geometry().adjusted(-2, -2, 2, 2));
+    EXPECT_EQ(f().statusText(3), "Текст_5");
 }

@@ -1244,6 +1244,13 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>Папка</source>
+        <translation>Folder</translation>
+    </message>
+</context>
+<context>
     <name>FileWriter</name>
     <message>
         <source>на диске нет свободного места</source>
