@@ -109,8 +109,33 @@ QStringList unknownDesignFields(const MergeDesign& design, const FieldColumns& c
     return unknown;
 }
 
+QString rowTooLongForDesign(const MergeDesign& design, const FieldColumns& columns,
+                            const MergeRow& row) {
+    for (size_t i = 0; i < design.scene.Elements.size(); ++i) {
+        const int kind = design.elements[i].kind;
+        const bool isQr = std::holds_alternative<QrImageProps>(design.scene.Elements[i].Props);
+        const qsizetype bound = isQr ? kMergedQrFieldMaxChars : kMergedCaptionMaxChars;
+        for (const QString& text : fieldTexts(design.scene.Elements[i], kind)) {
+            if (!hasFieldSyntax(text))
+                continue;
+            const qsizetype length = substitutedLength(text, columns, row);
+            if (length > bound)
+                return u"«%1»: %2"_s.arg(
+                    design.elements[i].title,
+                    QCoreApplication::translate(
+                        "MergeCard", "значения строки дают %1 знаков, а элемент может показать "
+                                     "не более %2")
+                        .arg(length)
+                        .arg(bound));
+        }
+    }
+    return {};
+}
+
 MergedCard mergeCard(const MergeDesign& design, const FieldColumns& columns, const MergeRow& row,
                      const QLocale& locale) {
+    if (QString tooLong = rowTooLongForDesign(design, columns, row); !tooLong.isEmpty())
+        return {design.scene, std::move(tooLong)};
     MergedCard card{design.scene, {}};
     for (size_t i = 0; i < card.scene.Elements.size(); ++i) {
         ControlRecord& control = card.scene.Elements[i];

@@ -32,5 +32,8 @@ bool hasFieldSyntax(QStringView text);
 QString substituteFields(QStringView text, const FieldColumns& columns, const MergeRow& row,
                          const std::function<QString(const QString&)>& value = {});
 
+// The length substituteFields would give (without `value`), found without building the text.
+qsizetype substitutedLength(QStringView text, const FieldColumns& columns, const MergeRow& row);
+
 // The names in `text` that are no column, each once, in order of appearance.
 QStringList unknownFieldNames(QStringView text, const FieldColumns& columns);
