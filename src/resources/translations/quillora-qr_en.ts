@@ -984,6 +984,10 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <source>Файл данных «%1»: %2</source>
         <translation>Data file &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>«%1» не является файлом данных: это папка, канал или устройство.</source>
+        <translation>&quot;%1&quot; is not a data file: it is a folder, a pipe or a device.</translation>
+    </message>
 </context>
 <context>
     <name>DataPanel</name>
@@ -1084,20 +1088,84 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <translation>All rows to PDF…</translation>
     </message>
     <message>
-        <source>Все карточки на страницах PDF, как при печати</source>
-        <translation>All cards on the pages of a PDF file, as printed</translation>
-    </message>
-    <message>
         <source>Печать всех строк</source>
         <translation>Print all rows</translation>
     </message>
     <message>
-        <source>Все карточки на принтер, раскладка из панели печати</source>
-        <translation>All cards to the printer, laid out as in the print panel</translation>
-    </message>
-    <message>
         <source>Данные</source>
         <translation>Data</translation>
+    </message>
+    <message>
+        <source>Бумага PDF; при печати — бумага принтера</source>
+        <translation>Paper of the PDF; printing uses the printer&apos;s paper</translation>
+    </message>
+    <message>
+        <source>Книжная</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Альбомная</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Бумага:</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>Отсутствует</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Максимальное</source>
+        <translation>As many as fit</translation>
+    </message>
+    <message>
+        <source>Пропорциональное</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>Растянутое</source>
+        <translation>Stretched</translation>
+    </message>
+    <message>
+        <source>Максимальное: столько карточек на странице, сколько поместится</source>
+        <translation>As many as fit: as many cards on a page as there is room for</translation>
+    </message>
+    <message>
+        <source>Заполнение:</source>
+        <translation>Page fill:</translation>
+    </message>
+    <message>
+        <source>Верхнее поле, см</source>
+        <translation>Top margin, cm</translation>
+    </message>
+    <message>
+        <source>Левое поле, см</source>
+        <translation>Left margin, cm</translation>
+    </message>
+    <message>
+        <source>Правое поле, см</source>
+        <translation>Right margin, cm</translation>
+    </message>
+    <message>
+        <source>Нижнее поле, см</source>
+        <translation>Bottom margin, cm</translation>
+    </message>
+    <message>
+        <source>Поля, см:</source>
+        <translation>Margins, cm:</translation>
+    </message>
+    <message>
+        <source>Поля (сверху, слева, справа, снизу) — от края бумаги в PDF, от края области печати принтера при печати.</source>
+        <translation>Margins (top, left, right, bottom) are measured from the paper&apos;s edge in the PDF, and from the edge of the printer&apos;s printable area when printing.</translation>
+    </message>
+    <message>
+        <source>Все карточки на страницах PDF</source>
+        <translation>All cards on the pages of a PDF file</translation>
+    </message>
+    <message>
+        <source>Все карточки на принтер, с заполнением и полями этой панели</source>
+        <translation>All cards to the printer, with this panel&apos;s page fill and margins</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1366,10 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <source>данные не составлены</source>
         <translation>the data could not be put together</translation>
     </message>
+    <message>
+        <source>значения строки дают %1 знаков, а элемент может показать не более %2</source>
+        <translation>the row&apos;s values make %1 characters, and the element can show at most %2</translation>
+    </message>
 </context>
 <context>
     <name>MergeLink</name>
@@ -1423,16 +1495,16 @@ Rows skipped: %1 (no card could be made):
         <translation>file &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Не удалось начать печать: принтер недоступен.</source>
-        <translation>Could not start printing: the printer is not available.</translation>
-    </message>
-    <message>
         <source>Печать, карточка</source>
         <translation>Printing, card</translation>
     </message>
     <message>
         <source>напечатано</source>
         <translation>printed</translation>
+    </message>
+    <message>
+        <source>Не удалось начать печать: принтер недоступен. Выберите принтер в меню «Сервис» → «Параметры принтера» или кнопкой «Принтер» на панели печати.</source>
+        <translation>Could not start printing: the printer is not available. Choose a printer in the menu &quot;Tools&quot; → &quot;Printer settings&quot; or with the button &quot;Printer&quot; of the print panel.</translation>
     </message>
 </context>
 <context>
@@ -1531,6 +1603,10 @@ Rows skipped: %1 (no card could be made):
     <message>
         <source>Разрешение рисунка:</source>
         <translation>Picture resolution:</translation>
+    </message>
+    <message>
+        <source>от края области печати принтера</source>
+        <translation>from the edge of the printer&apos;s printable area</translation>
     </message>
 </context>
 <context>
@@ -2259,6 +2335,10 @@ Rows skipped: %1 (no card could be made):
     <message>
         <source>Не удалось записать файл «%1»: %2.</source>
         <translation>Could not write the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>нет места или прав</source>
+        <translation>no space or no permission</translation>
     </message>
 </context>
 <context>
