@@ -132,6 +132,16 @@ QString rowTooLongForDesign(const MergeDesign& design, const FieldColumns& colum
     return {};
 }
 
+void keepDesignValues(const MergeDesign& design, const FieldColumns& columns, MergeRow& row) {
+    std::vector<bool> used(size_t(row.values.size()), false);
+    for (size_t i = 0; i < design.scene.Elements.size(); ++i)
+        for (const QString& text : fieldTexts(design.scene.Elements[i], design.elements[i].kind))
+            markUsedColumns(text, columns, used);
+    for (size_t i = 0; i < used.size(); ++i)
+        if (!used[i])
+            row.values[qsizetype(i)] = QString();
+}
+
 MergedCard mergeCard(const MergeDesign& design, const FieldColumns& columns, const MergeRow& row,
                      const QLocale& locale) {
     if (QString tooLong = rowTooLongForDesign(design, columns, row); !tooLong.isEmpty())

@@ -44,6 +44,10 @@ inline constexpr qsizetype kMergedCaptionMaxChars = 64 * 1024;
 QString rowTooLongForDesign(const MergeDesign& design, const FieldColumns& columns,
                             const MergeRow& row);
 
+// The row with the values of the columns no element of the design uses dropped, so that a row
+// waiting for its card keeps only what the card needs (a huge cell of an unused column goes).
+void keepDesignValues(const MergeDesign& design, const FieldColumns& columns, MergeRow& row);
+
 struct MergedCard {
     SheetScene scene;
     QString error; // why the row gives no card (a payload that cannot be drawn); empty when fine

@@ -99,6 +99,14 @@ qsizetype substitutedLength(QStringView text, const FieldColumns& columns, const
     return length;
 }
 
+void markUsedColumns(QStringView text, const FieldColumns& columns, std::vector<bool>& used) {
+    forEachPiece(text, [&](const Piece& piece) {
+        if (const int column = piece.field ? columns.indexOf(piece.text) : -1;
+            column >= 0 && size_t(column) < used.size())
+            used[size_t(column)] = true;
+    });
+}
+
 QStringList unknownFieldNames(QStringView text, const FieldColumns& columns) {
     QStringList unknown;
     forEachPiece(text, [&](const Piece& piece) {

@@ -139,6 +139,7 @@ MergeRunResult mergeToRowFiles(const MergeDesign& given, CsvRowSource& source,
         const auto path = staged.reserve(rowFileName(names.relative, columns, row), &result.error);
         if (!path)
             return std::nullopt;
+        keepDesignValues(design, columns, row); // the name is made: the card needs no more
         return [&, check, dpi, row = std::move(row), path = *path] {
             RowFile out{row.number, path, {}, {}, {}};
             const MergedCard card = mergeCard(design, columns, row);
@@ -211,6 +212,7 @@ MergeRunResult mergeToPages(const MergeDesign& given, CsvRowSource& source, QPai
             return [number = row.number, tooLong = std::move(tooLong)] {
                 return RowCard{number, {{}, tooLong}, {}};
             };
+        keepDesignValues(design, columns, row);
         return [&design, &columns, &titles, check, row = std::move(row)] {
             RowCard c{row.number, mergeCard(design, columns, row), {}};
             if (check && c.card.error.isEmpty())

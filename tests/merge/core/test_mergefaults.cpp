@@ -104,6 +104,11 @@ TEST_F(MergeFaults, ValuesLongerThanTheirElementCanShowAreLeftOutAtOnce) {
     MergeRow row;
     ASSERT_TRUE(source->next(row));
     EXPECT_EQ(rowTooLongForDesign(design, FieldColumns(source->columns()), row), QString());
+
+    // A huge value of a column no element uses goes before the row waits for its card.
+    MergeRow wide{7, {u"Гость"_s, u"guest"_s, QString(1 << 20, u'z')}};
+    keepDesignValues(design, FieldColumns({u"Имя"_s, u"Ссылка"_s, u"Заметки"_s}), wide);
+    EXPECT_EQ(wide.values, (QStringList{u"Гость"_s, u"guest"_s, QString()}));
 }
 
 TEST_F(MergeFaults, TerminationRequestStopsTheRunLeavesNothingAndIsPassedOn) {
