@@ -72,7 +72,8 @@ bool StagedFiles::makeStage(QString* error) {
     QString reason;
     for (int attempt = 0; attempt < 8; ++attempt) {
         // Absolute, so that staged paths and their places below the root always correspond.
-        const QString path = QFileInfo(root_ + u'/' + newStageName()).absoluteFilePath();
+        const QString path =
+            QDir::cleanPath(QFileInfo(root_ + u'/' + newStageName()).absoluteFilePath());
         auto lock = lockFor(path + kLockSuffix);
         if (!lock->tryLock(0)) {
             if (lock->error() == QLockFile::LockFailedError)
