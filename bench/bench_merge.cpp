@@ -1,7 +1,8 @@
 // The merge: 10 000 rows (a name and a link QR on a 9 x 5 cm card) imposed into an A4 PDF, and
 // per-row PNG files. The yardstick in the same run: the unmerged card drawn as many times into a
-// PDF on one thread (no table, no composition, no encoding). Peak resident memory of the process
-// is reported; run one benchmark per process (--benchmark_filter) to read it for that one alone.
+// PDF on one thread (no table, no composition, no encoding); and a table with one cell of 40 MB.
+// Peak resident memory of the process is reported; run one benchmark per process
+// (--benchmark_filter) to read it for that one alone.
 #include "merge/core/mergekit.h"
 #include "merge/core/mergeoutput.h"
 #include "support/peakmemory.h"
@@ -92,6 +93,39 @@ void BM_MergeRowPngFiles(benchmark::State& state) {
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_MergeRowPngFiles)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One row whose cell of 40 MB feeds the QR field (0) or the caption (1), among ordinary rows:
+// the run reads it, reports it as too long for its element and goes on. Peak memory and time
+// are what that one cell costs.
+void BM_MergeOneHugeCell(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString table = dir.filePath(QStringLiteral("huge.csv"));
+    {
+        QFile file(table);
+        file.open(QIODevice::WriteOnly);
+        file.write("Имя;Ссылка\nГость 1;guests/1\n");
+        const QByteArray cell(40 << 20, 'x');
+        file.write(state.range(0) == 0 ? "Гость 2;" + cell + "\n" : cell + ";guests/2\n");
+        file.write("Гость 3;guests/3\n");
+    }
+    const MergeDesign design = guestCard();
+    MergeMonitor quiet;
+    for (auto _ : state) {
+        QString error;
+        auto source = CsvRowSource::open(table, {}, &error);
+        const MergeRunResult r = mergeToPdf(design, *source, dir.filePath(QStringLiteral("a.pdf")),
+                                            defaultMergeImposition(), quiet);
+        if (r.end != RowStreamEnd::Finished || r.rowsWritten != 2)
+            state.SkipWithError("merge failed");
+    }
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_MergeOneHugeCell)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 } // namespace
 

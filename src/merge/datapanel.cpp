@@ -1,16 +1,20 @@
 #include "merge/datapanel.h"
 
 #include "app/tform1.h"
+#include "merge/core/mergeoutput.h"
+#include "sheet/outputpanels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -109,6 +113,71 @@ QGroupBox* buildNavigatorBox(DataPanel& p, QWidget* parent) {
     return box;
 }
 
+QDoubleSpinBox* marginField(QWidget* parent, const char* name, const QString& hint, double value) {
+    auto* field = named(new QDoubleSpinBox(parent), name);
+    field->setRange(0, 100);
+    field->setSingleStep(0.1);
+    field->setDecimals(2);
+    field->setValue(value);
+    field->setToolTip(hint);
+    return field;
+}
+
+// Paper, fill mode and margins of the PDF and the printing of every row; by default what the
+// command line takes: A4 portrait, as many copies as fit, 0.5 cm margins.
+void buildPagesRows(DataPanel& p, QWidget* box, QVBoxLayout* col) {
+    const PageImposition page = defaultMergeImposition();
+    auto* form = new QFormLayout;
+    auto* paperRow = new QHBoxLayout;
+    p.PaperBox = named(new QComboBox(box), "DataPaperBox");
+    for (QPageSize::PageSizeId id :
+         {QPageSize::A4, QPageSize::A5, QPageSize::A3, QPageSize::Letter, QPageSize::Legal})
+        p.PaperBox->addItem(QPageSize::name(id), int(id));
+    p.PaperBox->setCurrentIndex(p.PaperBox->findData(int(page.Page.pageSize().id())));
+    p.PaperBox->setToolTip(
+        QCoreApplication::translate("DataPanel", "Бумага PDF; при печати — бумага принтера"));
+    p.OrientationBox = named(new QComboBox(box), "DataOrientationBox");
+    p.OrientationBox->addItems({QCoreApplication::translate("DataPanel", "Книжная"),
+                                QCoreApplication::translate("DataPanel", "Альбомная")});
+    paperRow->addWidget(p.PaperBox, 1);
+    paperRow->addWidget(p.OrientationBox, 1);
+    form->addRow(QCoreApplication::translate("DataPanel", "Бумага:"), paperRow);
+    p.FillBox = named(new QComboBox(box), "DataFillBox");
+    p.FillBox->addItems({QCoreApplication::translate("DataPanel", "Отсутствует"),
+                         QCoreApplication::translate("DataPanel", "Максимальное"),
+                         QCoreApplication::translate("DataPanel", "Пропорциональное"),
+                         QCoreApplication::translate("DataPanel", "Растянутое")});
+    p.FillBox->setCurrentIndex(int(page.Mode));
+    p.FillBox->setToolTip(QCoreApplication::translate(
+        "DataPanel", "Максимальное: столько карточек на странице, сколько поместится"));
+    form->addRow(QCoreApplication::translate("DataPanel", "Заполнение:"), p.FillBox);
+    auto* marginRow = new QHBoxLayout;
+    p.MarginTop =
+        marginField(box, "DataMarginTop",
+                    QCoreApplication::translate("DataPanel", "Верхнее поле, см"), page.Margins.Top);
+    p.MarginLeft =
+        marginField(box, "DataMarginLeft",
+                    QCoreApplication::translate("DataPanel", "Левое поле, см"), page.Margins.Left);
+    p.MarginRight = marginField(box, "DataMarginRight",
+                                QCoreApplication::translate("DataPanel", "Правое поле, см"),
+                                page.Margins.Right);
+    p.MarginBottom = marginField(box, "DataMarginBottom",
+                                 QCoreApplication::translate("DataPanel", "Нижнее поле, см"),
+                                 page.Margins.Bottom);
+    for (QDoubleSpinBox* field : {p.MarginTop, p.MarginLeft, p.MarginRight, p.MarginBottom})
+        marginRow->addWidget(field);
+    form->addRow(QCoreApplication::translate("DataPanel", "Поля, см:"), marginRow);
+    col->addLayout(form);
+    auto* from = named(new QLabel(QCoreApplication::translate(
+                                      "DataPanel", "Поля (сверху, слева, справа, снизу) — от "
+                                                   "края бумаги в PDF, от края области печати "
+                                                   "принтера при печати."),
+                                  box),
+                       "DataMarginsFrom");
+    from->setWordWrap(true);
+    col->addWidget(from);
+}
+
 QGroupBox* buildOutputBox(DataPanel& p, QWidget* parent) {
     auto* box =
         named(new QGroupBox(QCoreApplication::translate("DataPanel", "Вывод всех записей"), parent),
@@ -119,17 +188,23 @@ QGroupBox* buildOutputBox(DataPanel& p, QWidget* parent) {
         "DataPanel", "Имена файлов по строкам, с полями: cards/{Фамилия}_{#}.png; "
                      "расширение задаёт формат (png, jpg, bmp, tif, pdf…)"));
     col->addWidget(p.PatternEdit);
+    p.ResolutionBox = resolutionChoice(box, col);
+    p.ResolutionBox->setObjectName(u"DataResolutionBox"_s);
+    p.ResolutionBox->setCurrentIndex(p.ResolutionBox->findData(300));
     p.FilesButton = button(
         box, "DataFilesButton", QCoreApplication::translate("DataPanel", "Файлы по строкам…"),
         QCoreApplication::translate("DataPanel", "Карточка каждой строки в свой файл"));
-    p.PdfButton = button(
-        box, "DataPdfButton", QCoreApplication::translate("DataPanel", "Все строки в PDF…"),
-        QCoreApplication::translate("DataPanel", "Все карточки на страницах PDF, как при печати"));
-    p.PrintButton = button(box, "DataPrintButton",
-                           QCoreApplication::translate("DataPanel", "Печать всех строк"),
-                           QCoreApplication::translate(
-                               "DataPanel", "Все карточки на принтер, раскладка из панели печати"));
-    for (QToolButton* b : {p.FilesButton, p.PdfButton, p.PrintButton}) {
+    p.FilesButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    col->addWidget(p.FilesButton);
+    buildPagesRows(p, box, col);
+    p.PdfButton =
+        button(box, "DataPdfButton", QCoreApplication::translate("DataPanel", "Все строки в PDF…"),
+               QCoreApplication::translate("DataPanel", "Все карточки на страницах PDF"));
+    p.PrintButton = button(
+        box, "DataPrintButton", QCoreApplication::translate("DataPanel", "Печать всех строк"),
+        QCoreApplication::translate("DataPanel",
+                                    "Все карточки на принтер, с заполнением и полями этой панели"));
+    for (QToolButton* b : {p.PdfButton, p.PrintButton}) {
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         col->addWidget(b);
     }

@@ -5,6 +5,7 @@
 class QCheckBox;
 class QComboBox;
 class QDockWidget;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -30,7 +31,17 @@ struct DataPanel {
     QCheckBox* ShrinkCheck = nullptr; // the selected text's merged caption shrinks to its frame
     // Outputs.
     QLineEdit* PatternEdit = nullptr;   // names of per-row files
+    QComboBox* ResolutionBox = nullptr; // pictures one per row: 76, 150, 300 (default), 600 dpi
     QToolButton* FilesButton = nullptr; // "Файлы по строкам…"
+    // The pages of every row: paper and orientation (the PDF; printing takes the printer's
+    // paper), fill mode (item = FillMode, "Максимальное" by default) and margins in centimetres.
+    QComboBox* PaperBox = nullptr;       // item data: QPageSize::PageSizeId
+    QComboBox* OrientationBox = nullptr; // "Книжная", "Альбомная"
+    QComboBox* FillBox = nullptr; // "Отсутствует", "Максимальное", …
+    QDoubleSpinBox* MarginTop = nullptr;
+    QDoubleSpinBox* MarginLeft = nullptr;
+    QDoubleSpinBox* MarginRight = nullptr;
+    QDoubleSpinBox* MarginBottom = nullptr;
     QToolButton* PdfButton = nullptr;   // "Все строки в PDF…"
     QToolButton* PrintButton = nullptr; // "Печать всех строк"
 };

@@ -7,6 +7,7 @@
 #include "merge/core/mergecard.h"
 #include "merge/core/mergelink.h"
 #include "merge/datapanel.h"
+#include "sheet/core/sheetdocuments.h"
 
 #include <QPointer>
 #include <memory>
@@ -73,6 +74,8 @@ class Merge {
     void putOutPdf();
     void printAllRows();
     std::unique_ptr<CsvRowSource> openRunSource();
+    // The pages of the panel: paper, orientation, fill mode and margins.
+    PageImposition panelImposition() const;
     void reportRun(const MergeRunResult& result, const QString& target,
                    const ProgressMonitor& monitor);
 

@@ -1,6 +1,7 @@
-// Putting every row out from the data panel: one file per row, one PDF imposed by the print
-// panel's layout, or every row printed. A progress window with "Отмена" runs while the rows
-// flow; whatever the end, the user is told what was written and which rows were left out.
+// Putting every row out from the data panel: one file per row at the panel's resolution, one
+// PDF of the panel's pages, or every row printed with the panel's fill mode and margins. A progress
+// window with "Отмена" runs while the rows flow; whatever the end, the user is told what was
+// written and which rows were left out.
 #include "app/exsystem.h"
 #include "app/project.h"
 #include "app/tform1.h"
@@ -8,11 +9,12 @@
 #include "merge/core/mergeoutput.h"
 #include "merge/merge.h"
 #include "platform/platform.h"
-#include "sheet/output.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDockWidget>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
@@ -92,6 +94,16 @@ std::unique_ptr<CsvRowSource> Merge::openRunSource() {
     return source;
 }
 
+PageImposition Merge::panelImposition() const {
+    const auto paper = QPageSize::PageSizeId(panel.PaperBox->currentData().toInt());
+    const auto orientation =
+        panel.OrientationBox->currentIndex() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return {QPageLayout(QPageSize(paper), orientation, QMarginsF()),
+            {panel.MarginTop->value(), panel.MarginLeft->value(), panel.MarginRight->value(),
+             panel.MarginBottom->value()},
+            FillMode(std::max(0, panel.FillBox->currentIndex()))};
+}
+
 void Merge::reportRun(const MergeRunResult& result, const QString& target,
                       const ProgressMonitor& monitor) {
     if (result.end == RowStreamEnd::Cancelled) {
@@ -146,7 +158,9 @@ void Merge::putOutRowFiles() {
         return;
     ProgressMonitor monitor(&x_.f1, QCoreApplication::translate("MergeRuns", "Файл карточки"),
                             rowCount());
-    const MergeRunResult result = mergeToRowFiles(designFromEditor(), *source, pattern, monitor);
+    const double dpi = namedDpi(panel.ResolutionBox->currentData().toInt());
+    const MergeRunResult result =
+        mergeToRowFiles(designFromEditor(), *source, pattern, monitor, dpi);
     reportRun(result,
               QCoreApplication::translate("MergeRuns", "файлы в «%1»")
                   .arg(shown(splitNamePattern(pattern).root)),
@@ -165,11 +179,7 @@ void Merge::putOutPdf() {
     auto source = openRunSource();
     if (!source)
         return;
-    // The pages exactly as printing would put them on the printer's paper.
-    const QPrinter& printer = x_.platform.printer();
-    const Output& out = x_.output();
-    const PageImposition page{printer.pageLayout(), out.printMargins(), out.fillMode(),
-                              printer.resolution()};
+    const PageImposition page = panelImposition();
     ProgressMonitor monitor(&x_.f1, QCoreApplication::translate("MergeRuns", "PDF, карточка"),
                             rowCount());
     const QString path = answer->fileNames.front();
@@ -188,14 +198,17 @@ void Merge::printAllRows() {
         // A printer whose job did not start refuses every later one: a fresh one takes its place.
         x_.platform.renewPrinter();
         x_.ServiceCommand(21, QCoreApplication::translate(
-                                  "MergeRuns", "Не удалось начать печать: принтер недоступен."));
+                                  "MergeRuns",
+                                  "Не удалось начать печать: принтер недоступен. Выберите принтер "
+                                  "в меню «Сервис» → «Параметры принтера» или кнопкой «Принтер» "
+                                  "на панели печати."));
         return;
     }
-    const Output& out = x_.output();
+    const PageImposition page = panelImposition();
     ProgressMonitor monitor(&x_.f1, QCoreApplication::translate("MergeRuns", "Печать, карточка"),
                             rowCount());
     const MergeRunResult result = mergeToPages(designFromEditor(), *source, painter, printer,
-                                               out.printMargins(), out.fillMode(), monitor);
+                                               page.Margins, page.Mode, monitor);
     if (result.end != RowStreamEnd::Finished)
         printer.abort();
     painter.end();

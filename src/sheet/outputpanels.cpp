@@ -79,6 +79,8 @@ TShape* sampleShape(QWidget* parent, const char* name, TColor brush) {
     return shape;
 }
 
+} // namespace
+
 // A row of its own under the buttons: the bar has no room left, and a widget it cannot show
 // would hide behind its extension arrow.
 QComboBox* resolutionChoice(QWidget* panel, QBoxLayout* column) {
@@ -100,6 +102,8 @@ QComboBox* resolutionChoice(QWidget* panel, QBoxLayout* column) {
     return choice;
 }
 
+namespace {
+
 void buildPrintControls(PrintPanel& p) {
     auto* margins = new QGridLayout(p.GroupBox6);
     p.FloatSpinEdit3 = marginField(p.GroupBox6, "FloatSpinEdit3");
@@ -110,6 +114,14 @@ void buildPrintControls(PrintPanel& p) {
     margins->addWidget(p.FloatSpinEdit5, 1, 0);
     margins->addWidget(p.FloatSpinEdit6, 1, 1);
     margins->addWidget(p.FloatSpinEdit7, 2, 0, 1, 2, Qt::AlignHCenter);
+    // Printers cannot print to the paper's edge: the margins begin where the printer can print.
+    auto* from =
+        new QLabel(QCoreApplication::translate("OutputPanels", "от края области печати принтера"),
+                   p.GroupBox6);
+    from->setObjectName(u"PrintMarginsFrom"_s);
+    from->setWordWrap(true);
+    from->setAlignment(Qt::AlignHCenter);
+    margins->addWidget(from, 3, 0, 1, 2);
     // The sample is laid out by the print preview, not by a layout.
     p.Shape1 = sampleShape(p.GroupBox4, "Shape1", clMenuBar);
     p.Shape2 = sampleShape(p.GroupBox4, "Shape2", clSystemBase | 5); // window colour

@@ -2,6 +2,7 @@
 // The output panel ("Вывод готового проекта") and the print panel ("Вывод готового проекта на
 // печать") of the auxiliary window. Their buttons carry actions of the main window.
 class QAction;
+class QBoxLayout;
 class QButtonGroup;
 class QComboBox;
 class QDoubleSpinBox;
@@ -13,6 +14,7 @@ class TForm1;
 class TForm2;
 class TImage;
 class TShape;
+class QWidget;
 
 struct OutputPanel {
     QGroupBox* GroupBox1 = nullptr;
@@ -52,4 +54,7 @@ struct PrintPanel {
 };
 
 OutputPanel buildOutputPanel(TForm1& f1, TForm2& f2);
+// The row "Разрешение рисунка:" with the resolutions of picture files (76 dpi first), added to
+// `column` of `panel`; the data panel offers the same choice for its pictures one per row.
+QComboBox* resolutionChoice(QWidget* panel, QBoxLayout* column);
 PrintPanel buildPrintPanel(TForm1& f1, TForm2& f2);

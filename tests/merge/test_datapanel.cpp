@@ -13,7 +13,9 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDockWidget>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -196,14 +198,13 @@ TEST_F(DataPanelTest, EveryRowToFilesToPdfAndToThePrinter) {
               guestLink(QStringLiteral("guest-7")).toUtf8());
 #endif
 
-    // The PDF takes the print panel's layout: a 9 x 5 cm card on A4, as many as fit inside 1 cm
-    // margins (2 x 5), so 12 rows fill two pages.
+    // The PDF takes the panel's own pages, whatever the print panel says: a 9 x 5 cm card on A4,
+    // as many as fit inside 1 cm margins (2 x 5), so 12 rows fill two pages.
     f().setSheetSize(270, 150);
-    platform->printer().setPageSize(QPageSize(QPageSize::A4));
-    PrintPanel& print = x().output().print;
-    print.RadioGroup2Items->button(1)->setChecked(true);
+    x().output().print.RadioGroup2Items->button(0)->setChecked(true);
+    EXPECT_EQ(panel().FillBox->currentText(), QStringLiteral("Максимальное"));
     for (QDoubleSpinBox* margin :
-         {print.FloatSpinEdit3, print.FloatSpinEdit5, print.FloatSpinEdit6, print.FloatSpinEdit7})
+         {panel().MarginTop, panel().MarginLeft, panel().MarginRight, panel().MarginBottom})
         margin->setValue(1.0);
     platform->answerFile(path("all.pdf"));
     click(panel().PdfButton);
@@ -213,6 +214,56 @@ TEST_F(DataPanelTest, EveryRowToFilesToPdfAndToThePrinter) {
     click(panel().PrintButton);
     EXPECT_TRUE(message().startsWith(QStringLiteral("Карточек: 12"))) << message().toStdString();
     EXPECT_GT(pdfPageCount(platform->tempPath(QStringLiteral("printed.pdf"))), 0);
+}
+
+// Out of the box the panel wastes no paper and makes print-worthy pictures: 120 badges of
+// 10 x 7 cm take 15 A4 pages (2 x 4 inside 0.5 cm margins) although the print panel's fill mode
+// is "Отсутствует", and a row's picture is 300 dpi.
+TEST_F(DataPanelTest, PagesAndPicturesOfThePanelByDefault) {
+    ASSERT_TRUE(writeFile(path("guests.csv"), guestTable(120)));
+    chooseTable(path("guests.csv"));
+    f().setSheetSize(300, 210);
+    x().output().print.RadioGroup2Items->button(0)->setChecked(true);
+    EXPECT_EQ(panel().PaperBox->currentText(), QStringLiteral("A4"));
+    EXPECT_EQ(panel().FillBox->currentText(), QStringLiteral("Максимальное"));
+    EXPECT_EQ(panel().MarginLeft->value(), 0.5);
+    EXPECT_TRUE(panel()
+                    .Dock->findChild<QLabel*>(QStringLiteral("DataMarginsFrom"))
+                    ->text()
+                    .contains(QStringLiteral("от края бумаги в PDF")));
+    platform->answerFile(path("badges.pdf"));
+    click(panel().PdfButton);
+    EXPECT_TRUE(message().startsWith(QStringLiteral("Карточек: 120"))) << message().toStdString();
+    EXPECT_EQ(pdfPageCount(path("badges.pdf")), 15);
+
+    // Landscape A5 with no margins: 2 x 2 badges of 10 x 7 cm on 21 x 14.8 cm.
+    panel().PaperBox->setCurrentIndex(panel().PaperBox->findText(QStringLiteral("A5")));
+    panel().OrientationBox->setCurrentIndex(1);
+    for (QDoubleSpinBox* margin :
+         {panel().MarginTop, panel().MarginLeft, panel().MarginRight, panel().MarginBottom})
+        margin->setValue(0);
+    platform->answerFile(path("a5.pdf"));
+    click(panel().PdfButton);
+    EXPECT_EQ(pdfPageCount(path("a5.pdf")), 30);
+
+    ASSERT_TRUE(writeFile(path("guests.csv"), guestTable(2)));
+    chooseTable(path("guests.csv"));
+    EXPECT_EQ(panel().ResolutionBox->currentData().toInt(), 300);
+    platform->answerFile(path("cards/{#}.png"));
+    click(panel().FilesButton);
+    const QImage card(path("cards/1.png"));
+    EXPECT_EQ(card.size(), QSize(1181, 827)) << "10 x 7 cm at 300 dpi";
+    EXPECT_EQ(qRound(card.dotsPerMeterX() * 0.0254), 300);
+}
+
+TEST_F(DataPanelTest, PrintingWithoutAPrinterSaysWhereToChooseOne) {
+    chooseTable(path("guests.csv"));
+    platform->printer().setOutputFileName({});
+    click(panel().PrintButton);
+    EXPECT_TRUE(message().contains(QStringLiteral("принтер недоступен")))
+        << message().toStdString();
+    EXPECT_TRUE(message().contains(QStringLiteral("«Сервис» → «Параметры принтера»")))
+        << message().toStdString();
 }
 
 TEST_F(DataPanelTest, CancelLeavesNothingBehind) {

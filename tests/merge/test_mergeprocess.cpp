@@ -2,7 +2,11 @@
 #include "core/mergekit.h"
 #include "support/programrun.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 #include <gtest/gtest.h>
 
 TEST(MergeProcess, ExitCodesAndRowMessages) {
@@ -39,4 +43,49 @@ TEST(MergeProcess, ExitCodesAndRowMessages) {
         runProgram({QStringLiteral("--merge"), dir.filePath(QStringLiteral("guests.csv")),
                     QStringLiteral("--export"), dir.filePath(QStringLiteral("x.pdf"))});
     EXPECT_EQ(wrong.exitCode, 2);
+}
+
+// A run writing one file per row that is asked to end (SIGTERM, SIGHUP, SIGINT) removes its
+// staging folder, and the folder it made, before it ends by the signal.
+TEST(MergeProcess, TerminationSignalsLeaveNoStagingFolder) {
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("card.qlrdoc"));
+    ASSERT_TRUE(writeGuestProject(project));
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("guests.csv")), guestTable(5000)));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QUILLORA_KEY", "QT_QPA_PLATFORM", "DISPLAY"})
+        env.remove(QString::fromLatin1(name));
+    for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
+        const QString out = dir.filePath(QStringLiteral("out%1").arg(sig));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(QLR_APP_PATH),
+                      {QStringLiteral("--export"), out + QStringLiteral("/{#}.png"), project,
+                       QStringLiteral("--merge"), dir.filePath(QStringLiteral("guests.csv"))});
+        ASSERT_TRUE(program.waitForStarted());
+        // Waits until the run has staged some files.
+        auto stagedFiles = [&] {
+            qsizetype files = 0;
+            for (const QString& stage :
+                 QDir(out).entryList({QStringLiteral(".qlrmerge-*")}, QDir::Dirs | QDir::Hidden))
+                files += QDir(out + u'/' + stage).entryList(QDir::Files).size();
+            return files;
+        };
+        QElapsedTimer waited;
+        waited.start();
+        while (stagedFiles() < 5 && program.state() == QProcess::Running &&
+               waited.elapsed() < 60000)
+            QThread::msleep(10);
+        ASSERT_EQ(program.state(), QProcess::Running) << "signal " << sig;
+        ASSERT_GE(stagedFiles(), 5) << "signal " << sig;
+        ::kill(pid_t(program.processId()), sig);
+        ASSERT_TRUE(program.waitForFinished(60000)) << "signal " << sig;
+        EXPECT_EQ(program.exitStatus(), QProcess::CrashExit) << "ends by the signal " << sig;
+        EXPECT_FALSE(QFileInfo::exists(out))
+            << "signal " << sig << ": "
+            << QDir(out)
+                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                   .join(u' ')
+                   .toStdString();
+    }
 }

@@ -2,12 +2,23 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
 std::unique_ptr<CsvRowSource> CsvRowSource::open(const QString& path, CsvDialect wanted,
                                                  QString* error, qint64 maxRecordBytes) {
     const QString shown = QDir::toNativeSeparators(path);
+    // Opening a pipe would wait for a writer for ever, and a device never ends: only regular
+    // files are read.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+        if (error)
+            *error = QCoreApplication::translate(
+                         "CsvTable", "«%1» не является файлом данных: это папка, канал или "
+                                     "устройство.")
+                         .arg(shown);
+        return nullptr;
+    }
     std::unique_ptr<CsvRowSource> source(new CsvRowSource(path, wanted));
     if (!source->file_.open(QIODevice::ReadOnly)) {
         if (error)

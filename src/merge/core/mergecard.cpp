@@ -164,8 +164,43 @@ void setShrinkToFit(MergeDesign& design, const QStringList& titles) {
         element.shrinkToFit = titles.contains(element.title);
 }
 
+QString rowTooLongForDesign(const MergeDesign& design, const FieldColumns& columns,
+                            const MergeRow& row) {
+    for (size_t i = 0; i < design.scene.Elements.size(); ++i) {
+        const int kind = design.elements[i].kind;
+        const bool isQr = std::holds_alternative<QrImageProps>(design.scene.Elements[i].Props);
+        const qsizetype bound = isQr ? kMergedQrFieldMaxChars : kMergedCaptionMaxChars;
+        for (const QString& text : fieldTexts(design.scene.Elements[i], kind)) {
+            if (!hasFieldSyntax(text))
+                continue;
+            const qsizetype length = substitutedLength(text, columns, row);
+            if (length > bound)
+                return u"«%1»: %2"_s.arg(
+                    design.elements[i].title,
+                    QCoreApplication::translate(
+                        "MergeCard", "значения строки дают %1 знаков, а элемент может показать "
+                                     "не более %2")
+                        .arg(length)
+                        .arg(bound));
+        }
+    }
+    return {};
+}
+
+void keepDesignValues(const MergeDesign& design, const FieldColumns& columns, MergeRow& row) {
+    std::vector<bool> used(size_t(row.values.size()), false);
+    for (size_t i = 0; i < design.scene.Elements.size(); ++i)
+        for (const QString& text : fieldTexts(design.scene.Elements[i], design.elements[i].kind))
+            markUsedColumns(text, columns, used);
+    for (size_t i = 0; i < used.size(); ++i)
+        if (!used[i])
+            row.values[qsizetype(i)] = QString();
+}
+
 MergedCard mergeCard(const MergeDesign& design, const FieldColumns& columns, const MergeRow& row,
                      const QLocale& locale) {
+    if (QString tooLong = rowTooLongForDesign(design, columns, row); !tooLong.isEmpty())
+        return {design.scene, std::move(tooLong), {}};
     MergedCard card{design.scene, {}, {}};
     std::vector<bool> merged(card.scene.Elements.size());
     for (size_t i = 0; i < card.scene.Elements.size(); ++i) {

@@ -35,6 +35,23 @@ bool designHasFields(const MergeDesign& design);
 // Field names of the design that are no column of the table, each once.
 QStringList unknownDesignFields(const MergeDesign& design, const FieldColumns& columns);
 
+// The most characters a QR symbol holds (digits only, version 40, level L): a field of a QR
+// element whose value makes it longer can never give a symbol.
+inline constexpr qsizetype kMergedQrFieldMaxChars = 7089;
+// The most characters a merged caption may have: far beyond any card, small enough that
+// measuring and drawing it stay quick and small.
+inline constexpr qsizetype kMergedCaptionMaxChars = 64 * 1024;
+
+// Why `row` can give no card because a value makes a text longer than its element can ever
+// show (the element named); empty when every text is within its bound. Cheap: nothing is built,
+// so a run can leave such a row out before any work or copy is made for it.
+QString rowTooLongForDesign(const MergeDesign& design, const FieldColumns& columns,
+                            const MergeRow& row);
+
+// The row with the values of the columns no element of the design uses dropped, so that a row
+// waiting for its card keeps only what the card needs (a huge cell of an unused column goes).
+void keepDesignValues(const MergeDesign& design, const FieldColumns& columns, MergeRow& row);
+
 struct MergedCard {
     SheetScene scene;
     QString error; // why the row gives no card (a payload that cannot be drawn); empty when fine
@@ -43,6 +60,7 @@ struct MergedCard {
     QStringList warnings;
 };
 
-// The card of `row`. Dates in business cards and events are read in `locale`'s format.
+// The card of `row` (a row too long for the design gives its reason and no card). Dates in business
+// cards and events are read in `locale`'s format.
 MergedCard mergeCard(const MergeDesign& design, const FieldColumns& columns, const MergeRow& row,
                      const QLocale& locale = QLocale());

@@ -84,6 +84,29 @@ QString substituteFields(QStringView text, const FieldColumns& columns, const Me
     return out;
 }
 
+qsizetype substitutedLength(QStringView text, const FieldColumns& columns, const MergeRow& row) {
+    qsizetype length = 0;
+    forEachPiece(text, [&](const Piece& piece) {
+        if (!piece.field)
+            length += piece.text.size();
+        else if (piece.text.trimmed() == kRowNumberField)
+            length += QString::number(row.number).size();
+        else if (const int column = columns.indexOf(piece.text); column >= 0)
+            length += column < row.values.size() ? row.values[column].size() : 0;
+        else
+            length += piece.text.size() + 2;
+    });
+    return length;
+}
+
+void markUsedColumns(QStringView text, const FieldColumns& columns, std::vector<bool>& used) {
+    forEachPiece(text, [&](const Piece& piece) {
+        if (const int column = piece.field ? columns.indexOf(piece.text) : -1;
+            column >= 0 && size_t(column) < used.size())
+            used[size_t(column)] = true;
+    });
+}
+
 QStringList unknownFieldNames(QStringView text, const FieldColumns& columns) {
     QStringList unknown;
     forEachPiece(text, [&](const Piece& piece) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 // The column names of a table and where each is in a row; the first of equal names counts.
 class FieldColumns {
@@ -31,6 +32,12 @@ bool hasFieldSyntax(QStringView text);
 // when given, transforms each value before it is put in (file names make them safe there).
 QString substituteFields(QStringView text, const FieldColumns& columns, const MergeRow& row,
                          const std::function<QString(const QString&)>& value = {});
+
+// The length substituteFields would give (without `value`), found without building the text.
+qsizetype substitutedLength(QStringView text, const FieldColumns& columns, const MergeRow& row);
+
+// Marks in `used` (one flag per column) the columns whose fields `text` has.
+void markUsedColumns(QStringView text, const FieldColumns& columns, std::vector<bool>& used);
 
 // The names in `text` that are no column, each once, in order of appearance.
 QStringList unknownFieldNames(QStringView text, const FieldColumns& columns);

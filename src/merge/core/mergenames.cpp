@@ -6,7 +6,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr qsizetype kMaxNameBytes = 255;
 constexpr QStringView kForbidden = u"/\\:*?\"<>|";
 
 bool isReservedDeviceName(const QString& part) {
@@ -24,17 +23,35 @@ qsizetype extensionStart(const QString& name) {
     return dot > 0 ? dot : name.size();
 }
 
-// Shortens the part before the extension until the whole name fits in kMaxNameBytes bytes.
-QString fitLength(QString part) {
-    qsizetype ext = extensionStart(part);
-    if (part.size() - ext > 16) // a long "extension" is part of the name
-        ext = part.size();
-    while (part.toUtf8().size() > kMaxNameBytes && ext > 1) {
-        const qsizetype cut = ext >= 2 && part[ext - 1].isLowSurrogate() ? 2 : 1;
-        part.remove(ext - cut, cut);
-        ext -= cut;
+// Where a name's tail (the extension, and the number of a second file of the same name) begins:
+// a long "extension" is part of the name.
+qsizetype tailStart(const QString& name, qsizetype ext) {
+    return name.size() - ext > 16 ? name.size() : ext;
+}
+
+// `head` cut at a character boundary so that it takes at most `bytes` bytes in UTF-8, at least
+// one character kept.
+QString headWithin(const QString& head, qsizetype bytes) {
+    qsizetype used = 0;
+    qsizetype i = 0;
+    while (i < head.size()) {
+        const bool pair =
+            head[i].isHighSurrogate() && i + 1 < head.size() && head[i + 1].isLowSurrogate();
+        const uint code = pair ? QChar::surrogateToUcs4(head[i], head[i + 1]) : head[i].unicode();
+        const qsizetype width = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        if (used + width > bytes && i > 0)
+            break;
+        used += width;
+        i += pair ? 2 : 1;
     }
-    return part;
+    return head.left(i);
+}
+
+// `head` + `tail` within kMaxMergeNameBytes: the head is shortened, the tail kept. Reads no
+// more of a long head than the name can hold.
+QString fitName(const QString& head, const QString& tail) {
+    const qsizetype room = kMaxMergeNameBytes - tail.toUtf8().size();
+    return headWithin(head, std::max<qsizetype>(room, 1)) + tail;
 }
 
 } // namespace
@@ -68,7 +85,8 @@ QString safePathPart(const QString& part) {
         out.chop(1);
     if (out.isEmpty() || out.front() == u'.' || isReservedDeviceName(out))
         out.prepend(u'_');
-    return fitLength(out);
+    const qsizetype tail = tailStart(out, extensionStart(out));
+    return fitName(out.left(tail), out.mid(tail));
 }
 
 QString rowFileName(const QString& relativePattern, const FieldColumns& columns,
@@ -84,6 +102,6 @@ QString numberedFileName(const QString& path, int n) {
     const qsizetype slash = path.lastIndexOf(u'/');
     const QString folder = path.left(slash + 1);
     const QString name = path.mid(slash + 1);
-    const qsizetype ext = extensionStart(name);
-    return folder + name.left(ext) + u" (%1)"_s.arg(n) + name.mid(ext);
+    const qsizetype tail = tailStart(name, extensionStart(name));
+    return folder + fitName(name.left(tail), u" (%1)"_s.arg(n) + name.mid(tail));
 }

@@ -2,6 +2,7 @@
 
 #include "merge/core/mergenames.h"
 #include "merge/core/stagedfiles.h"
+#include "merge/core/stopsignals.h"
 #include "platform/core/filewriter.h"
 #include "platform/core/painters.h"
 #include "sheet/core/outputfiles.h"
@@ -42,16 +43,25 @@ struct RowFile {
     std::vector<ElementScan> scans;
 };
 
+// The names of the design's elements as the tree shows them, for the scan check's reasons.
+std::vector<QString> elementTitles(const MergeDesign& design) {
+    std::vector<QString> titles;
+    for (const MergeElement& element : design.elements)
+        titles.push_back(element.title);
+    return titles;
+}
+
 // The scan check of a card as it was put out: a picture file read back, so that its format's
-// losses count; a PDF page as printing draws it, at 300 dpi.
+// losses count; a PDF page as printing draws it, at 300 dpi. An element covering a symbol is
+// named by `titles`.
 std::vector<ElementScan> scanWrittenCard(const SheetScene& card, const QByteArray& format,
-                                         const QString& path) {
+                                         const QString& path, std::span<const QString> titles) {
     if (!isDocumentFormat(format) && !path.isEmpty()) {
         const QImage written(path);
         if (!written.isNull())
-            return scanSheetPicture(card, written);
+            return scanSheetPicture(card, written, titles);
     }
-    return scanSheet(card, kPrintTarget.scale);
+    return scanSheet(card, kPrintTarget.scale, titles);
 }
 
 // The design with its pictures decoded once for all cards drawn at `scale`: the rows share them,
@@ -100,7 +110,8 @@ MergeRunResult mergeToRowFiles(const MergeDesign& given, CsvRowSource& source,
     const MergeDesign design =
         withPicturesDecoded(given, outputScale(*format, dpi), isDocumentFormat(*format));
     const NamePattern names = splitNamePattern(pattern);
-    StagedFiles staged; // discards everything unless committed below
+    const RunSignalGuard signalGuard; // outlives `staged`: a stop cleans up before it goes on
+    StagedFiles staged;               // discards everything unless committed below
     if (!staged.begin(names.root, &result.error)) {
         result.end = RowStreamEnd::Failed;
         return result;
@@ -108,18 +119,28 @@ MergeRunResult mergeToRowFiles(const MergeDesign& given, CsvRowSource& source,
     prepareSceneForWorkers(design.scene);
     const FieldColumns columns(source.columns());
     const bool check = monitor.checksScans();
+    const std::vector<QString> titles = elementTitles(design);
     auto makeTask = [&](MergeRow&& row) -> std::optional<std::function<RowFile()>> {
+        // A value too long for its element: the row is left out before its name or its work
+        // takes anything, and its values go now.
+        if (QString tooLong = rowTooLongForDesign(design, columns, row); !tooLong.isEmpty())
+            return [number = row.number, tooLong = std::move(tooLong)] {
+                return RowFile{number, {}, tooLong, {}, {}};
+            };
         const auto path = staged.reserve(rowFileName(names.relative, columns, row), &result.error);
         if (!path)
             return std::nullopt;
-        return [&design, &columns, &format, check, dpi, row = std::move(row), path = *path] {
+        keepDesignValues(design, columns, row); // the name is made: the card needs no more
+        return [&, check, dpi, row = std::move(row), path = *path] {
             RowFile out{row.number, path, {}, {}, {}, {}};
             const MergedCard card = mergeCard(design, columns, row);
             out.warnings = card.warnings;
             if (!card.error.isEmpty())
                 out.rowError = card.error;
             else if (writeSheetOutput(card.scene, {path, *format}, dpi, &out.fatal) && check)
-                out.scans = scanWrittenCard(card.scene, *format, path);
+                out.scans = scanWrittenCard(card.scene, *format, path, titles);
+            // The user knows the file by its place, not by the hidden folder it is staged in.
+            out.fatal.replace(shown(path), shown(staged.finalPath(path)));
             return out;
         };
     };
@@ -129,7 +150,8 @@ MergeRunResult mergeToRowFiles(const MergeDesign& given, CsvRowSource& source,
             return false;
         }
         if (!file.rowError.isEmpty()) {
-            QFile::remove(file.staged); // the reserved name stays empty
+            if (!file.staged.isEmpty())
+                QFile::remove(file.staged); // the reserved name stays empty
             ++result.rowsFailed;
             monitor.rowFailed(file.row, file.rowError);
         } else {
@@ -186,16 +208,23 @@ MergeRunResult mergeToPages(const MergeDesign& given, CsvRowSource& source, QPai
     prepareSceneForWorkers(design.scene);
     const FieldColumns columns(source.columns());
     const bool check = monitor.checksScans();
+    const std::vector<QString> titles = elementTitles(design);
     struct RowCard {
         qint64 row;
         MergedCard card;
         std::vector<ElementScan> scans;
     };
     auto makeTask = [&](MergeRow&& row) -> std::optional<std::function<RowCard()>> {
-        return [&design, &columns, check, row = std::move(row)] {
+        // A value too long for its element: left out before any work, its values gone now.
+        if (QString tooLong = rowTooLongForDesign(design, columns, row); !tooLong.isEmpty())
+            return [number = row.number, tooLong = std::move(tooLong)] {
+                return RowCard{number, {{}, tooLong}, {}};
+            };
+        keepDesignValues(design, columns, row);
+        return [&design, &columns, &titles, check, row = std::move(row)] {
             RowCard c{row.number, mergeCard(design, columns, row), {}};
             if (check && c.card.error.isEmpty())
-                c.scans = scanWrittenCard(c.card.scene, "pdf", {});
+                c.scans = scanWrittenCard(c.card.scene, "pdf", {}, titles);
             return c;
         };
     };
@@ -243,6 +272,7 @@ MergeRunResult mergeToPdf(const MergeDesign& design, CsvRowSource& source, const
                           const PageImposition& page, MergeMonitor& monitor) {
     MergeRunResult result;
     result.end = RowStreamEnd::Failed;
+    const RunSignalGuard signalGuard; // outlives `file`: a stop drops it before it goes on
     // Pages are streamed into the file as rows come, so that memory does not grow with the rows;
     // the temporary file replaces `path` only when every page is in.
     QSaveFile file(path);

@@ -5,6 +5,7 @@
 // whatever the number of rows; the caller's thread reads, consumes (writes files, draws pages)
 // and reports progress, which also lets a window stay responsive and be cancelled.
 #include "merge/core/csvtable.h"
+#include "merge/core/stopsignals.h"
 #include "sheet/core/sheetscan.h"
 
 #include <QString>
@@ -45,8 +46,8 @@ inline constexpr int kRowsInFlightPerThread = 4;
 // For every row of `source`, in row order on the calling thread, `makeTask(MergeRow&&)` gives
 // the work for that row (a callable returning a Result, or nothing to fail the run after saying
 // why); the work runs on `pool`, and each Result goes to `consume(Result&&) -> bool` in row order
-// on the calling thread. `consume` returning false fails the run. On any end every task has
-// finished before this returns.
+// on the calling thread. `consume` returning false fails the run; a termination request during
+// a RunSignalGuard cancels it. On any end every task has finished before this returns.
 template <class Result, class MakeTask, class Consume>
 RowStreamEnd streamRows(CsvRowSource& source, QThreadPool& pool, const MakeTask& makeTask,
                         const Consume& consume, MergeMonitor& monitor) {
@@ -78,7 +79,8 @@ RowStreamEnd streamRows(CsvRowSource& source, QThreadPool& pool, const MakeTask&
         inFlight.pop_front();
         if (!consume(std::move(result)))
             return drain(RowStreamEnd::Failed);
-        if (!monitor.keepGoing(++done, source.position(), source.size()))
+        if (!monitor.keepGoing(++done, source.position(), source.size()) ||
+            RunSignalGuard::stopRequested())
             return drain(RowStreamEnd::Cancelled);
     }
     return source.error().isEmpty() ? RowStreamEnd::Finished : RowStreamEnd::Failed;

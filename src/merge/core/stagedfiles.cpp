@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <filesystem>
 
 using namespace Qt::Literals::StringLiterals;
@@ -19,6 +20,22 @@ QString shown(const QString& path) {
 
 std::filesystem::path fsPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+const QString kStagePrefix = u".qlrmerge-"_s;
+const QString kLockSuffix = u".lock"_s;
+
+// A lock that counts as stale only when the process that took it is gone.
+std::unique_ptr<QLockFile> lockFor(const QString& path) {
+    auto lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+QString newStageName() {
+    const quint32 random = QRandomGenerator::global()->generate();
+    return kStagePrefix +
+           u"%1-%2"_s.arg(QCoreApplication::applicationPid()).arg(random, 8, 16, QChar(u'0'));
 }
 
 } // namespace
@@ -41,14 +58,63 @@ bool StagedFiles::begin(const QString& root, QString* error) {
         return false;
     }
     madeRoot_ = missing;
-    stage_ = std::make_unique<QTemporaryDir>(root_ + u"/.qlrmerge-XXXXXX"_s);
-    if (!stage_->isValid()) {
-        *error = QCoreApplication::translate("StagedFiles", "Не удалось писать в папку «%1»: %2.")
-                     .arg(shown(root_), stage_->errorString());
+    removeAbandoned(root_);
+    if (!makeStage(error)) {
         discard();
         return false;
     }
     return true;
+}
+
+// The lock first, then the folder: from the moment the folder exists its lock is held, so the
+// sweep of another run never takes it for abandoned.
+bool StagedFiles::makeStage(QString* error) {
+    QString reason;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        // Absolute, so that staged paths and their places below the root always correspond.
+        const QString path =
+            QDir::cleanPath(QFileInfo(root_ + u'/' + newStageName()).absoluteFilePath());
+        auto lock = lockFor(path + kLockSuffix);
+        if (!lock->tryLock(0)) {
+            if (lock->error() == QLockFile::LockFailedError)
+                continue;
+            reason = QCoreApplication::translate("StagedFiles", "нет места или прав");
+            break;
+        }
+        if (QDir().mkdir(path)) {
+            stage_ = path;
+            lock_ = std::move(lock);
+            return true;
+        }
+        reason = QCoreApplication::translate("StagedFiles", "нет места или прав");
+        lock->unlock();
+        if (!QFileInfo(path).exists())
+            break;
+    }
+    *error = QCoreApplication::translate("StagedFiles", "Не удалось писать в папку «%1»: %2.")
+                 .arg(shown(root_), reason);
+    return false;
+}
+
+void StagedFiles::removeAbandoned(const QString& root) {
+    const QDir dir(root);
+    QStringList names = dir.entryList(
+        {kStagePrefix + u'*'}, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (QString& name : names)
+        if (name.endsWith(kLockSuffix))
+            name.chop(kLockSuffix.size());
+    names.removeDuplicates();
+    for (const QString& name : names) {
+        const QString path = dir.filePath(name);
+        const QFileInfo info(path);
+        if (info.exists() && (!info.isDir() || info.isSymLink()))
+            continue; // not a staging folder
+        const auto lock = lockFor(path + kLockSuffix);
+        if (!lock->tryLock(0))
+            continue; // a running merge holds it
+        QDir(path).removeRecursively();
+        lock->unlock();
+    }
 }
 
 bool StagedFiles::createExclusive(const QString& staged, bool* exists, QString* error) {
@@ -63,8 +129,8 @@ bool StagedFiles::createExclusive(const QString& staged, bool* exists, QString* 
 }
 
 std::optional<QString> StagedFiles::reserve(const QString& relativePath, QString* error) {
-    const QString staged = QDir::cleanPath(stage_->path() + u'/' + relativePath);
-    if (!staged.startsWith(stage_->path() + u'/')) {
+    const QString staged = QDir::cleanPath(stage_ + u'/' + relativePath);
+    if (!staged.startsWith(stage_ + u'/')) {
         *error = QCoreApplication::translate("StagedFiles",
                                              "Имя файла «%1» ведёт за пределы папки «%2».")
                      .arg(relativePath, shown(root_));
@@ -90,11 +156,11 @@ std::optional<QString> StagedFiles::reserve(const QString& relativePath, QString
 }
 
 QString StagedFiles::finalPath(const QString& stagedPath) const {
-    return root_ + u'/' + QDir(stage_->path()).relativeFilePath(stagedPath);
+    return root_ + u'/' + QDir(stage_).relativeFilePath(stagedPath);
 }
 
 bool StagedFiles::commit(QString* error) {
-    QDirIterator it(stage_->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(stage_, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString staged = it.next();
         const QString target = finalPath(staged);
@@ -112,13 +178,22 @@ bool StagedFiles::commit(QString* error) {
             return false;
         }
     }
-    stage_.reset();
+    removeStage();
     madeRoot_.clear();
     return true;
 }
 
+void StagedFiles::removeStage() {
+    if (!stage_.isEmpty())
+        QDir(stage_).removeRecursively();
+    stage_.clear();
+    if (lock_)
+        lock_->unlock(); // removes the lock file
+    lock_.reset();
+}
+
 void StagedFiles::discard() {
-    stage_.reset();
+    removeStage();
     if (madeRoot_.isEmpty())
         return;
     // Only the folders this run made, and only while they are empty.

@@ -992,6 +992,10 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <source>Файл данных «%1»: %2</source>
         <translation>Data file &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>«%1» не является файлом данных: это папка, канал или устройство.</source>
+        <translation>&quot;%1&quot; is not a data file: it is a folder, a pipe or a device.</translation>
+    </message>
 </context>
 <context>
     <name>DataPanel</name>
@@ -1092,16 +1096,8 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <translation>All rows to PDF…</translation>
     </message>
     <message>
-        <source>Все карточки на страницах PDF, как при печати</source>
-        <translation>All cards on the pages of a PDF file, as printed</translation>
-    </message>
-    <message>
         <source>Печать всех строк</source>
         <translation>Print all rows</translation>
-    </message>
-    <message>
-        <source>Все карточки на принтер, раскладка из панели печати</source>
-        <translation>All cards to the printer, laid out as in the print panel</translation>
     </message>
     <message>
         <source>Данные</source>
@@ -1114,6 +1110,76 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
     <message>
         <source>Для выбранного текста с полями: длинное значение не раздвигает рамку, а уменьшает шрифт, пока текст в ней не поместится</source>
         <translation>For the selected text with fields: a long value does not widen the frame but makes the font smaller until the text fits in it</translation>
+        <source>Бумага PDF; при печати — бумага принтера</source>
+        <translation>Paper of the PDF; printing uses the printer&apos;s paper</translation>
+    </message>
+    <message>
+        <source>Книжная</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Альбомная</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Бумага:</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>Отсутствует</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Максимальное</source>
+        <translation>As many as fit</translation>
+    </message>
+    <message>
+        <source>Пропорциональное</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>Растянутое</source>
+        <translation>Stretched</translation>
+    </message>
+    <message>
+        <source>Максимальное: столько карточек на странице, сколько поместится</source>
+        <translation>As many as fit: as many cards on a page as there is room for</translation>
+    </message>
+    <message>
+        <source>Заполнение:</source>
+        <translation>Page fill:</translation>
+    </message>
+    <message>
+        <source>Верхнее поле, см</source>
+        <translation>Top margin, cm</translation>
+    </message>
+    <message>
+        <source>Левое поле, см</source>
+        <translation>Left margin, cm</translation>
+    </message>
+    <message>
+        <source>Правое поле, см</source>
+        <translation>Right margin, cm</translation>
+    </message>
+    <message>
+        <source>Нижнее поле, см</source>
+        <translation>Bottom margin, cm</translation>
+    </message>
+    <message>
+        <source>Поля, см:</source>
+        <translation>Margins, cm:</translation>
+    </message>
+    <message>
+        <source>Поля (сверху, слева, справа, снизу) — от края бумаги в PDF, от края области печати принтера при печати.</source>
+        <translation>Margins (top, left, right, bottom) are measured from the paper&apos;s edge in the PDF, and from the edge of the printer&apos;s printable area when printing.</translation>
+    </message>
+    <message>
+        <source>Все карточки на страницах PDF</source>
+        <translation>All cards on the pages of a PDF file</translation>
+    </message>
+    <message>
+        <source>Все карточки на принтер, с заполнением и полями этой панели</source>
+        <translation>All cards to the printer, with this panel&apos;s page fill and margins</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1394,8 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
     <message>
         <source>«%1»: текст заходит в чистое поле QR кода «%2» (до его модулей %3 мод., нужно не меньше 4)</source>
         <translation>«%1»: the text enters the clear space of the QR code «%2» (%3 modules from its modules, at least 4 are needed)</translation>
+        <source>значения строки дают %1 знаков, а элемент может показать не более %2</source>
+        <translation>the row&apos;s values make %1 characters, and the element can show at most %2</translation>
     </message>
 </context>
 <context>
@@ -1458,10 +1526,6 @@ Rows skipped: %1 (no card could be made):
         <translation>file &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Не удалось начать печать: принтер недоступен.</source>
-        <translation>Could not start printing: the printer is not available.</translation>
-    </message>
-    <message>
         <source>Печать, карточка</source>
         <translation>Printing, card</translation>
     </message>
@@ -1476,6 +1540,8 @@ Rows skipped: %1 (no card could be made):
         <translation>
 Texts out of place: %1
 </translation>
+        <source>Не удалось начать печать: принтер недоступен. Выберите принтер в меню «Сервис» → «Параметры принтера» или кнопкой «Принтер» на панели печати.</source>
+        <translation>Could not start printing: the printer is not available. Choose a printer in the menu &quot;Tools&quot; → &quot;Printer settings&quot; or with the button &quot;Printer&quot; of the print panel.</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1640,10 @@ Texts out of place: %1
     <message>
         <source>Разрешение рисунка:</source>
         <translation>Picture resolution:</translation>
+    </message>
+    <message>
+        <source>от края области печати принтера</source>
+        <translation>from the edge of the printer&apos;s printable area</translation>
     </message>
 </context>
 <context>
@@ -2457,6 +2527,10 @@ Texts out of place: %1
     <message>
         <source>Не удалось записать файл «%1»: %2.</source>
         <translation>Could not write the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>нет места или прав</source>
+        <translation>no space or no permission</translation>
     </message>
 </context>
 <context>

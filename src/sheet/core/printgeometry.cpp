@@ -7,6 +7,10 @@
 namespace {
 
 constexpr double kCmPerInch = 2.54;
+// A copy still counts as fitting when it overshoots the area inside the margins by at most
+// this much (0.1 mm): a paper size rounded to whole points (A4 is 595 pt, 20.99 cm, wide) must
+// not lose a column of cards that fit exactly in the nominal paper.
+constexpr double kFitToleranceCm = 0.01;
 // The long side of the sample's page, in pixels of the print panel.
 constexpr int kSampleLongSide = 170;
 
@@ -37,10 +41,11 @@ std::vector<QRect> printSheetRects(const PrinterPage& printer, const PrintMargin
         return {};
     const double availW = printer.Pw * kCmPerInch / printer.Dx - margins.Left - margins.Right;
     const double availH = printer.Ph * kCmPerInch / printer.Dy - margins.Top - margins.Bottom;
-    // A copy still fits when it overshoots by less than one printer pixel: the printable area
-    // is the paper rounded to whole printer pixels, so two A6 copies fill an A4 page that is
-    // 1/1200 inch narrower than 21 cm.
-    const double slackW = kCmPerInch / printer.Dx, slackH = kCmPerInch / printer.Dy;
+    // A copy still fits when it overshoots by up to 0.1 mm and one printer pixel more: the
+    // printable area is the paper rounded to whole printer pixels, so two A6 copies fill an A4
+    // page that is 1/1200 inch narrower than 21 cm.
+    const double slackW = kCmPerInch / printer.Dx + kFitToleranceCm;
+    const double slackH = kCmPerInch / printer.Dy + kFitToleranceCm;
     const double sheetW = sheetPicture.width() / PixelsPerCm;
     const double sheetH = sheetPicture.height() / PixelsPerCm;
     const QRect realSize(QPoint(roundHalfEven(printer.Dx / kCmPerInch * margins.Left),

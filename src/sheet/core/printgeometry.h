@@ -2,8 +2,9 @@
 // Where copies of the sheet land on a printed page, and how the print panel's page sample shows
 // them. One imposition function places the copies; printing, the PDF of the imposed page and the
 // page sample all take their copies from it, so the sample shows exactly what prints. Margins
-// are centimetres measured from the edge of the printer's printable area; the sheet has 30
-// pixels per centimetre.
+// are centimetres measured from the corner of the page's printable area: the printer's
+// printable area when printing, the paper's edge for a PDF (which has no unprintable edge); the
+// sheet has 30 pixels per centimetre.
 #include <QRect>
 #include <QRectF>
 #include <QSize>
@@ -32,8 +33,8 @@ enum class FillMode { None = 0, Maximal = 1, Proportional = 2, Stretched = 3 };
 // Rectangles on the printer canvas (printer pixels from the printable area's corner) into which
 // the sheet is drawn, one per copy, columns outermost:
 // - None: one copy at its real size at the margin corner;
-// - Maximal: as many real-size copies as fit inside the margins; when not even one fits, one
-//   copy as for None;
+// - Maximal: as many real-size copies as fit inside the margins (a copy overshooting them by up
+//   to 0.1 mm and one printer pixel counts); when not even one fits, one copy as for None;
 // - Proportional: one copy as large as fits inside the margins with its aspect kept;
 // - Stretched: one copy filling the area inside the margins.
 // Empty when the sheet has no area or the printer no resolution.

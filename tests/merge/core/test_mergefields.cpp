@@ -97,10 +97,11 @@ TEST(MergeNames, PatternRootAndSafeNames) {
                   QString::fromUtf8(c.expected))
             << c.pattern << " / " << c.value;
 
-    // Long values are cut to 255 bytes of UTF-8, keeping the extension and whole characters.
+    // Long values are cut to kMaxMergeNameBytes of UTF-8 (room left for the temporary file's
+    // suffix), keeping the extension and whole characters.
     const QString longName = name(QStringLiteral("{v}.png"), QString(300, QChar(u'Ж')));
-    EXPECT_LE(longName.toUtf8().size(), 255);
-    EXPECT_GE(longName.toUtf8().size(), 253);
+    EXPECT_LE(longName.toUtf8().size(), kMaxMergeNameBytes);
+    EXPECT_GE(longName.toUtf8().size(), kMaxMergeNameBytes - 1);
     EXPECT_TRUE(longName.endsWith(QStringLiteral("Ж.png")));
 
     EXPECT_EQ(numberedFileName(QStringLiteral("a/b/Иванов.png"), 2),

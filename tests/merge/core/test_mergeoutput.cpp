@@ -168,6 +168,22 @@ TEST_F(MergeOutput, RowsFillTheLabelsOfAProductInItsOrder) {
     }
 }
 
+// Two 10 cm columns fit exactly in 21 - 2 x 0.5 cm; the PDF's A4 page of 595 pt is 0.1 mm
+// narrower and still takes them: 120 badges of 10 x 7 cm on 15 pages of 2 x 4.
+TEST_F(MergeOutput, BadgesThatFitExactlyFillTheDefaultPage) {
+    MergeDesign badge;
+    badge.scene.Size = QSize(300, 210);
+    badge.scene.Elements.push_back(design.scene.Elements[0]);
+    badge.elements.push_back(design.elements[0]);
+    auto source = table(guestTable(120));
+    const QString pdf = dir.filePath(QStringLiteral("badges.pdf"));
+    const MergeRunResult result =
+        mergeToPdf(badge, *source, pdf, defaultMergeImposition(), monitor);
+    ASSERT_EQ(result.end, RowStreamEnd::Finished) << result.error.toStdString();
+    EXPECT_EQ(result.rowsWritten, 120);
+    EXPECT_EQ(pdfPageCount(pdf), 15);
+}
+
 TEST_F(MergeOutput, APictureOfTheDesignIsStoredOnceForEveryCard) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
         GTEST_SKIP() << "pdfimages (poppler-utils) is not installed";

@@ -157,6 +157,29 @@ TEST(PrintPreview, CopiesOfTheCasesThatOnceDisagreed) {
     }
 }
 
+// A paper size rounded to whole points is a little short of the nominal paper (A4: 595 pt,
+// 20.99 cm): a copy that overshoots by up to 0.1 mm (and one printer pixel) still counts.
+TEST(PrintSheet, CopiesWithinATenthOfAMillimetreCount) {
+    const QSize badge(300, 210); // 10 x 7 cm
+    const PrintMarginsCm half{0.5, 0.5, 0.5, 0.5};
+    struct Case {
+        const char* what;
+        PrinterPage printer;
+        PrintMarginsCm margins;
+        QSize copies;
+    } const cases[] = {
+        // 2479 * 2.54 / 300 - 1 = 19.9887 cm for two 10 cm columns: 0.11 mm short
+        {"A4 of 595 x 842 pt at 300 dpi", {2479, 3508, 300, 300, true}, half, {2, 4}},
+        // 9916 * 2.54 / 1200 - 1 = 19.9889 cm
+        {"A4 of 595 x 842 pt at 1200 dpi", {9916, 14033, 1200, 1200, true}, half, {2, 4}},
+        // 0.3 mm short: one column
+        {"margins 0.02 cm wider", {2479, 3508, 300, 300, true}, {0.5, 0.52, 0.5, 0.5}, {1, 4}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(grid(printSheetRects(c.printer, c.margins, badge, FillMode::Maximal)), c.copies)
+            << c.what;
+}
+
 TEST(PrintPreview, SampleOfThePage) {
     // pageW = 9921 * 2.54 / 1200 = 20.999 cm, pageH = 29.699 cm: 170 / 29.699 pixels per cm.
     const PreviewLayout l =
