@@ -155,8 +155,7 @@ void Merge::putOutPdf() {
     // The pages exactly as printing would put them on the printer's paper.
     const QPrinter& printer = x_.platform.printer();
     const Output& out = x_.output();
-    const PageImposition page{printer.pageLayout(), out.printMargins(), out.fillMode(),
-                              printer.resolution()};
+    const PageImposition page = out.printImposition(printer, false);
     ProgressMonitor monitor(&x_.f1, QCoreApplication::translate("MergeRuns", "PDF, карточка"),
                             rowCount());
     const QString path = answer->fileNames.front();
@@ -181,8 +180,11 @@ void Merge::printAllRows() {
     const Output& out = x_.output();
     ProgressMonitor monitor(&x_.f1, QCoreApplication::translate("MergeRuns", "Печать, карточка"),
                             rowCount());
-    const MergeRunResult result = mergeToPages(designFromEditor(), *source, painter, printer,
-                                               out.printMargins(), out.fillMode(), monitor);
+    const MergeDesign design = designFromEditor();
+    const MergeRunResult result =
+        mergeToPages(design, *source, painter, printer,
+                     imposeOn(printer, out.printImposition(printer, true), design.scene.Size),
+                     monitor);
     if (result.end != RowStreamEnd::Finished)
         printer.abort();
     painter.end();
