@@ -192,9 +192,12 @@ void StockPanel::fitSheetToLabel() {
         return;
     const QSizeF cm = product_->labelSize() / kPointsPerMm / 10;
     auto number = [](double v) { return QString::number(v, 'f', 2).replace(u'.', u','); };
+    // Its own step: what was pending before is committed first, the new size right after.
+    x_.CheckpointCommand(1);
     x_.sheet().SheetCommand(20, u"%1 (%2x%3)"_s.arg(product_->name(), number(cm.width()),
                                                     number(cm.height())));
     x_.sheet().SheetCommand(11);
+    x_.CheckpointCommand(1);
     x_.output().OutputCommand(0);
     x_.output().OutputCommand(5);
     refresh();
