@@ -34,12 +34,8 @@ namespace {
 // The settings file of the printers' corrections.
 const QString kCorrectionsFile = u"printer_corrections.dat"_s;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("StockPanel", text);
-}
-
 QString shownPrinterName(const QString& name) {
-    return name.isEmpty() ? tr("печать в файл") : name;
+    return name.isEmpty() ? QCoreApplication::translate("StockPanel", "печать в файл") : name;
 }
 
 QDoubleSpinBox* correctionField(QWidget* parent, double low, double high, double value,

@@ -5,6 +5,7 @@
 #include "sheet/core/sheetdocuments.h"
 #include "sheet/core/stockchoice.h"
 
+#include <QCoreApplication>
 #include <map>
 #include <optional>
 
@@ -18,6 +19,8 @@ class QSpinBox;
 struct PrintPanel;
 
 class StockPanel {
+    Q_DECLARE_TR_FUNCTIONS(StockPanel)
+
   public:
     // The item of the fill-mode group that chooses a label product.
     static constexpr int kStockItem = 4;

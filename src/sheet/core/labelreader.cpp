@@ -14,11 +14,9 @@ struct FileFault {
     QString what;
 };
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("LabelProducts", text);
-}
-
 class LabelFileReader {
+    Q_DECLARE_TR_FUNCTIONS(LabelFileReader)
+
   public:
     LabelFileReader(QIODevice& device, LabelFileContents& out) : xml_(&device), out_(out) {}
 
@@ -249,7 +247,10 @@ LabelFileContents readLabelFile(QIODevice& device, const QString& name) {
         reader.read();
     } catch (const FileFault& fault) {
         contents = {};
-        contents.Error = tr("«%1», строка %2: %3").arg(name).arg(reader.line()).arg(fault.what);
+        contents.Error = QCoreApplication::translate("LabelFileReader", "«%1», строка %2: %3")
+                             .arg(name)
+                             .arg(reader.line())
+                             .arg(fault.what);
     }
     for (LabelProduct& p : contents.Products)
         p.SourceFile = name;
@@ -261,7 +262,8 @@ LabelFileContents readLabelFile(const QString& path) {
     const QString name = QDir::toNativeSeparators(path);
     if (!file.open(QIODevice::ReadOnly)) {
         LabelFileContents contents;
-        contents.Error = tr("«%1»: %2").arg(name, file.errorString());
+        contents.Error =
+            QCoreApplication::translate("LabelFileReader", "«%1»: %2").arg(name, file.errorString());
         return contents;
     }
     return readLabelFile(file, name);
