@@ -76,6 +76,7 @@ PageImposition Output::printImposition(const QPrinter& printer, bool printing) c
 // Printing draws the kept sheet at the printer's resolution: the symbols that do not read so
 // are named before.
 void Output::showPrintPanel() {
+    StockPanel::preload();
     x_.f2.showPanel(print.GroupBox2);
     PrintPreview();
     scan_->beforePrint();

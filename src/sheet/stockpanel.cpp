@@ -19,13 +19,16 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QThreadPool>
 #include <QVBoxLayout>
+#include <mutex>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -72,12 +75,14 @@ void StockPanel::build() {
     FitSheet = new QPushButton(tr("Лист по размеру этикетки"), Box);
     FitSheet->setObjectName(u"StockFitSheet"_s);
     grid->addWidget(FitSheet, 2, 0, 1, 2);
-    grid->addWidget(new QLabel(tr("Начать с этикетки"), Box), 3, 0);
+    auto* start = new QHBoxLayout;
+    start->addWidget(new QLabel(tr("Начать с этикетки"), Box));
     StartAt = new QSpinBox(Box);
     StartAt->setObjectName(u"StockStartAt"_s);
     StartAt->setRange(1, 1);
     StartAt->setToolTip(tr("Первая свободная этикетка начатого листа: слева направо, сверху вниз"));
-    grid->addWidget(StartAt, 3, 1);
+    start->addWidget(StartAt, 1);
+    grid->addLayout(start, 3, 0, 1, 2);
     Outlines = new QCheckBox(tr("Контуры этикеток"), Box);
     Outlines->setObjectName(u"StockOutlines"_s);
     Outlines->setToolTip(tr("Напечатать контуры этикеток тонкой серой линией"));
@@ -108,6 +113,11 @@ void StockPanel::build() {
     QObject::connect(Correction, &QPushButton::clicked, Box, [this] { editCorrection(); });
 }
 
+void StockPanel::preload() {
+    static std::once_flag started;
+    std::call_once(started, [] { QThreadPool::globalInstance()->start([] { labelRegistry(); }); });
+}
+
 bool StockPanel::active() const {
     return product_ && print_.RadioGroup2Items->checkedId() == kStockItem;
 }
@@ -116,8 +126,10 @@ LabelStockOptions StockPanel::options(const QPrinter& printer, bool printing) co
     LabelStockOptions o;
     if (active())
         o.Product = product_;
-    o.StartAt = StartAt->value();
-    o.Outlines = Outlines->isChecked();
+    if (print_.RadioGroup2Items->checkedId() == kStockItem) {
+        o.StartAt = StartAt->value();
+        o.Outlines = Outlines->isChecked();
+    }
     if (printing)
         o.Correction = correction(printer.printerName());
     return o;
@@ -155,9 +167,10 @@ void StockPanel::refresh() {
     Difference->setText(difference);
     Difference->setVisible(!difference.isEmpty());
     FitSheet->setVisible(!difference.isEmpty());
-    ProductButton->setEnabled(stock || !product_);
-    // The fill modes' margins mean nothing to a product, which places its labels itself.
-    print_.GroupBox6->setEnabled(!active());
+    // The product's controls take the place of the fill modes' margins, which mean nothing to
+    // a product: it places its labels itself.
+    Box->setVisible(stock);
+    print_.GroupBox6->setVisible(!stock);
 }
 
 QSizeF StockPanel::sheetMm() const {

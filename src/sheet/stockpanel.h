@@ -35,6 +35,10 @@ class StockPanel {
     // A chosen product puts its paper in the printer (portrait).
     void applyPaper(QPrinter& printer) const;
 
+    // Starts loading the product database on a worker thread, so that the chooser usually
+    // finds it ready; the first use waits for it otherwise.
+    static void preload();
+
     // Takes `product` (from the chooser) and redraws the sample.
     void chooseProduct(const LabelProduct& product);
     // The correction of the printer named `printerName`, written to the settings file.

@@ -92,7 +92,8 @@ TEST_F(PrintStock, PrintsOnTheLabelsFromTheStartPositionAndTheSampleGreysTheUsed
     EXPECT_EQ(panel().RadioGroup2Items->checkedId(), StockPanel::kStockItem);
     EXPECT_EQ(stock().ProductButton->text(), u"Test Ten"_s);
     EXPECT_FALSE(stock().Difference->isVisibleTo(stock().Box)); // the sheet is the label's size
-    EXPECT_FALSE(panel().GroupBox6->isEnabled());               // margins mean nothing now
+    EXPECT_FALSE(panel().GroupBox6->isVisibleTo(panel().GroupBox2)); // margins mean nothing now
+    EXPECT_TRUE(stock().Box->isVisibleTo(panel().GroupBox2));
     // The printer takes the product's paper.
     EXPECT_TRUE(platform->printer().pageLayout().pageSize().isEquivalentTo(
         QPageSize(QPageSize::A4)));
