@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "sheet/output.h"
 #include "sheet/sheet.h"
+#include "sheet/stockchooser.h"
 #include "sheet/stockpanel.h"
 #include "support/editorfixture.h"
 #include "support/pdftools.h"
@@ -14,13 +15,17 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QLineEdit>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -163,4 +168,57 @@ TEST_F(PrintStock, ASizeDifferenceIsNamedAndTheSheetTakesTheLabelsSizeUndoably) 
     EXPECT_FALSE(stock().Difference->isVisibleTo(stock().Box));
     f().action(u"Action58"_s)->trigger(); // undo
     EXPECT_EQ(f().sheetSize(), QSize(270, 150));
+}
+
+// The chooser lists what the registry holds: the products whose label is the sheet's size first,
+// in bold; the filter, kind and paper narrow the list; the choice comes back when accepted.
+TEST(StockChooserList, FittingFirstFiltersAndTheChoice) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"t"_s);
+    QDir().mkpath(folder);
+    QFile papers(folder + u"/paper-sizes.xml"_s);
+    ASSERT_TRUE(papers.open(QIODevice::WriteOnly));
+    papers.write(R"(<Glabels-paper-sizes><Paper-size id="A4" _name="A4" width="210mm" )"
+                 R"(height="297mm"/></Glabels-paper-sizes>)");
+    papers.close();
+    QFile categories(folder + u"/categories.xml"_s);
+    ASSERT_TRUE(categories.open(QIODevice::WriteOnly));
+    categories.write(R"(<Glabels-categories><Category id="label" _name="Any label"/>)"
+                     R"(<Category id="business-card" _name="Business cards"/></Glabels-categories>)");
+    categories.close();
+    QFile products(folder + u"/t-templates.xml"_s);
+    ASSERT_TRUE(products.open(QIODevice::WriteOnly));
+    products.write(R"(<Glabels-templates>
+  <Template brand="B" part="Wide" size="A4" _description="Wide labels">
+    <Meta category="label"/>
+    <Label-rectangle width="100mm" height="40mm"><Layout nx="2" ny="7" x0="5mm" y0="8mm" dx="100mm" dy="40mm"/></Label-rectangle>
+  </Template>
+  <Template brand="A" part="Cards" size="A4" _description="Business cards">
+    <Meta category="business-card"/>
+    <Label-rectangle width="90mm" height="50mm"><Layout nx="2" ny="5" x0="12mm" y0="20mm" dx="95mm" dy="52mm"/></Label-rectangle>
+  </Template>
+</Glabels-templates>)");
+    products.close();
+    const LabelRegistry registry = LabelRegistry::load({folder});
+    ASSERT_TRUE(registry.warnings().isEmpty());
+
+    StockChooser chooser(registry, QSizeF(100, 40), u"a cards"_s, nullptr);
+    ASSERT_EQ(chooser.List->topLevelItemCount(), 2);
+    EXPECT_EQ(chooser.List->topLevelItem(0)->text(1), u"Wide"_s); // the sheet's size
+    EXPECT_TRUE(chooser.List->topLevelItem(0)->font(0).bold());
+    EXPECT_FALSE(chooser.List->topLevelItem(1)->font(0).bold());
+    EXPECT_EQ(chooser.List->currentItem()->text(1), u"Cards"_s); // the product chosen before
+    EXPECT_EQ(chooser.List->topLevelItem(1)->text(4), u"10"_s);
+
+    chooser.Filter->setText(u"business"_s);
+    ASSERT_EQ(chooser.List->topLevelItemCount(), 1);
+    chooser.Filter->clear();
+    chooser.Category->setCurrentIndex(chooser.Category->findData(u"label"_s));
+    ASSERT_EQ(chooser.List->topLevelItemCount(), 1);
+    EXPECT_EQ(chooser.List->topLevelItem(0)->text(1), u"Wide"_s);
+    EXPECT_EQ(chooser.chosen(), nullptr); // not accepted yet
+    chooser.List->setCurrentItem(chooser.List->topLevelItem(0));
+    chooser.accept();
+    ASSERT_NE(chooser.chosen(), nullptr);
+    EXPECT_EQ(chooser.chosen()->name(), u"B Wide"_s);
 }
