@@ -1356,6 +1356,10 @@ TEXT, one a line: name, label size, labels per sheet, paper</translation>
         <source>«%1»: %2</source>
         <translation>&quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>у изделия «%1» больше %2 этикеток на листе</source>
+        <translation>product &quot;%1&quot; has more than %2 labels per sheet</translation>
+    </message>
 </context>
 <context>
     <name>LabelProducts</name>

@@ -9,6 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+constexpr int kMaxLabelsPerSheet = 10000;
+
 // A fault of the file: the reader stops at the first one.
 struct FileFault {
     QString what;
@@ -139,6 +141,10 @@ class LabelFileReader {
         });
         if (p.Frames.empty())
             fail(tr("у изделия «%1» нет этикеток").arg(p.name()));
+        // Real sheets hold a few hundred labels at most; a file that claims millions would only
+        // make every page slow to lay out.
+        if (p.labelsPerSheet() > kMaxLabelsPerSheet)
+            fail(tr("у изделия «%1» больше %2 этикеток на листе").arg(p.name()).arg(kMaxLabelsPerSheet));
         out_.Products.push_back(std::move(p));
     }
 

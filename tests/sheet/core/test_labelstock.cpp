@@ -178,6 +178,10 @@ TEST(LabelReader, AFaultyFileIsRejectedWholeNamingFileAndLine) {
          "<Label-round radius=\"1in\"><Layout nx=\"0\" ny=\"1\" x0=\"0\" y0=\"0\"/></Label-round>"
          "</Template></Glabels-templates>"},
         {"other root", "<html/>"},
+        {"millions of labels",
+         "<Glabels-templates><Template brand=\"A\" part=\"1\" size=\"A4\">"
+         "<Label-round radius=\"1in\"><Layout nx=\"1000\" ny=\"1000\" x0=\"0\" y0=\"0\"/>"
+         "</Label-round></Template></Glabels-templates>"},
     };
     for (const auto& c : cases) {
         QBuffer buffer;
