@@ -181,10 +181,9 @@ void Merge::printAllRows() {
     ProgressMonitor monitor(&x_.f1, QCoreApplication::translate("MergeRuns", "Печать, карточка"),
                             rowCount());
     const MergeDesign design = designFromEditor();
-    const MergeRunResult result =
-        mergeToPages(design, *source, painter, printer,
-                     imposeOn(printer, out.printImposition(printer, true), design.scene.Size),
-                     monitor);
+    const MergeRunResult result = mergeToPages(
+        design, *source, painter, printer,
+        imposeOn(printer, out.printImposition(printer, true), design.scene.Size), monitor);
     if (result.end != RowStreamEnd::Finished)
         printer.abort();
     painter.end();

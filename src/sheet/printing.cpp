@@ -116,8 +116,8 @@ void Output::PrintPreview() {
         QPainter p(&sample);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.scale(double(l.Shape1.width()) / page.Pw, double(l.Shape1.height()) / page.Ph);
-        const ImposedPage imposed = imposeOn(printer, printImposition(printer, true),
-                                             picture.size());
+        const ImposedPage imposed =
+            imposeOn(printer, printImposition(printer, true), picture.size());
         stock_->setPositions(int(imposed.Positions.size()));
         drawPageSample(p, imposed, picture, stock_->active());
     }

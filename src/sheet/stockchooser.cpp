@@ -78,10 +78,10 @@ StockChooser::StockChooser(const LabelRegistry& registry, QSizeF sheetMm, const 
 }
 
 void StockChooser::refill() {
-    shown_ = chooserProducts(registry_,
-                             {Filter->text(), Category->currentData().toString(),
-                              Paper->currentData().toString()},
-                             sheetMm_);
+    shown_ = chooserProducts(
+        registry_,
+        {Filter->text(), Category->currentData().toString(), Paper->currentData().toString()},
+        sheetMm_);
     const QLocale locale;
     List->clear();
     QList<QTreeWidgetItem*> items;
@@ -90,11 +90,11 @@ void StockChooser::refill() {
     int fitting = 0;
     for (const LabelProduct* p : shown_) {
         const QSizeF mm = p->labelSize() / kPointsPerMm;
-        auto* item = new QTreeWidgetItem(
-            {p->Brand, p->Part, p->Description,
-             tr("%1 × %2").arg(locale.toString(mm.width(), 'f', 1),
-                               locale.toString(mm.height(), 'f', 1)),
-             QString::number(p->labelsPerSheet()), registry_.paperName(*p)});
+        auto* item =
+            new QTreeWidgetItem({p->Brand, p->Part, p->Description,
+                                 tr("%1 × %2").arg(locale.toString(mm.width(), 'f', 1),
+                                                   locale.toString(mm.height(), 'f', 1)),
+                                 QString::number(p->labelsPerSheet()), registry_.paperName(*p)});
         item->setTextAlignment(PerSheet, Qt::AlignRight | Qt::AlignVCenter);
         if (labelFitsSheet(*p, sheetMm_)) {
             ++fitting;

@@ -19,8 +19,8 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -203,8 +203,8 @@ void StockPanel::fitSheetToLabel() {
     auto number = [](double v) { return QString::number(v, 'f', 2).replace(u'.', u','); };
     // Its own step: what was pending before is committed first, the new size right after.
     x_.CheckpointCommand(1);
-    x_.sheet().SheetCommand(20, u"%1 (%2x%3)"_s.arg(product_->name(), number(cm.width()),
-                                                    number(cm.height())));
+    x_.sheet().SheetCommand(
+        20, u"%1 (%2x%3)"_s.arg(product_->name(), number(cm.width()), number(cm.height())));
     x_.sheet().SheetCommand(11);
     x_.CheckpointCommand(1);
     x_.output().OutputCommand(0);
@@ -261,7 +261,8 @@ void StockPanel::editCorrection() {
     dialog.setWindowTitle(tr("Поправка принтера «%1»").arg(shownPrinterName(name)));
     auto* form = new QFormLayout(&dialog);
     const double shift = PrinterCorrection::MaxShiftMm;
-    const double low = PrinterCorrection::MinScalePercent, high = PrinterCorrection::MaxScalePercent;
+    const double low = PrinterCorrection::MinScalePercent,
+                 high = PrinterCorrection::MaxScalePercent;
     auto* shiftX = correctionField(&dialog, -shift, shift, c.ShiftXMm, tr(" мм"));
     auto* shiftY = correctionField(&dialog, -shift, shift, c.ShiftYMm, tr(" мм"));
     auto* scaleX = correctionField(&dialog, low, high, c.ScaleXPercent, u" %"_s);
@@ -274,17 +275,15 @@ void StockPanel::editCorrection() {
                                "Значения помогает найти пробная страница с линейками."));
     note->setWordWrap(true);
     form->addRow(note);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
-                                             QDialogButtonBox::Reset,
-                                         &dialog);
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Reset, &dialog);
     form->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(buttons->button(QDialogButtonBox::Reset), &QPushButton::clicked, &dialog,
-                     [=] {
-                         shiftX->setValue(0), shiftY->setValue(0);
-                         scaleX->setValue(100), scaleY->setValue(100);
-                     });
+    QObject::connect(buttons->button(QDialogButtonBox::Reset), &QPushButton::clicked, &dialog, [=] {
+        shiftX->setValue(0), shiftY->setValue(0);
+        scaleX->setValue(100), scaleY->setValue(100);
+    });
     if (dialog.exec() == QDialog::Accepted)
         setCorrection(name, {shiftX->value(), shiftY->value(), scaleX->value(), scaleY->value()});
 }

@@ -51,12 +51,12 @@ class StockPanel {
 
     QGroupBox* Box = nullptr;
     QPushButton* ProductButton = nullptr; // the product's name; opens the chooser
-    QLabel* Difference = nullptr;          // sheet and label differ in size
-    QPushButton* FitSheet = nullptr;       // sets the sheet to the label's size
-    QSpinBox* StartAt = nullptr;           // "Начать с этикетки"
-    QCheckBox* Outlines = nullptr;         // "Контуры этикеток"
-    QPushButton* TestPage = nullptr;       // the alignment test page
-    QPushButton* Correction = nullptr;     // the printer's correction
+    QLabel* Difference = nullptr;         // sheet and label differ in size
+    QPushButton* FitSheet = nullptr;      // sets the sheet to the label's size
+    QSpinBox* StartAt = nullptr;          // "Начать с этикетки"
+    QCheckBox* Outlines = nullptr;        // "Контуры этикеток"
+    QPushButton* TestPage = nullptr;      // the alignment test page
+    QPushButton* Correction = nullptr;    // the printer's correction
 
   private:
     void build();

@@ -19,10 +19,10 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -100,8 +100,8 @@ TEST_F(PrintStock, PrintsOnTheLabelsFromTheStartPositionAndTheSampleGreysTheUsed
     EXPECT_FALSE(panel().GroupBox6->isVisibleTo(panel().GroupBox2)); // margins mean nothing now
     EXPECT_TRUE(stock().Box->isVisibleTo(panel().GroupBox2));
     // The printer takes the product's paper.
-    EXPECT_TRUE(platform->printer().pageLayout().pageSize().isEquivalentTo(
-        QPageSize(QPageSize::A4)));
+    EXPECT_TRUE(
+        platform->printer().pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::A4)));
     EXPECT_EQ(stock().StartAt->maximum(), 10);
     stock().StartAt->setValue(4);
 
@@ -183,8 +183,9 @@ TEST(StockChooserList, FittingFirstFiltersAndTheChoice) {
     papers.close();
     QFile categories(folder + u"/categories.xml"_s);
     ASSERT_TRUE(categories.open(QIODevice::WriteOnly));
-    categories.write(R"(<Glabels-categories><Category id="label" _name="Any label"/>)"
-                     R"(<Category id="business-card" _name="Business cards"/></Glabels-categories>)");
+    categories.write(
+        R"(<Glabels-categories><Category id="label" _name="Any label"/>)"
+        R"(<Category id="business-card" _name="Business cards"/></Glabels-categories>)");
     categories.close();
     QFile products(folder + u"/t-templates.xml"_s);
     ASSERT_TRUE(products.open(QIODevice::WriteOnly));

@@ -71,7 +71,8 @@ class LabelFileReader {
 
     QString text(QStringView attribute, const QString& fallback = {}) const {
         const QXmlStreamAttributes a = xml_.attributes();
-        return a.hasAttribute(attribute.toString()) ? a.value(attribute.toString()).toString() : fallback;
+        return a.hasAttribute(attribute.toString()) ? a.value(attribute.toString()).toString()
+                                                    : fallback;
     }
 
     QString required(QStringView attribute) {
@@ -144,7 +145,9 @@ class LabelFileReader {
         // Real sheets hold a few hundred labels at most; a file that claims millions would only
         // make every page slow to lay out.
         if (p.labelsPerSheet() > kMaxLabelsPerSheet)
-            fail(tr("у изделия «%1» больше %2 этикеток на листе").arg(p.name()).arg(kMaxLabelsPerSheet));
+            fail(tr("у изделия «%1» больше %2 этикеток на листе")
+                     .arg(p.name())
+                     .arg(kMaxLabelsPerSheet));
         out_.Products.push_back(std::move(p));
     }
 
@@ -268,8 +271,8 @@ LabelFileContents readLabelFile(const QString& path) {
     const QString name = QDir::toNativeSeparators(path);
     if (!file.open(QIODevice::ReadOnly)) {
         LabelFileContents contents;
-        contents.Error =
-            QCoreApplication::translate("LabelFileReader", "«%1»: %2").arg(name, file.errorString());
+        contents.Error = QCoreApplication::translate("LabelFileReader", "«%1»: %2")
+                             .arg(name, file.errorString());
         return contents;
     }
     return readLabelFile(file, name);
