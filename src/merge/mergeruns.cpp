@@ -207,8 +207,9 @@ void Merge::printAllRows() {
     const PageImposition page = panelImposition();
     ProgressMonitor monitor(&x_.f1, QCoreApplication::translate("MergeRuns", "Печать, карточка"),
                             rowCount());
-    const MergeRunResult result = mergeToPages(designFromEditor(), *source, painter, printer,
-                                               page.Margins, page.Mode, monitor);
+    const MergeDesign design = designFromEditor();
+    const MergeRunResult result = mergeToPages(design, *source, painter, printer,
+                                               imposeOn(printer, page, design.scene.Size), monitor);
     if (result.end != RowStreamEnd::Finished)
         printer.abort();
     painter.end();

@@ -13,6 +13,7 @@
 #include "sheet/previewimage.h"
 #include "sheet/scanreport.h"
 #include "sheet/sheet.h"
+#include "sheet/stockpanel.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -22,7 +23,7 @@ using namespace Qt::Literals::StringLiterals;
 
 Output::Output(Exsystem& x)
     : panel(buildOutputPanel(x.f1, x.f2)), print(buildPrintPanel(x.f1, x.f2)), x_(x),
-      scan_(std::make_unique<ScanReport>(x)) {
+      scan_(std::make_unique<ScanReport>(x)), stock_(std::make_unique<StockPanel>(x, print)) {
     connectPrintPanel();
 }
 

@@ -13,6 +13,8 @@
 class Exsystem;
 class QPrinter;
 class ScanReport;
+class StockPanel;
+struct PageImposition;
 
 class Output {
   public:
@@ -40,6 +42,11 @@ class Output {
     // The print panel's margins and fill mode (the merge imposes every row by them too).
     PrintMarginsCm printMargins() const;
     FillMode fillMode() const;
+    // The page as the panel lays it out on `printer`'s paper: the fill mode and margins, or the
+    // label product, with the start position, the outlines and, when `printing`, the printer's
+    // correction.
+    PageImposition printImposition(const QPrinter& printer, bool printing) const;
+    StockPanel& stock() { return *stock_; }
 
     OutputPanel panel;
     PrintPanel print;
@@ -65,4 +72,5 @@ class Output {
     SheetScene outputScene_;
     int pictureFilterIndex_ = 1; // the save dialog remembers its filter entry
     std::unique_ptr<ScanReport> scan_;
+    std::unique_ptr<StockPanel> stock_;
 };

@@ -186,9 +186,11 @@ PrintPanel buildPrintPanel(TForm1& f1, TForm2& f2) {
                                {QCoreApplication::translate("OutputPanels", "Отсутствует"),
                                 QCoreApplication::translate("OutputPanels", "Максимальное"),
                                 QCoreApplication::translate("OutputPanels", "Пропорциональное"),
-                                QCoreApplication::translate("OutputPanels", "Растянутое")},
+                                QCoreApplication::translate("OutputPanels", "Растянутое"),
+                                QCoreApplication::translate("OutputPanels", "Лист этикеток")},
                                1, p.RadioGroup2Items);
     left->addWidget(p.RadioGroup2);
+    p.LeftColumn = left;
     p.GroupBox6 = new QGroupBox(QCoreApplication::translate("OutputPanels", "Поля отступа (см)"));
     p.GroupBox6->setObjectName(u"GroupBox6"_s);
     left->addWidget(p.GroupBox6);

@@ -30,6 +30,8 @@ struct OutputPanel {
     PreviewImage* Image3 = nullptr; // the output picture, centred and scaled
 };
 
+class QVBoxLayout;
+
 struct PrintPanel {
     QGroupBox* GroupBox2 = nullptr;
     QToolBar* ToolBar5 = nullptr;
@@ -40,7 +42,8 @@ struct PrintPanel {
     QToolButton* ToolButton5 = nullptr;  // "Отмена"
     QAction* SavePdfAction = nullptr; // "Сохранить в PDF…": the printed page as a PDF file
     QToolButton* SavePdfButton = nullptr;
-    QGroupBox* RadioGroup2 = nullptr; // "Заполнение страницы": the fill mode
+    QGroupBox* RadioGroup2 = nullptr; // "Заполнение страницы": the fill mode, or a label product
+    QVBoxLayout* LeftColumn = nullptr; // the fill mode, the label product and the margins
     QButtonGroup* RadioGroup2Items = nullptr;
     QGroupBox* GroupBox6 = nullptr;           // "Поля отступа (см)"
     QDoubleSpinBox* FloatSpinEdit3 = nullptr; // top margin

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "sheet/core/sheetdocuments.h"
 #include "sheet/scanreport.h"
+#include "sheet/stockpanel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +23,26 @@
 #include <QPrinter>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The page sample: the used positions of a partly used sheet greyed, the copies where they print
+// (clipped to their labels), and the outlines of a product's labels, or of every copy when asked.
+void drawPageSample(QPainter& p, const ImposedPage& page, const QImage& picture, bool product) {
+    for (int i = 0; i < page.First; ++i)
+        p.fillPath(page.Positions[size_t(i)].Shape, QColor(190, 190, 190));
+    for (size_t i = size_t(page.First); i < page.Positions.size(); ++i) {
+        p.save();
+        if (page.Clip)
+            p.setClipPath(page.Positions[i].Shape, Qt::IntersectClip);
+        p.drawImage(page.Positions[i].Copy, picture);
+        p.restore();
+    }
+    if (product || page.Outlines)
+        drawOutlines(p, page);
+}
+
+} // namespace
 
 void Output::connectPrintPanel() {
     // RadioGroup2Click: the fill mode and the four margins redraw the sample.
@@ -42,12 +63,20 @@ PrintMarginsCm Output::printMargins() const {
 }
 
 FillMode Output::fillMode() const {
-    return static_cast<FillMode>(std::clamp(print.RadioGroup2Items->checkedId(), 0, 3));
+    const int item = print.RadioGroup2Items->checkedId();
+    // The label product's item places the copies itself; as a fill mode it is one copy.
+    return item >= 0 && item <= 3 ? static_cast<FillMode>(item) : FillMode::None;
+}
+
+PageImposition Output::printImposition(const QPrinter& printer, bool printing) const {
+    return {printer.pageLayout(), printMargins(), fillMode(), printer.resolution(),
+            stock_->options(printer, printing)};
 }
 
 // Printing draws the kept sheet at the printer's resolution: the symbols that do not read so
 // are named before.
 void Output::showPrintPanel() {
+    StockPanel::preload();
     x_.f2.showPanel(print.GroupBox2);
     PrintPreview();
     scan_->beforePrint();
@@ -68,8 +97,12 @@ void Output::printerSetup(bool thenPreview) {
 
 void Output::PrintPreview() {
     const QImage picture = OutputPicture();
-    const PreviewLayout l = printPreviewLayout(printerPageOf(x_.platform.printer()), printMargins(),
-                                               picture.size(), print.GroupBox4->size(), fillMode());
+    QPrinter& printer = x_.platform.printer();
+    stock_->applyPaper(printer);
+    stock_->refresh();
+    const PrinterPage page = printerPageOf(printer);
+    const PreviewLayout l = printPreviewLayout(page, printMargins(), picture.size(),
+                                               print.GroupBox4->size(), fillMode());
     QSignalBlocker quiet(print.RadioGroup1Items);
     print.RadioGroup1Items->button(l.OrientationItem)->setChecked(true);
     print.Shape1->setGeometry(l.Shape1);
@@ -78,11 +111,15 @@ void Output::PrintPreview() {
     // The copies over the page, clear elsewhere so that the page and its margins show.
     QImage sample(l.Image4.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     sample.fill(Qt::transparent);
-    {
+    if (page.Dx > 0 && page.Dy > 0 && page.Pw > 0 && page.Ph > 0) {
+        // The printed page, from printer pixels to the sample's.
         QPainter p(&sample);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        for (const QRectF& r : l.Copies)
-            p.drawImage(r, picture);
+        p.scale(double(l.Shape1.width()) / page.Pw, double(l.Shape1.height()) / page.Ph);
+        const ImposedPage imposed =
+            imposeOn(printer, printImposition(printer, true), picture.size());
+        stock_->setPositions(int(imposed.Positions.size()));
+        drawPageSample(p, imposed, picture, stock_->active());
     }
     ImageProps props;
     props.Picture = TPicture::fromImage(sample);
@@ -97,8 +134,12 @@ bool Output::PrintSheet() {
         return false;
     scan_->beforePrint();
     QPrinter& printer = x_.platform.printer();
-    const std::vector<QRect> rects =
-        printSheetRects(printerPageOf(printer), printMargins(), outputScene_.Size, fillMode());
+    stock_->applyPaper(printer);
+    const ImposedPage page = imposeOn(printer, printImposition(printer, true), outputScene_.Size);
+    if (const QString problem = startPositionProblem(page, page.First + 1); !problem.isEmpty()) {
+        x_.ServiceCommand(21, problem);
+        return false;
+    }
     QPainter p;
     if (!p.begin(&printer)) {
         // Qt leaves a printer whose job did not start marked as printing, and it refuses every
@@ -109,7 +150,7 @@ bool Output::PrintSheet() {
                                   "Output", "Не удалось начать печать: принтер недоступен."));
         return false;
     }
-    drawSheetCopies(p, outputScene_, rects);
+    drawImposedPage(p, outputScene_, page);
     if (!p.end()) {
         x_.ServiceCommand(
             21, QCoreApplication::translate(
@@ -135,9 +176,9 @@ void Output::savePrintedPdf() {
     QString path = answer->fileNames.first();
     if (QFileInfo(path).suffix().isEmpty())
         path += u".pdf"_s;
-    const QPrinter& printer = x_.platform.printer();
-    const PageImposition page{printer.pageLayout(), printMargins(), fillMode(),
-                              printer.resolution()};
+    QPrinter& printer = x_.platform.printer();
+    stock_->applyPaper(printer);
+    const PageImposition page = printImposition(printer, false);
     QString error;
     if (!writeImposedPdf(outputScene_, page, path, &error))
         x_.ServiceCommand(21, error);

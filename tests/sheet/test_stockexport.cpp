@@ -90,10 +90,9 @@ class StockExport : public EditorFixture {
 TEST_F(StockExport, ListsTheProductsOneALine) {
     const ProgramRun all = runProgram({u"--list-stock"_s});
     ASSERT_EQ(all.exitCode, 0) << all.err.toStdString();
-    EXPECT_EQ(all.out,
-              u"Test Gaps: 60.0 x 30.0 мм, 8 на листе, A4\n"
-              "Test Gaps-Alias: 60.0 x 30.0 мм, 8 на листе, A4\n"
-              "Test Round: 40.0 x 40.0 мм, 20 на листе, A4\n"_s);
+    EXPECT_EQ(all.out, u"Test Gaps: 60.0 x 30.0 мм, 8 на листе, A4\n"
+                       "Test Gaps-Alias: 60.0 x 30.0 мм, 8 на листе, A4\n"
+                       "Test Round: 40.0 x 40.0 мм, 20 на листе, A4\n"_s);
     const ProgramRun some = runProgram({u"--list-stock"_s, u"ROUND sticker"_s});
     EXPECT_EQ(some.out, u"Test Round: 40.0 x 40.0 мм, 20 на листе, A4\n"_s);
     // A faulty file is named and the rest still listed.
@@ -139,8 +138,8 @@ TEST_F(StockExport, ExportsAndMergesOntoTheNamedProduct) {
     EXPECT_TRUE(QString::fromUtf8(runTool(u"pdfinfo"_s, {merged}).out)
                     .simplified()
                     .contains(u"Pages: 4"_s));
-    EXPECT_EQ(filledLabels(merged), (std::vector<bool>{false, false, true, true, true, true, true,
-                                                        true}));
+    EXPECT_EQ(filledLabels(merged),
+              (std::vector<bool>{false, false, true, true, true, true, true, true}));
 }
 
 TEST_F(StockExport, WrongStockLinesExitWithTwoAndSayWhy) {
@@ -164,8 +163,8 @@ TEST_F(StockExport, WrongStockLinesExitWithTwoAndSayWhy) {
         EXPECT_EQ(run.exitCode, 2) << c.args.join(u' ').toStdString();
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.mentions))) << run.err.toStdString();
     }
-    const ProgramRun png = runProgram({u"--export"_s, platform->tempPath(u"x.png"_s), project,
-                                       u"--stock"_s, u"Test Gaps"_s});
+    const ProgramRun png = runProgram(
+        {u"--export"_s, platform->tempPath(u"x.png"_s), project, u"--stock"_s, u"Test Gaps"_s});
     EXPECT_EQ(png.exitCode, 2);
     EXPECT_FALSE(QFile::exists(pdf));
 }

@@ -67,8 +67,7 @@ const CliMode kModes[] = {
          "    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]\n"
          "    [--stock \"МАРКА АРТИКУЛ\"] [--start N] [--outlines] [--verify]"),
      1, 1, CliNeeds::Fonts, nullptr},
-    {"--list-stock",
-     QT_TRANSLATE_NOOP("CommandLine", "Листы этикеток и карточек (--list-stock)"),
+    {"--list-stock", QT_TRANSLATE_NOOP("CommandLine", "Листы этикеток и карточек (--list-stock)"),
      QT_TRANSLATE_NOOP("CommandLine", "--list-stock [ТЕКСТ]"), 0, 1, CliNeeds::Nothing,
      runListStockCommandLine},
     {"--verify", QT_TRANSLATE_NOOP("CommandLine", "Проверка читаемости QR кодов (--verify)"),

@@ -179,10 +179,10 @@ MergeRunResult mergeToRowFiles(const MergeDesign& given, CsvRowSource& source,
 MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPainter& painter,
                             QPagedPaintDevice& device, const PrintMarginsCm& margins, FillMode mode,
                             MergeMonitor& monitor) {
-    return mergeToPages(
-        design, source, painter, device,
-        imposePage(printerPageOf(device), paperCornerOf(device), margins, design.scene.Size, mode, {}),
-        monitor);
+    return mergeToPages(design, source, painter, device,
+                        imposePage(printerPageOf(device), paperCornerOf(device), margins,
+                                   design.scene.Size, mode, {}),
+                        monitor);
 }
 
 MergeRunResult mergeToPages(const MergeDesign& given, CsvRowSource& source, QPainter& painter,

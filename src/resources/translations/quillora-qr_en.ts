@@ -348,10 +348,6 @@ fill: 0 none, 1 as many as fit, 2 proportional, 3 stretched</translation>
         <translation>--dpi: a resolution is given only for pictures (jpg, png, bmp, xpm, pbm, pgm, ppm, tif), not for &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>--layout: страница с копиями листа записывается в PDF, а не в «%1»</source>
-        <translation>--layout: a page with copies of the sheet is written to a PDF file, not to &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>«%1» действует только вместе с «--layout»</source>
         <translation>&quot;%1&quot; works only together with &quot;--layout&quot;</translation>
     </message>
@@ -370,20 +366,6 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
     <message>
         <source>«%1» действует только вместе с «--merge»</source>
         <translation>&quot;%1&quot; works only together with &quot;--merge&quot;</translation>
-    </message>
-    <message>
-        <source>--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]
-  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]
-    [--margins В,Л,П,Н]
-  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]
-    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]
-    [--verify]</source>
-        <translation>--export FILE PROJECT.qlrdoc [--dpi N] [--verify]
-  | --export FILE.pdf PROJECT.qlrdoc --layout N [--page SIZE] [--landscape]
-    [--margins T,L,R,B]
-  | --export OUTPUT PROJECT.qlrdoc --merge DATA.csv [--delimiter D] [--encoding E]
-    [--dpi N] [--layout N] [--page SIZE] [--landscape] [--margins T,L,R,B]
-    [--verify]</translation>
     </message>
     <message>
         <source>ДАННЫЕ.csv</source>
@@ -454,6 +436,79 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
     <message>
         <source>quillora-qr: строка данных %1: предупреждение: %2</source>
         <translation>quillora-qr: data row %1: warning: %2</translation>
+        <source>--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]
+  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]
+    [--margins В,Л,П,Н] [--start N] [--outlines]
+  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --stock &quot;МАРКА АРТИКУЛ&quot; [--start N] [--outlines]
+  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]
+    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]
+    [--stock &quot;МАРКА АРТИКУЛ&quot;] [--start N] [--outlines] [--verify]</source>
+        <translation>--export FILE PROJECT.qlrdoc [--dpi N] [--verify]
+  | --export FILE.pdf PROJECT.qlrdoc --layout N [--page PAPER] [--landscape]
+    [--margins T,L,R,B] [--start N] [--outlines]
+  | --export FILE.pdf PROJECT.qlrdoc --stock &quot;BRAND PART&quot; [--start N] [--outlines]
+  | --export OUT PROJECT.qlrdoc --merge DATA.csv [--delimiter D] [--encoding E]
+    [--dpi N] [--layout N] [--page PAPER] [--landscape] [--margins T,L,R,B]
+    [--stock &quot;BRAND PART&quot;] [--start N] [--outlines] [--verify]</translation>
+    </message>
+    <message>
+        <source>Листы этикеток и карточек (--list-stock)</source>
+        <translation>Label and card sheets (--list-stock)</translation>
+    </message>
+    <message>
+        <source>--list-stock [ТЕКСТ]</source>
+        <translation>--list-stock [TEXT]</translation>
+    </message>
+    <message>
+        <source>&quot;МАРКА АРТИКУЛ&quot;</source>
+        <translation>&quot;BRAND PART&quot;</translation>
+    </message>
+    <message>
+        <source>лист этикеток или карточек (&quot;Avery 5371&quot;, без учёта регистра): копии
+в его этикетках, на его бумаге; не сочетается с --layout, --page,
+--margins, --landscape. Список: --list-stock</source>
+        <translation>a sheet of labels or cards (&quot;Avery 5371&quot;, any case): the copies go into
+its labels, on its paper; not with --layout, --page, --margins,
+--landscape. List: --list-stock</translation>
+    </message>
+    <message>
+        <source>начать с этикетки N начатого листа (слева направо, сверху вниз; 1)</source>
+        <translation>start at label N of a partly used sheet (left to right, top to bottom; 1)</translation>
+    </message>
+    <message>
+        <source>напечатать контуры этикеток тонкой серой линией</source>
+        <translation>print the label outlines as thin grey lines</translation>
+    </message>
+    <message>
+        <source>вывести изделия, в марке, артикуле или описании которых есть все слова
+ТЕКСТА, по одному в строке: название, размер этикетки, этикеток на
+листе, бумага</source>
+        <translation>list the products whose brand, part or description hold every word of
+TEXT, one a line: name, label size, labels per sheet, paper</translation>
+    </message>
+    <message>
+        <source>quillora-qr: предупреждение: файл изделий пропущен: %1</source>
+        <translation>quillora-qr: warning: product file skipped: %1</translation>
+    </message>
+    <message>
+        <source>«--stock» и «%1» несовместимы: бумагу, поля и расположение копий задаёт изделие</source>
+        <translation>&quot;--stock&quot; and &quot;%1&quot; do not go together: the product sets the paper, the margins and where the copies go</translation>
+    </message>
+    <message>
+        <source>--stock: изделие «%1» не найдено: файлов изделий нет</source>
+        <translation>--stock: product &quot;%1&quot; not found: there are no product files</translation>
+    </message>
+    <message>
+        <source>--stock: изделие «%1» не найдено; ближайшие: %2</source>
+        <translation>--stock: product &quot;%1&quot; not found; closest: %2</translation>
+    </message>
+    <message>
+        <source>%1: страница с копиями листа записывается в PDF, а не в «%2»</source>
+        <translation>%1: the page of sheet copies is written as PDF, not as &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>«%1» действует только вместе с «--layout» или «--stock»</source>
+        <translation>&quot;%1&quot; works only together with &quot;--layout&quot; or &quot;--stock&quot;</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1398,72 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
     </message>
 </context>
 <context>
+    <name>LabelFileReader</name>
+    <message>
+        <source>нет корневого элемента</source>
+        <translation>no root element</translation>
+    </message>
+    <message>
+        <source>неизвестный корневой элемент &lt;%1&gt;</source>
+        <translation>unknown root element &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>у &lt;%1&gt; нет атрибута %2</source>
+        <translation>&lt;%1&gt; has no attribute %2</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; у &lt;%3&gt;: ожидается длина (pt, in, mm, cm, pc)</source>
+        <translation>%1=&quot;%2&quot; of &lt;%3&gt;: a length is expected (pt, in, mm, cm, pc)</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; у &lt;%3&gt;: ожидается число от 1 до 1000</source>
+        <translation>%1=&quot;%2&quot; of &lt;%3&gt;: a number from 1 to 1000 is expected</translation>
+    </message>
+    <message>
+        <source>у изделия «%1» нет этикеток</source>
+        <translation>product &quot;%1&quot; has no labels</translation>
+    </message>
+    <message>
+        <source>неизвестный вид этикетки &lt;%1&gt;</source>
+        <translation>unknown kind of label &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>у &lt;%1&gt; нулевой размер</source>
+        <translation>&lt;%1&gt; has a size of zero</translation>
+    </message>
+    <message>
+        <source>у &lt;%1&gt; нет ни одного &lt;Layout&gt;</source>
+        <translation>&lt;%1&gt; has no &lt;Layout&gt;</translation>
+    </message>
+    <message>
+        <source>«%1», строка %2: %3</source>
+        <translation>&quot;%1&quot;, line %2: %3</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>у изделия «%1» больше %2 этикеток на листе</source>
+        <translation>product &quot;%1&quot; has more than %2 labels per sheet</translation>
+    </message>
+</context>
+<context>
+    <name>LabelProducts</name>
+    <message>
+        <source>«%1»: у изделия «%2» неизвестная бумага «%3»</source>
+        <translation>&quot;%1&quot;: product &quot;%2&quot; has an unknown paper &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>«%1»: изделие «%2» ссылается на неизвестное «%3»</source>
+        <translation>&quot;%1&quot;: product &quot;%2&quot; refers to an unknown &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1: %2 x %3 мм, %4 на листе, %5</source>
+        <translation>%1: %2 x %3 mm, %4 per sheet, %5</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>ru</source>
@@ -1644,6 +1765,8 @@ Texts out of place: %1
     <message>
         <source>от края области печати принтера</source>
         <translation>from the edge of the printer&apos;s printable area</translation>
+        <source>Лист этикеток</source>
+        <translation>Label sheet</translation>
     </message>
 </context>
 <context>
@@ -2501,6 +2624,10 @@ Texts out of place: %1
         <source>Лист %1×%2 пикселей (%3 Мпикс) слишком велик для вывода рисунком: предел %4 Мпикс. Выведите его в PDF или SVG либо уменьшите лист или разрешение.</source>
         <translation>The sheet of %1×%2 pixels (%3 Mpx) is too large to output as a picture: the limit is %4 Mpx. Output it as PDF or SVG, or make the sheet or the resolution smaller.</translation>
     </message>
+    <message>
+        <source>Начать с этикетки %1 нельзя: на странице %2 мест.</source>
+        <translation>Cannot start at label %1: the page has %2 positions.</translation>
+    </message>
 </context>
 <context>
     <name>StagedFiles</name>
@@ -2932,6 +3059,164 @@ Texts out of place: %1
     <message>
         <source>«%1» не является правильным числом.</source>
         <translation>&quot;%1&quot; is not a valid number.</translation>
+    </message>
+</context>
+<context>
+    <name>StockChooser</name>
+    <message>
+        <source>Лист %1 × %2 мм, этикетка %3 × %4 мм: разница %5 × %6 мм</source>
+        <translation>Sheet %1 × %2 mm, label %3 × %4 mm: difference %5 × %6 mm</translation>
+    </message>
+    <message>
+        <source>Лист этикеток</source>
+        <translation>Label sheet</translation>
+    </message>
+    <message>
+        <source>Поиск: марка, артикул или описание</source>
+        <translation>Search: brand, part or description</translation>
+    </message>
+    <message>
+        <source>Все виды</source>
+        <translation>All kinds</translation>
+    </message>
+    <message>
+        <source>Любая бумага</source>
+        <translation>Any paper</translation>
+    </message>
+    <message>
+        <source>Особая</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Марка</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Артикул</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Этикетка, мм</source>
+        <translation>Label, mm</translation>
+    </message>
+    <message>
+        <source>На листе</source>
+        <translation>Per sheet</translation>
+    </message>
+    <message>
+        <source>Бумага</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Изделий: %1, из них с этикеткой размером с лист (%2 × %3 мм): %4.</source>
+        <translation>Products: %1, with a label the size of the sheet (%2 × %3 mm): %4.</translation>
+    </message>
+    <message>
+        <source>Файлы с ошибками пропущены: %1.</source>
+        <translation>Files with faults skipped: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StockPanel</name>
+    <message>
+        <source>Лист этикеток</source>
+        <translation>Label sheet</translation>
+    </message>
+    <message>
+        <source>Выбор листа этикеток или карточек</source>
+        <translation>Choose a sheet of labels or cards</translation>
+    </message>
+    <message>
+        <source>Лист по размеру этикетки</source>
+        <translation>Sheet to label size</translation>
+    </message>
+    <message>
+        <source>Начать с этикетки</source>
+        <translation>Start at label</translation>
+    </message>
+    <message>
+        <source>Первая свободная этикетка начатого листа: слева направо, сверху вниз</source>
+        <translation>The first free label of a partly used sheet: left to right, top to bottom</translation>
+    </message>
+    <message>
+        <source>Контуры этикеток</source>
+        <translation>Label outlines</translation>
+    </message>
+    <message>
+        <source>Напечатать контуры этикеток тонкой серой линией</source>
+        <translation>Print the label outlines as thin grey lines</translation>
+    </message>
+    <message>
+        <source>Пробная страница</source>
+        <translation>Test page</translation>
+    </message>
+    <message>
+        <source>Напечатать только контуры этикеток и сетку с линейками, чтобы приложить отпечаток к листу этикеток</source>
+        <translation>Print only the label outlines and a ruler grid, to hold the print against a sheet of labels</translation>
+    </message>
+    <message>
+        <source>Поправка…</source>
+        <translation>Correction…</translation>
+    </message>
+    <message>
+        <source>Сдвиг и масштаб печати для этого принтера</source>
+        <translation>Shift and scale of the print for this printer</translation>
+    </message>
+    <message>
+        <source>Выбрать изделие…</source>
+        <translation>Choose a product…</translation>
+    </message>
+    <message>
+        <source>Не удалось начать печать: принтер недоступен.</source>
+        <translation>Printing could not start: the printer is not available.</translation>
+    </message>
+    <message>
+        <source>Не удалось завершить печать: принтер не принял страницу.</source>
+        <translation>Printing could not finish: the printer did not accept the page.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить поправку принтера: %1</source>
+        <translation>The printer correction could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Поправка принтера «%1»</source>
+        <translation>Correction of printer &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source> мм</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Сдвиг вправо</source>
+        <translation>Shift right</translation>
+    </message>
+    <message>
+        <source>Сдвиг вниз</source>
+        <translation>Shift down</translation>
+    </message>
+    <message>
+        <source>Масштаб по ширине</source>
+        <translation>Scale of the width</translation>
+    </message>
+    <message>
+        <source>Масштаб по высоте</source>
+        <translation>Scale of the height</translation>
+    </message>
+    <message>
+        <source>Только для печати на этом принтере; файлы PDF не меняются. Значения помогает найти пробная страница с линейками.</source>
+        <translation>For printing on this printer only; PDF files do not change. The test page with rulers helps to find the values.</translation>
+    </message>
+    <message>
+        <source>печать в файл</source>
+        <translation>print to file</translation>
     </message>
 </context>
 <context>

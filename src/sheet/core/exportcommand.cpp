@@ -131,8 +131,8 @@ void checkPageOptions(const CommandLine& line) {
     for (const char* pageOption : {"--start", "--outlines"})
         if (line.has(QLatin1String(pageOption)))
             throw CommandLineError{
-                QCoreApplication::translate("CommandLine",
-                                            "«%1» действует только вместе с «--layout» или «--stock»")
+                QCoreApplication::translate(
+                    "CommandLine", "«%1» действует только вместе с «--layout» или «--stock»")
                     .arg(QLatin1String(pageOption))};
 }
 

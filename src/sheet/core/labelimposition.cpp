@@ -21,9 +21,7 @@ QPainterPath labelShape(const LabelFrame& f) {
     QPainterPath path;
     const QRectF box(0, 0, f.Width, f.Height);
     switch (f.Shape) {
-    case LabelShape::Rectangle:
-        path.addRoundedRect(box, f.CornerRadius, f.CornerRadius);
-        break;
+    case LabelShape::Rectangle: path.addRoundedRect(box, f.CornerRadius, f.CornerRadius); break;
     case LabelShape::Round:
     case LabelShape::Ellipse: path.addEllipse(box); break;
     case LabelShape::Cd: {
@@ -62,7 +60,9 @@ QPainterPath labelGuides(const LabelFrame& f) {
             path.lineTo(m.X2, m.Y2);
             break;
         case LabelMarkup::Circle: path.addEllipse(QPointF(m.X1, m.Y1), m.Radius, m.Radius); break;
-        case LabelMarkup::Rect: path.addRoundedRect(m.X1, m.Y1, m.W, m.H, m.Radius, m.Radius); break;
+        case LabelMarkup::Rect:
+            path.addRoundedRect(m.X1, m.Y1, m.W, m.H, m.Radius, m.Radius);
+            break;
         case LabelMarkup::Ellipse: path.addEllipse(m.X1, m.Y1, m.W, m.H); break;
         }
     }
@@ -89,9 +89,11 @@ std::vector<PagePosition> fillModePositions(const PrinterPage& printer,
 std::vector<PagePosition> productPositions(const PrinterPage& printer, QPointF paperCorner,
                                            QSize sheet, const LabelProduct& product) {
     // Points of the paper to device pixels of the canvas.
-    const QTransform toDevice = QTransform::fromTranslate(paperCorner.x(), paperCorner.y())
-                                    .scale(printer.Dx / kPointsPerInch, printer.Dy / kPointsPerInch);
-    const QSizeF copy(printer.Dx * sheet.width() / SheetDpi, printer.Dy * sheet.height() / SheetDpi);
+    const QTransform toDevice =
+        QTransform::fromTranslate(paperCorner.x(), paperCorner.y())
+            .scale(printer.Dx / kPointsPerInch, printer.Dy / kPointsPerInch);
+    const QSizeF copy(printer.Dx * sheet.width() / SheetDpi,
+                      printer.Dy * sheet.height() / SheetDpi);
     std::vector<QPainterPath> shapes, guides;
     for (const LabelFrame& f : product.Frames) {
         shapes.push_back(labelShape(f));
@@ -106,8 +108,8 @@ std::vector<PagePosition> productPositions(const PrinterPage& printer, QPointF p
         const QRectF label = toDevice.mapRect(rects[k]);
         QRectF place(QPointF(), copy);
         place.moveCenter(label.center());
-        positions.push_back({label, place, at.map(shapes[size_t(frames[k])]),
-                             at.map(guides[size_t(frames[k])])});
+        positions.push_back(
+            {label, place, at.map(shapes[size_t(frames[k])]), at.map(guides[size_t(frames[k])])});
     }
     return positions;
 }
@@ -122,7 +124,8 @@ PrinterCorrection PrinterCorrection::bounded() const {
     auto within = [](double v, double lo, double hi, double fallback) {
         return std::isfinite(v) ? std::clamp(v, lo, hi) : fallback;
     };
-    return {within(ShiftXMm, -MaxShiftMm, MaxShiftMm, 0), within(ShiftYMm, -MaxShiftMm, MaxShiftMm, 0),
+    return {within(ShiftXMm, -MaxShiftMm, MaxShiftMm, 0),
+            within(ShiftYMm, -MaxShiftMm, MaxShiftMm, 0),
             within(ScaleXPercent, MinScalePercent, MaxScalePercent, 100),
             within(ScaleYPercent, MinScalePercent, MaxScalePercent, 100)};
 }

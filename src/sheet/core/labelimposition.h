@@ -35,15 +35,15 @@ struct PrinterCorrection {
 // What the page carries beyond the fill mode.
 struct LabelStockOptions {
     std::optional<LabelProduct> Product; // when set, copies go into its labels
-    int StartAt = 1;                      // the first position the first page fills (from 1)
-    bool Outlines = false;                // print the outlines of the positions
-    PrinterCorrection Correction;         // printing only, or a PDF when asked
+    int StartAt = 1;                     // the first position the first page fills (from 1)
+    bool Outlines = false;               // print the outlines of the positions
+    PrinterCorrection Correction;        // printing only, or a PDF when asked
 };
 
 struct PagePosition {
-    QRectF Label;       // the position's box, device pixels of the canvas
-    QRectF Copy;        // where the sheet is drawn
-    QPainterPath Shape; // the label's outline; copies are clipped to it
+    QRectF Label;        // the position's box, device pixels of the canvas
+    QRectF Copy;         // where the sheet is drawn
+    QPainterPath Shape;  // the label's outline; copies are clipped to it
     QPainterPath Guides; // the product's guides (margins, fold lines)
 };
 

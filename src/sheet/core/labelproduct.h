@@ -27,17 +27,17 @@ struct LabelLayout {
 struct LabelMarkup {
     enum Kind { Margin, Line, Circle, Rect, Ellipse };
     Kind Type = Margin;
-    double Size = 0;          // Margin: inset from the label's edge
-    double X1 = 0, Y1 = 0;    // Line: start; Circle: centre; Rect, Ellipse: corner
-    double X2 = 0, Y2 = 0;    // Line: end
-    double W = 0, H = 0;      // Rect, Ellipse: size
-    double Radius = 0;        // Circle: radius; Rect: corner radius
+    double Size = 0;       // Margin: inset from the label's edge
+    double X1 = 0, Y1 = 0; // Line: start; Circle: centre; Rect, Ellipse: corner
+    double X2 = 0, Y2 = 0; // Line: end
+    double W = 0, H = 0;   // Rect, Ellipse: size
+    double Radius = 0;     // Circle: radius; Rect: corner radius
 };
 
 struct LabelFrame {
     LabelShape Shape = LabelShape::Rectangle;
-    double Width = 0;  // outer size of the label (for round and CD labels, the diameter, or
-    double Height = 0; // the clipping width and height of a CD cut short)
+    double Width = 0;        // outer size of the label (for round and CD labels, the diameter, or
+    double Height = 0;       // the clipping width and height of a CD cut short)
     double CornerRadius = 0; // Rectangle
     double Radius = 0;       // Round and Cd: outer radius
     double Hole = 0;         // Cd: radius of the hole
@@ -51,8 +51,8 @@ struct LabelProduct {
     QString Brand;
     QString Part;
     QString Description;
-    QString PaperId;    // "A4", "US-Letter", ... or "Other" for a custom size
-    QSizeF Paper;       // points; set from the paper sizes when PaperId names one
+    QString PaperId; // "A4", "US-Letter", ... or "Other" for a custom size
+    QSizeF Paper;    // points; set from the paper sizes when PaperId names one
     QStringList Categories;
     QString EquivOf;    // the part of the same brand this product is an alias of
     QString SourceFile; // the file it came from, for messages

@@ -9,16 +9,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+constexpr int kMaxLabelsPerSheet = 10000;
+
 // A fault of the file: the reader stops at the first one.
 struct FileFault {
     QString what;
 };
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("LabelProducts", text);
-}
-
 class LabelFileReader {
+    Q_DECLARE_TR_FUNCTIONS(LabelFileReader)
+
   public:
     LabelFileReader(QIODevice& device, LabelFileContents& out) : xml_(&device), out_(out) {}
 
@@ -71,7 +71,8 @@ class LabelFileReader {
 
     QString text(QStringView attribute, const QString& fallback = {}) const {
         const QXmlStreamAttributes a = xml_.attributes();
-        return a.hasAttribute(attribute.toString()) ? a.value(attribute.toString()).toString() : fallback;
+        return a.hasAttribute(attribute.toString()) ? a.value(attribute.toString()).toString()
+                                                    : fallback;
     }
 
     QString required(QStringView attribute) {
@@ -141,6 +142,12 @@ class LabelFileReader {
         });
         if (p.Frames.empty())
             fail(tr("у изделия «%1» нет этикеток").arg(p.name()));
+        // Real sheets hold a few hundred labels at most; a file that claims millions would only
+        // make every page slow to lay out.
+        if (p.labelsPerSheet() > kMaxLabelsPerSheet)
+            fail(tr("у изделия «%1» больше %2 этикеток на листе")
+                     .arg(p.name())
+                     .arg(kMaxLabelsPerSheet));
         out_.Products.push_back(std::move(p));
     }
 
@@ -249,7 +256,10 @@ LabelFileContents readLabelFile(QIODevice& device, const QString& name) {
         reader.read();
     } catch (const FileFault& fault) {
         contents = {};
-        contents.Error = tr("«%1», строка %2: %3").arg(name).arg(reader.line()).arg(fault.what);
+        contents.Error = QCoreApplication::translate("LabelFileReader", "«%1», строка %2: %3")
+                             .arg(name)
+                             .arg(reader.line())
+                             .arg(fault.what);
     }
     for (LabelProduct& p : contents.Products)
         p.SourceFile = name;
@@ -261,7 +271,8 @@ LabelFileContents readLabelFile(const QString& path) {
     const QString name = QDir::toNativeSeparators(path);
     if (!file.open(QIODevice::ReadOnly)) {
         LabelFileContents contents;
-        contents.Error = tr("«%1»: %2").arg(name, file.errorString());
+        contents.Error = QCoreApplication::translate("LabelFileReader", "«%1»: %2")
+                             .arg(name, file.errorString());
         return contents;
     }
     return readLabelFile(file, name);

@@ -28,8 +28,8 @@ int editDistance(QStringView a, QStringView b) {
         row[0] = int(i);
         for (qsizetype j = 1; j <= b.size(); ++j) {
             const int above = row[size_t(j)];
-            row[size_t(j)] = std::min({above + 1, row[size_t(j) - 1] + 1,
-                                       diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            row[size_t(j)] = std::min(
+                {above + 1, row[size_t(j) - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
             diagonal = above;
         }
     }
@@ -37,7 +37,8 @@ int editDistance(QStringView a, QStringView b) {
 }
 
 template <class T, class Id> void putById(std::vector<T>& list, T item, Id id) {
-    auto same = std::find_if(list.begin(), list.end(), [&](const T& t) { return id(t) == id(item); });
+    auto same =
+        std::find_if(list.begin(), list.end(), [&](const T& t) { return id(t) == id(item); });
     if (same != list.end())
         *same = std::move(item);
     else
@@ -49,9 +50,9 @@ template <class T, class Id> void putById(std::vector<T>& list, T item, Id id) {
 QStringList LabelRegistry::standardFolders() {
     QStringList folders;
     // Lowest priority first: the system's folders in reverse order of preference.
-    QStringList system = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
-                                                   u"libglabels-3.0/templates"_s,
-                                                   QStandardPaths::LocateDirectory);
+    QStringList system =
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                  u"libglabels-3.0/templates"_s, QStandardPaths::LocateDirectory);
     std::reverse(system.begin(), system.end());
     folders << system << userFolder();
     return folders;

@@ -126,7 +126,10 @@ TEST_F(MergeOutput, RowsFillTheLabelsOfAProductInItsOrder) {
     frame.Layouts.push_back({2, 5, 12 * mm, 20 * mm, 95 * mm, 52 * mm});
     product.Frames.push_back(frame);
     PageImposition page{QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
-                        {}, FillMode::None, 300, {}};
+                        {},
+                        FillMode::None,
+                        300,
+                        {}};
     page.Stock.Product = product;
     // Where position k (from 0) lies at 200 dpi.
     auto place = [&](int k) {

@@ -98,11 +98,21 @@ TEST(LabelLength, EveryUnitAndWhatIsNotALength) {
     const struct {
         const char* text;
         std::optional<double> points;
-    } cases[] = {{"72", 72},          {"72pt", 72},  {"1in", 72},       {"25.4mm", 72},
-                 {"2.54cm", 72},      {"6pc", 72},   {" 0.5in ", 36},   {"-3mm", -3 * kMm},
-                 {"1e1pt", 10},       {"5furlongs", {}}, {"1.2.3mm", {}}, {"7 px", {}},
+    } cases[] = {{"72", 72},
+                 {"72pt", 72},
+                 {"1in", 72},
+                 {"25.4mm", 72},
+                 {"2.54cm", 72},
+                 {"6pc", 72},
+                 {" 0.5in ", 36},
+                 {"-3mm", -3 * kMm},
+                 {"1e1pt", 10},
+                 {"5furlongs", {}},
+                 {"1.2.3mm", {}},
+                 {"7 px", {}},
                  // A unit without a number is zero, as the designers read their own files.
-                 {"in", 0},           {"", 0}};
+                 {"in", 0},
+                 {"", 0}};
     for (const auto& c : cases) {
         const std::optional<double> got = labelLength(QString::fromUtf8(c.text));
         ASSERT_EQ(got.has_value(), c.points.has_value()) << c.text;
@@ -154,8 +164,8 @@ TEST(LabelReader, ReadsEveryShapeLayoutsAndAliases) {
     const LabelProduct& units = c.Products[5];
     EXPECT_EQ(units.Paper, QSizeF(612, 792));
     const LabelFrame& u = units.Frames[0];
-    for (double v : {u.Width, u.Height, u.CornerRadius, u.Layouts[0].X0, u.Layouts[0].Y0,
-                     u.Layouts[0].Dx})
+    for (double v :
+         {u.Width, u.Height, u.CornerRadius, u.Layouts[0].X0, u.Layouts[0].Y0, u.Layouts[0].Dx})
         EXPECT_NEAR(v, 72, 1e-9);
 }
 
@@ -169,15 +179,18 @@ TEST(LabelReader, AFaultyFileIsRejectedWholeNamingFileAndLine) {
          "<Glabels-templates>\n<Template brand=\"A\" part=\"1\" size=\"A4\">\n"
          "<Label-rectangle width=\"5furlongs\" height=\"1in\"><Layout nx=\"1\" ny=\"1\" x0=\"0\" "
          "y0=\"0\"/></Label-rectangle></Template></Glabels-templates>"},
-        {"no layout",
-         "<Glabels-templates><Template brand=\"A\" part=\"1\" size=\"A4\">"
-         "<Label-round radius=\"1in\"/></Template></Glabels-templates>"},
+        {"no layout", "<Glabels-templates><Template brand=\"A\" part=\"1\" size=\"A4\">"
+                      "<Label-round radius=\"1in\"/></Template></Glabels-templates>"},
         {"no part", "<Glabels-templates><Template brand=\"A\" size=\"A4\"/></Glabels-templates>"},
         {"zero columns",
          "<Glabels-templates><Template brand=\"A\" part=\"1\" size=\"A4\">"
          "<Label-round radius=\"1in\"><Layout nx=\"0\" ny=\"1\" x0=\"0\" y0=\"0\"/></Label-round>"
          "</Template></Glabels-templates>"},
         {"other root", "<html/>"},
+        {"millions of labels",
+         "<Glabels-templates><Template brand=\"A\" part=\"1\" size=\"A4\">"
+         "<Label-round radius=\"1in\"><Layout nx=\"1000\" ny=\"1000\" x0=\"0\" y0=\"0\"/>"
+         "</Label-round></Template></Glabels-templates>"},
     };
     for (const auto& c : cases) {
         QBuffer buffer;
@@ -276,12 +289,12 @@ QRectF measuredCopy(const QImage& page, const QRectF& expectedMm) {
                 return i;
         return -1000000;
     };
-    const int left = scan(toPixel(expectedMm.left()) - reach, cx, 1,
-                          [&](int x) { return dark(page, x, cy); });
-    const int right = scan(toPixel(expectedMm.right()) + reach, cx, -1,
-                           [&](int x) { return dark(page, x, cy); });
-    const int top = scan(toPixel(expectedMm.top()) - reach, cy, 1,
-                         [&](int y) { return dark(page, cx, y); });
+    const int left =
+        scan(toPixel(expectedMm.left()) - reach, cx, 1, [&](int x) { return dark(page, x, cy); });
+    const int right =
+        scan(toPixel(expectedMm.right()) + reach, cx, -1, [&](int x) { return dark(page, x, cy); });
+    const int top =
+        scan(toPixel(expectedMm.top()) - reach, cy, 1, [&](int y) { return dark(page, cx, y); });
     const int bottom = scan(toPixel(expectedMm.bottom()) + reach, cy, -1,
                             [&](int y) { return dark(page, cx, y); });
     // A pixel is painted when the shape covers its centre: edges lie half a pixel outside.
@@ -307,8 +320,9 @@ class ImposedLabels : public ::testing::Test {
         scene.Size = QSize(int(std::lround(mm.width() * 3)), int(std::lround(mm.height() * 3)));
         scene.Color = 0; // black
         PageImposition imposition;
-        imposition.Page = QPageLayout(QPageSize(p->Paper, QPageSize::Point, {}, QPageSize::ExactMatch),
-                                      QPageLayout::Portrait, QMarginsF());
+        imposition.Page =
+            QPageLayout(QPageSize(p->Paper, QPageSize::Point, {}, QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF());
         stock.Product = *p;
         imposition.Stock = stock;
         const QString path = dir.filePath(u"page.pdf"_s);
@@ -397,7 +411,8 @@ TEST_F(ImposedLabels, PrinterCorrectionShiftsAndScalesByExactlyItsValues) {
         expectNear(measuredCopy(image, want), want, "label " + std::to_string(k + 1));
     }
     // Values beyond the ranges are brought into them.
-    EXPECT_EQ((PrinterCorrection{25, -25, 80, 120}.bounded()), (PrinterCorrection{10, -10, 95, 105}));
+    EXPECT_EQ((PrinterCorrection{25, -25, 80, 120}.bounded()),
+              (PrinterCorrection{10, -10, 95, 105}));
 }
 
 TEST_F(ImposedLabels, AStartBeyondThePositionsIsRefused) {
@@ -438,7 +453,8 @@ TEST(StockChoice, FittingLabelsFirstAndTheSizeDifference) {
 
 TEST(StockChoice, PrinterCorrectionsKeepTheirValuesPerPrinter) {
     const std::map<QString, PrinterCorrection> kept = {
-        {u"Office"_s, {1.5, -2, 101, 99.5}}, {u"Home\tjet"_s, {0, 0.3, 100, 100}},
+        {u"Office"_s, {1.5, -2, 101, 99.5}},
+        {u"Home\tjet"_s, {0, 0.3, 100, 100}},
         {u"Plain"_s, {}}}; // no correction: not written
     const QString text = printerCorrectionsText(kept);
     const std::map<QString, PrinterCorrection> read = parsePrinterCorrections(text);
@@ -446,7 +462,8 @@ TEST(StockChoice, PrinterCorrectionsKeepTheirValuesPerPrinter) {
     EXPECT_EQ(read.at(u"Office"_s), (PrinterCorrection{1.5, -2, 101, 99.5}));
     EXPECT_EQ(read.at(u"Home jet"_s), (PrinterCorrection{0, 0.3, 100, 100}));
     // Damaged lines are left out, values beyond the ranges brought into them.
-    const auto damaged = parsePrinterCorrections(u"A\t1\t2\nB\tx\t0\t100\t100\nC\t50\t0\t200\t100\n"_s);
+    const auto damaged =
+        parsePrinterCorrections(u"A\t1\t2\nB\tx\t0\t100\t100\nC\t50\t0\t200\t100\n"_s);
     ASSERT_EQ(damaged.size(), 1u);
     EXPECT_EQ(damaged.at(u"C"_s), (PrinterCorrection{10, 0, 105, 100}));
 }
