@@ -13,6 +13,12 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
+// A text of the table (a synopsis, a heading, a value placeholder, a help line) in the
+// interface language; the tables mark their texts with QT_TRANSLATE_NOOP("CommandLine", ...).
+QString tableText(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
+
 bool sameName(const char* a, const char* b) {
     return a && b && std::strcmp(a, b) == 0;
 }
@@ -52,7 +58,7 @@ qsizetype takeOption(const QStringList& args, qsizetype i, const CliTable& table
             value = args[++i];
         } else {
             throw CommandLineError{
-                Text::tr("«%1»: не хватает значения %2").arg(name, cliText(o->argument))};
+                Text::tr("«%1»: не хватает значения %2").arg(name, tableText(o->argument))};
         }
     } else if (inlineValue) {
         throw CommandLineError{Text::tr("«%1» не принимает значения").arg(name)};
@@ -111,7 +117,15 @@ void checkFitsMode(const CommandLine& line, const CliTable& table) {
             Text::tr("лишний аргумент «%1»").arg(line.positional.at(line.mode->maxPositional))};
     if (count < line.mode->minPositional)
         throw CommandLineError{
-            Text::tr("не хватает аргументов: quillora-qr %1").arg(cliText(line.mode->synopsis))};
+            Text::tr("не хватает аргументов: quillora-qr %1").arg(tableText(line.mode->synopsis))};
+}
+
+QString optionLabel(const CliOption& o) {
+    QString label = o.alias ? u"%1, %2"_s.arg(QLatin1String(o.alias), QLatin1String(o.name))
+                            : QLatin1String(o.name);
+    if (o.argument)
+        label += u' ' + tableText(o.argument);
+    return label;
 }
 
 // "  LABEL   help" with the help lines in one column; a long label gets its help below.
@@ -167,32 +181,26 @@ QString commandLineHelp(const QString& program, const QString& about, const CliT
     for (const CliMode& m : table.modes) {
         if (!m.synopsis)
             continue;
-        const QString synopsis = cliText(m.synopsis).replace(u'\n', u'\n' + indent);
+        const QString synopsis = tableText(m.synopsis).replace(u'\n', u'\n' + indent);
         text += (text.isEmpty() ? first : QString(first.size(), u' ')) + program + u' ' + synopsis +
                 u'\n';
     }
     text += about + u'\n';
     for (const CliMode& m : table.modes) {
         if (m.title)
-            text += u"\n"_s + cliText(m.title) + u":\n"_s;
+            text += u"\n"_s + tableText(m.title) + u":\n"_s;
         for (const CliOption* o : cliSectionOptions(table, m))
-            text += helpRow(cliOptionLabel(*o), cliText(o->help));
+            text += helpRow(optionLabel(*o), tableText(o->help));
     }
     return text;
 }
 
-// A text of the table (a synopsis, a heading, a value placeholder, a help line) in the
-// interface language; the tables mark their texts with QT_TRANSLATE_NOOP("CommandLine", ...).
 QString cliText(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
+    return tableText(text);
 }
 
-QString cliOptionLabel(const CliOption& o) {
-    QString label = o.alias ? u"%1, %2"_s.arg(QLatin1String(o.alias), QLatin1String(o.name))
-                            : QLatin1String(o.name);
-    if (o.argument)
-        label += u' ' + cliText(o.argument);
-    return label;
+QString cliOptionLabel(const CliOption& option) {
+    return optionLabel(option);
 }
 
 std::vector<const CliOption*> cliSectionOptions(const CliTable& table, const CliMode& mode) {
@@ -209,10 +217,10 @@ std::vector<const CliOption*> cliSectionOptions(const CliTable& table, const Cli
     return options;
 }
 
-QStringList cliOptionValues(const CliOption& o) {
-    if (o.values)
-        return o.values();
-    const QString placeholder = o.argument ? QString::fromUtf8(o.argument) : QString();
+QStringList cliOptionValues(const CliOption& option) {
+    if (option.values)
+        return option.values();
+    const QString placeholder = option.argument ? QString::fromUtf8(option.argument) : QString();
     return placeholder.contains(u'|') ? placeholder.split(u'|') : QStringList();
 }
 
