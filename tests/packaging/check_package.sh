@@ -48,7 +48,7 @@ if grep -E '^/usr/local|/mime/mime\.cache$|/mime/globs|mimeinfo\.cache$|icon-the
     fail "package holds files of another prefix or desktop caches (above)"
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6core6 libqt6widgets6 fonts-dejavu-core; do
+for d in libqt6core6 libqt6widgets6 fonts-dejavu-core glabels-data; do
     [[ $depends == *"$d"* ]] || fail "Depends lacks $d: $depends"
 done
 
