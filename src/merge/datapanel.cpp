@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -123,6 +124,33 @@ QDoubleSpinBox* marginField(QWidget* parent, const char* name, const QString& hi
     return field;
 }
 
+// The label product of "Лист этикеток", where the cards start on a partly used sheet, and
+// whether the labels' outlines print; usable only with that fill item.
+void buildStockRow(DataPanel& p, QWidget* box, QFormLayout* form) {
+    auto* row = new QHBoxLayout;
+    p.StockButton = named(
+        new QPushButton(QCoreApplication::translate("DataPanel", "Выбрать изделие…"), box),
+        "DataStockButton");
+    p.StockButton->setToolTip(
+        QCoreApplication::translate("DataPanel", "Выбор листа этикеток или карточек"));
+    p.StartAt = named(new QSpinBox(box), "DataStartAt");
+    p.StartAt->setRange(1, 1);
+    p.StartAt->setPrefix(QCoreApplication::translate("DataPanel", "с "));
+    p.StartAt->setToolTip(QCoreApplication::translate(
+        "DataPanel", "Начать с этикетки N начатого листа (слева направо, сверху вниз)"));
+    p.OutlinesCheck = named(
+        new QCheckBox(QCoreApplication::translate("DataPanel", "Контуры"), box), "DataOutlines");
+    p.OutlinesCheck->setToolTip(QCoreApplication::translate(
+        "DataPanel", "Контуры этикеток тонкой серой линией вместе с карточками"));
+    row->addWidget(p.StockButton, 1);
+    row->addWidget(p.StartAt);
+    row->addWidget(p.OutlinesCheck);
+    form->addRow(QCoreApplication::translate("DataPanel", "Этикетки:"), row);
+    for (QWidget* w : {static_cast<QWidget*>(p.StockButton), static_cast<QWidget*>(p.StartAt),
+                       static_cast<QWidget*>(p.OutlinesCheck)})
+        w->setEnabled(false);
+}
+
 // Paper, fill mode and margins of the PDF and the printing of every row; by default what the
 // command line takes: A4 portrait, as many copies as fit, 0.5 cm margins.
 void buildPagesRows(DataPanel& p, QWidget* box, QVBoxLayout* col) {
@@ -146,7 +174,8 @@ void buildPagesRows(DataPanel& p, QWidget* box, QVBoxLayout* col) {
     p.FillBox->addItems({QCoreApplication::translate("DataPanel", "Отсутствует"),
                          QCoreApplication::translate("DataPanel", "Максимальное"),
                          QCoreApplication::translate("DataPanel", "Пропорциональное"),
-                         QCoreApplication::translate("DataPanel", "Растянутое")});
+                         QCoreApplication::translate("DataPanel", "Растянутое"),
+                         QCoreApplication::translate("DataPanel", "Лист этикеток")});
     p.FillBox->setCurrentIndex(int(page.Mode));
     p.FillBox->setToolTip(QCoreApplication::translate(
         "DataPanel", "Максимальное: столько карточек на странице, сколько поместится"));
@@ -167,6 +196,7 @@ void buildPagesRows(DataPanel& p, QWidget* box, QVBoxLayout* col) {
     for (QDoubleSpinBox* field : {p.MarginTop, p.MarginLeft, p.MarginRight, p.MarginBottom})
         marginRow->addWidget(field);
     form->addRow(QCoreApplication::translate("DataPanel", "Поля, см:"), marginRow);
+    buildStockRow(p, box, form);
     col->addLayout(form);
     auto* from = named(new QLabel(QCoreApplication::translate(
                                       "DataPanel", "Поля (сверху, слева, справа, снизу) — от "

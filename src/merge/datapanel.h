@@ -8,6 +8,7 @@ class QDockWidget;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 class QToolButton;
 class TForm1;
@@ -37,11 +38,15 @@ struct DataPanel {
     // paper), fill mode (item = FillMode, "Максимальное" by default) and margins in centimetres.
     QComboBox* PaperBox = nullptr;       // item data: QPageSize::PageSizeId
     QComboBox* OrientationBox = nullptr; // "Книжная", "Альбомная"
-    QComboBox* FillBox = nullptr; // "Отсутствует", "Максимальное", …
+    QComboBox* FillBox = nullptr; // "Отсутствует", "Максимальное", …, "Лист этикеток"
     QDoubleSpinBox* MarginTop = nullptr;
     QDoubleSpinBox* MarginLeft = nullptr;
     QDoubleSpinBox* MarginRight = nullptr;
     QDoubleSpinBox* MarginBottom = nullptr;
+    // A label product instead (the last fill item): its labels, paper and order place the cards.
+    QPushButton* StockButton = nullptr; // the product's name; opens the chooser
+    QSpinBox* StartAt = nullptr;        // "Начать с этикетки"
+    QCheckBox* OutlinesCheck = nullptr; // "Контуры этикеток"
     QToolButton* PdfButton = nullptr;   // "Все строки в PDF…"
     QToolButton* PrintButton = nullptr; // "Печать всех строк"
 };

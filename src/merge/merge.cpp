@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTreeWidgetItem>
@@ -57,6 +58,8 @@ void Merge::MergeCommand(int code) {
     case 20: putOutRowFiles(); break;
     case 21: putOutPdf(); break;
     case 22: printAllRows(); break;
+    case 23: fillChanged(); break;
+    case 24: chooseStock(); break;
     case 30: projectOpened(); break;
     case 31: projectSaved(); break;
     case 32: projectOpened(); break; // a new project has no file, so no link
@@ -85,6 +88,8 @@ void Merge::connectPanel() {
     QObject::connect(panel.FilesButton, &QToolButton::clicked, panel.Dock, run(20));
     QObject::connect(panel.PdfButton, &QToolButton::clicked, panel.Dock, run(21));
     QObject::connect(panel.PrintButton, &QToolButton::clicked, panel.Dock, run(22));
+    QObject::connect(panel.FillBox, &QComboBox::currentIndexChanged, panel.Dock, run(23));
+    QObject::connect(panel.StockButton, &QPushButton::clicked, panel.Dock, run(24));
 }
 
 void Merge::showPanel() {

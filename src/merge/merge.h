@@ -7,6 +7,7 @@
 #include "merge/core/mergecard.h"
 #include "merge/core/mergelink.h"
 #include "merge/datapanel.h"
+#include "sheet/core/labelproduct.h"
 #include "sheet/core/sheetdocuments.h"
 
 #include <QPointer>
@@ -15,6 +16,7 @@
 
 class Exsystem;
 class ProgressMonitor;
+class QPrinter;
 class TImage;
 struct MergeRunResult;
 
@@ -27,7 +29,7 @@ class Merge {
     // 10 first, 11 previous, 12 the record number changed, 13 next, 14 last record;
     // 15 the record switch changed; 16 the selected text's "shrink to fit" changed;
     // 17 another element was selected; 20 one file per row, 21 every row into a PDF, 22 print every
-    // row; 30 a project was opened, 31 the project was saved, 32 a new project was made.
+    // row; 23 the fill mode changed; 24 choose the label product; 30 a project was opened, 31 the project was saved, 32 a new project was made.
     void MergeCommand(int code);
 
     DataPanel panel;
@@ -74,8 +76,16 @@ class Merge {
     void putOutPdf();
     void printAllRows();
     std::unique_ptr<CsvRowSource> openRunSource();
-    // The pages of the panel: paper, orientation, fill mode and margins.
-    PageImposition panelImposition() const;
+    // The pages of the panel: paper, orientation, fill mode and margins, or the label product
+    // with its start and outlines; for `printer`, also that printer's correction.
+    PageImposition panelImposition(const QPrinter* printer = nullptr) const;
+
+    // "Лист этикеток" of the panel (mergestock.cpp).
+    bool stockChosen() const;
+    void fillChanged();
+    void chooseStock();
+    void refreshStockRow();
+    LabelStockOptions panelStock(const QPrinter* printer) const;
     void reportRun(const MergeRunResult& result, const QString& target,
                    const ProgressMonitor& monitor);
 
@@ -86,4 +96,5 @@ class Merge {
     qint64 currentRow_ = 0;
     QPointer<TImage> preview_;
     bool filling_ = false; // the panel's controls are being set by the program
+    std::optional<LabelProduct> stockProduct_;
 };

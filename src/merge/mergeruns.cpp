@@ -94,16 +94,22 @@ std::unique_ptr<CsvRowSource> Merge::openRunSource() {
     return source;
 }
 
-PageImposition Merge::panelImposition() const {
+PageImposition Merge::panelImposition(const QPrinter* printer) const {
+    if (stockChosen()) {
+        // The product's paper, upright; its labels place the cards, so margins do not apply.
+        const QPageSize paper(stockProduct_->Paper, QPageSize::Point, stockProduct_->PaperId,
+                              QPageSize::ExactMatch);
+        return {QPageLayout(paper, QPageLayout::Portrait, QMarginsF()), {}, FillMode::None,
+                kPdfUnitsPerInch, panelStock(printer)};
+    }
     const auto paper = QPageSize::PageSizeId(panel.PaperBox->currentData().toInt());
     const auto orientation =
         panel.OrientationBox->currentIndex() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
     return {QPageLayout(QPageSize(paper), orientation, QMarginsF()),
             {panel.MarginTop->value(), panel.MarginLeft->value(), panel.MarginRight->value(),
              panel.MarginBottom->value()},
-            FillMode(std::max(0, panel.FillBox->currentIndex()))};
+            FillMode(std::clamp(panel.FillBox->currentIndex(), 0, int(FillMode::Stretched)))};
 }
-
 void Merge::reportRun(const MergeRunResult& result, const QString& target,
                       const ProgressMonitor& monitor) {
     if (result.end == RowStreamEnd::Cancelled) {
@@ -193,6 +199,9 @@ void Merge::printAllRows() {
     if (!source)
         return;
     QPrinter& printer = x_.platform.printer();
+    const PageImposition page = panelImposition(&printer);
+    if (stockChosen())
+        printer.setPageLayout(page.Page); // the product's paper
     QPainter painter;
     if (!painter.begin(&printer)) {
         // A printer whose job did not start refuses every later one: a fresh one takes its place.
@@ -204,7 +213,6 @@ void Merge::printAllRows() {
                                   "на панели печати."));
         return;
     }
-    const PageImposition page = panelImposition();
     ProgressMonitor monitor(&x_.f1, QCoreApplication::translate("MergeRuns", "Печать, карточка"),
                             rowCount());
     const MergeDesign design = designFromEditor();

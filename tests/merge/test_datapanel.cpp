@@ -8,9 +8,13 @@
 #include "platform/controls.h"
 #include "qr/qrfixture.h"
 #include "sheet/output.h"
+#include "sheet/stockchooser.h"
+#include "sheet/stockpanel.h"
+#include "support/pdftools.h"
 #include "storage/history.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -254,6 +259,42 @@ TEST_F(DataPanelTest, PagesAndPicturesOfThePanelByDefault) {
     const QImage card(path("cards/1.png"));
     EXPECT_EQ(card.size(), QSize(1181, 827)) << "10 x 7 cm at 300 dpi";
     EXPECT_EQ(qRound(card.dotsPerMeterX() * 0.0254), 300);
+}
+
+// "Лист этикеток" on the panel: the chooser opens with the item, the product's paper and labels
+// take the cards from the start position on, and the paper and margins are out of use meanwhile.
+TEST_F(DataPanelTest, RowsGoIntoTheLabelsOfAChosenProduct) {
+    ASSERT_TRUE(writeFile(path("guests.csv"), guestTable(25)));
+    chooseTable(path("guests.csv"));
+    f().setSheetSize(267, 152); // about 8.9 x 5.1 cm, a business card
+    QTimer::singleShot(0, [] {
+        auto* chooser = qobject_cast<StockChooser*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(chooser);
+        chooser->Filter->setText(QStringLiteral("avery 5371"));
+        ASSERT_GT(chooser->List->topLevelItemCount(), 0);
+        chooser->List->setCurrentItem(chooser->List->topLevelItem(0));
+        chooser->accept();
+    });
+    panel().FillBox->setCurrentIndex(StockPanel::kStockItem);
+    EXPECT_EQ(panel().StockButton->text(), QStringLiteral("Avery 5371"));
+    EXPECT_TRUE(panel().StartAt->isEnabled());
+    EXPECT_FALSE(panel().MarginLeft->isEnabled());
+    EXPECT_EQ(panel().StartAt->maximum(), 10);
+
+    const struct {
+        int start;
+        int pages;
+    } cases[] = {{1, 3}, {7, 4}}; // 25 rows: 10 + 10 + 5, or 4 + 10 + 10 + 1
+    for (const auto& c : cases) {
+        panel().StartAt->setValue(c.start);
+        const QString pdf = path(c.start == 1 ? "labels1.pdf" : "labels7.pdf");
+        platform->answerFile(pdf);
+        click(panel().PdfButton);
+        EXPECT_TRUE(message().startsWith(QStringLiteral("Карточек: 25"))) << message().toStdString();
+        EXPECT_EQ(pdfPageCount(pdf), c.pages) << "start " << c.start;
+        // US Letter, 8.5 x 11 in, at 50 dpi.
+        EXPECT_EQ(rasterisePdf(pdf, 50).size(), QSize(425, 550)) << "start " << c.start;
+    }
 }
 
 TEST_F(DataPanelTest, PrintingWithoutAPrinterSaysWhereToChooseOne) {
