@@ -1693,6 +1693,18 @@ Rows skipped: %1 (no card could be made):
         <source>элемент «%1», свойство «Picture.Data»: %2</source>
         <translation>element &quot;%1&quot;, property &quot;Picture.Data&quot;: %2</translation>
     </message>
+    <message>
+        <source>текст из %1 байт в позиции %2 длиннее допустимых %3 знаков</source>
+        <translation>a text of %1 bytes at position %2 is longer than the allowed %3 characters</translation>
+    </message>
+    <message>
+        <source>элемент «%1»: %2</source>
+        <translation>element &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>тексты элементов вместе длиннее допустимых %1 знаков (превышено на элементе «%2»)</source>
+        <translation>the texts of the elements together are longer than the allowed %1 characters (exceeded at element &quot;%2&quot;)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectVerify</name>
@@ -2080,6 +2092,10 @@ Rows skipped: %1 (no card could be made):
         <source>Вывод можно продолжить или сначала исправить отмеченные коды.</source>
         <translation>You can go on with the output or first fix the marked codes.</translation>
     </message>
+    <message>
+        <source>рисунок %1 dpi</source>
+        <translation>picture %1 dpi</translation>
+    </message>
 </context>
 <context>
     <name>ScanRules</name>
@@ -2232,6 +2248,10 @@ Rows skipped: %1 (no card could be made):
     <message>
         <source>Лист %1×%2 пикселей (%3 Мпикс) слишком велик для вывода рисунком: предел %4 Мпикс. Выведите его в PDF или SVG либо уменьшите лист или разрешение.</source>
         <translation>The sheet of %1×%2 pixels (%3 Mpx) is too large to output as a picture: the limit is %4 Mpx. Output it as PDF or SVG, or make the sheet or the resolution smaller.</translation>
+    </message>
+    <message>
+        <source>не удалось создать папку «%1»: %2</source>
+        <translation>the folder &quot;%1&quot; cannot be created: %2</translation>
     </message>
 </context>
 <context>
