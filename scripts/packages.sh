@@ -1,7 +1,8 @@
 # Debian 12 packages the project needs; sourced by run.sh and test.sh.
 QLR_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config ccache qt6-base-dev qt6-image-formats-plugins
                     qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
-                    libqrencode-dev libpng-dev libzxing-dev libgl-dev fonts-dejavu-core qt6-svg-dev)
+                    libqrencode-dev libpng-dev libzxing-dev libgl-dev fonts-dejavu-core fonts-symbola
+                    qt6-svg-dev)
 QLR_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                    desktop-file-utils shared-mime-info poppler-utils zlib1g-dev)
 
