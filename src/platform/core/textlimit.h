@@ -8,11 +8,11 @@
 // refused when it is read.
 inline constexpr qsizetype kMaxTextLength = 65536;
 
-// Characters the texts of one project (or checkpoint, or element clipboard) may hold together.
-// Each is measured and drawn, or composed into a payload, whenever the sheet is shown or put
-// out: a million characters take about a second, a file of texts at their limit (a few
-// thousand in a file of 2 MB) would take minutes.
-inline constexpr qsizetype kMaxProjectText = 1 << 20;
+// Characters the texts of one project (or checkpoint, or element clipboard) may hold together:
+// 256 texts at their limit. Each is measured and drawn, or composed into a payload, whenever the
+// sheet is shown or put out, at about 0.2 s per million characters; without this bound a file of
+// 1.5 MB holding thousands of texts at their limit took most of a minute.
+inline constexpr qsizetype kMaxProjectText = 1 << 24;
 
 // `text` cut to kMaxTextLength characters, never ending in half of a surrogate pair.
 inline QString textWithinLimit(const QString& text) {

@@ -60,9 +60,8 @@ TEST(ProjectLimits, TheLimitCountsCharactersNotBytes) {
 }
 
 TEST(ProjectLimits, TheTextsOfAProjectTogetherAreBounded) {
-    // Fifteen captions at the limit open; seventeen pass the bound of the whole project, whose
-    // texts would take minutes to measure and draw.
-    for (const int texts : {15, 17}) {
+    // 255 captions at the limit open; 257 pass the bound of the whole project.
+    for (const int texts : {255, 257}) {
         ProjectStream p = sample::project();
         p.elements.resize(1);
         for (int i = 0; i < texts; ++i) {
@@ -71,9 +70,9 @@ TEST(ProjectLimits, TheTextsOfAProjectTogetherAreBounded) {
             p.elements.push_back({1, 2, QStringLiteral("Текст_%1").arg(i + 1), label});
         }
         const ProjectStreamResult r = decodeProjectStream(encodeProjectStream(p));
-        EXPECT_EQ(bool(r.project), texts == 15) << texts;
-        if (texts == 17)
-            EXPECT_TRUE(r.error.contains(QStringLiteral("«Текст_16»"))) << r.error.toStdString();
+        EXPECT_EQ(bool(r.project), texts == 255) << texts;
+        if (texts == 257)
+            EXPECT_TRUE(r.error.contains(QStringLiteral("«Текст_256»"))) << r.error.toStdString();
     }
 }
 
