@@ -136,9 +136,12 @@ void Output::toPictureFile() {
     const PictureTarget target = resolvePictureTarget(
         answer->fileNames.first(), filterExtension(outputSaveFilter(), answer->filterIndex));
     const double dpi = namedDpi(panel.PictureResolution->currentData().toInt());
-    // PDF and SVG draw the sheet as vectors, read as print reads them.
+    // PDF and SVG draw the sheet as vectors, read as print reads them; a picture file is read
+    // at its own resolution.
     if (isDocumentFormat(target.Format))
         scan_->beforePrint();
+    else if (!onlyTooLarge)
+        scan_->beforePictureFile(dpi);
     QString error;
     if (!writeSheetOutput(outputScene_, target, dpi, &error, x_.platform.fileWriter()))
         x_.ServiceCommand(21, error);

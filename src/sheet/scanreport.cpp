@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 #include "app/tform2.h"
 #include "sheet/core/sheetscan.h"
+#include "sheet/core/sheetunits.h"
 #include "sheet/scanscene.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,7 @@ void ScanReport::outputRendered(const QImage& picture, const ScanTarget& target)
     outputLines_ = listLines(s, scanSheetPicture(s.scene, picture, s.names));
     outputScene_ = std::make_unique<ScanScene>(s);
     printLines_.reset();
+    pictureFileLines_.clear();
     beforeOutput();
 }
 
@@ -62,6 +64,20 @@ bool ScanReport::beforePrint() {
         printLines_ = listLines(s, scanSheet(s.scene, kPrintTarget.scale, s.names));
     return showWhenUnreadable(QCoreApplication::translate("ScanRules", kPrintTarget.name),
                               *printLines_);
+}
+
+bool ScanReport::beforePictureFile(double dpi) {
+    if (!outputScene_ || dpi <= SheetDpi)
+        return beforeOutput();
+    const ScanScene& s = *outputScene_;
+    const int named = qRound(dpi);
+    auto lines = pictureFileLines_.find(named);
+    if (lines == pictureFileLines_.end())
+        lines = pictureFileLines_
+                    .emplace(named, listLines(s, scanSheet(s.scene, dpi / SheetDpi, s.names)))
+                    .first;
+    return showWhenUnreadable(
+        QCoreApplication::translate("ScanReport", "рисунок %1 dpi").arg(named), lines->second);
 }
 
 bool ScanReport::showWhenUnreadable(const QString& checked,

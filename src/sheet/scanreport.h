@@ -5,6 +5,7 @@
 #include "sheet/scanlistwindow.h"
 
 #include <QImage>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,6 +31,11 @@ class ScanReport {
     // resolution, so its symbols are read from it drawn at 300 dpi (once per "Вывести"). When one
     // fails the list is shown, without stopping the output. Returns whether every symbol reads.
     bool beforePrint();
+    // Before a picture file of the kept sheet at `dpi`: above the sheet's own resolution it is
+    // drawn anew at that resolution, so its symbols are read from the sheet drawn so (once per
+    // "Вывести" and resolution); at the sheet's own, from the picture "Вывести" drew. When one
+    // fails the list is shown, without stopping the output. Returns whether every symbol reads.
+    bool beforePictureFile(double dpi);
 
     ScanListWindow& window() { return *window_; }
 
@@ -45,4 +51,5 @@ class ScanReport {
     // The sheet as "Вывести" took it, and the check of its print once made.
     std::unique_ptr<ScanScene> outputScene_;
     std::optional<std::vector<ScanListLine>> printLines_;
+    std::map<int, std::vector<ScanListLine>> pictureFileLines_; // by whole dots per inch
 };

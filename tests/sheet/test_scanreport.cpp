@@ -9,6 +9,7 @@
 #include "sheet/scanreport.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -134,4 +135,24 @@ TEST_F(ScanReportTest, PrintAndItsPdfAreCheckedAtPrintResolution) {
     x().output().print.SavePdfAction->trigger();
     EXPECT_TRUE(list().isVisible());
     EXPECT_TRUE(QFile::exists(pdf));
+}
+
+// A picture file above the sheet's own resolution draws the kept sheet anew at that resolution:
+// its symbols are read from the sheet drawn so before the file is written, which goes on.
+TEST_F(ScanReportTest, PictureFilesAreCheckedAtTheirOwnResolution) {
+    invert(placeQr(qrkind::Link, 20, 20));
+    f().action(u"Action39"_s)->trigger();
+    QComboBox* resolution = x().output().panel.PictureResolution;
+    for (const int dpi : {300, 600, 76}) {
+        list().Close->click();
+        resolution->setCurrentIndex(resolution->findData(dpi));
+        const QString file = platform->tempPath(u"sheet%1.png"_s.arg(dpi));
+        platform->answerFile(file, 4);
+        f().action(u"Action49"_s)->trigger();
+        ASSERT_TRUE(list().isVisible()) << dpi;
+        EXPECT_TRUE(list().windowTitle().endsWith(u"рисунок %1 dpi"_s.arg(dpi)))
+            << list().windowTitle().toStdString();
+        EXPECT_EQ(lines().size(), 1);
+        EXPECT_TRUE(QFile::exists(file));
+    }
 }

@@ -1,6 +1,7 @@
 // Record sets that the editor itself never writes: levels that jump down by more than one and
-// climb back, and groups nested very deep.
+// climb back, groups nested very deep, and values far longer than any the editor writes.
 #include "storagefixture.h"
+#include "support/craftedfiles.h"
 
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -64,4 +65,17 @@ TEST_F(StorageFixture, DeeplyNestedGroupsOpenWholeWithinTheNestingLimit) {
     EXPECT_EQ(saved.elements.size(), p.elements.size());
     openFile(platform->tempPath("deep-saved.qlrdoc"));
     EXPECT_EQ(treeView(), shown);
+}
+
+TEST_F(StorageFixture, AHugeCaptionOfASmallFileIsRefusedAtOpenNamingItsElement) {
+    // 0.6 MB holding a caption of 150 million letters: the text layout used to fail on it.
+    const QString path = platform->tempPath("caption.qlrdoc");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(crafted::projectFileWithLongValue(crafted::LongValue::Caption, 150'000'000));
+    file.close();
+    const QStringList before = treeView();
+    openFile(path);
+    EXPECT_TRUE(messageShown("«Текст_1»") && messageShown("caption.qlrdoc"));
+    EXPECT_EQ(treeView(), before);
 }

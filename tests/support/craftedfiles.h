@@ -1,7 +1,9 @@
 #pragma once
 // Small hostile files built in memory: PNG and MNG streams written chunk by chunk (so a test can
-// damage a row filter or claim a huge size), and project files holding arbitrary picture bytes
-// under any class name. Each is a few kilobytes however large the pictures it describes.
+// damage a row filter or claim a huge size), project files holding arbitrary picture bytes
+// under any class name, and project files whose one value unpacks to hundreds of megabytes. Each
+// is a few kilobytes (or megabytes) however large what it describes.
+#include "storage/core/cipher.h"
 #include "storage/core/componentstream.h"
 #include "storage/core/projectfile.h"
 #include "storage/core/projectkey.h"
@@ -190,6 +192,92 @@ inline QByteArray projectStream(QSize sheet, const std::vector<Picture>& picture
 // The same stream as a project file under the default key.
 inline QByteArray projectFile(QSize sheet, const std::vector<Picture>& pictures) {
     return storage::encodeProjectFile(projectStream(sheet, pictures), DefaultProjectKey(), 1);
+}
+
+// The run-length code of `count` copies of `x` (cipher.h): x, x, then the count of the rest in
+// bytes of at most 254 each, 255 meaning "254 and more follows" after a first 255 of 255.
+inline QByteArray packedRun(char x, qint64 count) {
+    QByteArray out(1, x);
+    if (count < 2)
+        return out;
+    out += x;
+    qint64 rest = count - 1;
+    if (rest <= 254)
+        return out + char(rest);
+    out += char(255);
+    rest -= 255;
+    const qint64 full = rest + 1 > 254 ? (rest + 1 - 254 + 253) / 254 : 0;
+    out += QByteArray(qsizetype(full), char(255));
+    rest -= 254 * full;
+    return out + char(rest + 1);
+}
+
+// A project file under the default key whose stream is `before`, `count` copies of `fill` and
+// `after`, written without ever holding the copies: about count / 254 bytes.
+inline QByteArray projectFileAround(QByteArray before, char fill, qint64 count, QByteArray after) {
+    while (!before.isEmpty() && before.back() == fill) { // a run must start after its neighbour
+        before.chop(1);
+        ++count;
+    }
+    storage::appendTrailer(after, 1);
+    QByteArray file = storage::packRuns(before) + packedRun(fill, count) + storage::packRuns(after);
+    storage::applyKeyTable(file.data(), file.size(), storage::makeKeyTable(DefaultProjectKey()));
+    return file;
+}
+
+// The one element of a project whose last value is long.
+enum class LongValue {
+    Caption,      // the text "Текст_1" whose caption is `count` letters 'a'
+    PictureBytes, // the picture "Изображение_1" of class TBitmap holding `count` zero bytes
+};
+
+inline QByteArray projectFileWithLongValue(LongValue which, qint64 count) {
+    const bool caption = which == LongValue::Caption;
+    QByteArray head; // the element's component stream up to the long value
+    storage::ByteWriter h(head);
+    h.bytes("TPF0", 4);
+    h.shortBytes(caption ? "TLabel" : "TImage");
+    h.shortBytes("ID1");
+    const std::pair<const char*, int> bounds[] = {
+        {"Left", 10}, {"Height", 20}, {"Top", 10}, {"Width", 200}};
+    for (const auto& [name, value] : bounds) {
+        h.shortBytes(name);
+        storage::writeValue(h, storage::TValue::ofInteger(value));
+    }
+    if (caption) {
+        h.shortBytes("Caption");
+        h.u8(std::uint8_t(storage::ValueType::LString));
+        h.i32(std::int32_t(count));
+    } else {
+        h.shortBytes("Picture.Data");
+        h.u8(std::uint8_t(storage::ValueType::Binary));
+        h.i32(std::int32_t(1 + 7 + 4 + count));
+        h.shortBytes("TBitmap");
+        h.i32(std::int32_t(count));
+    }
+    const QByteArray tail(2, '\0'); // the ends of the property and child lists
+    QByteArray before;
+    storage::ByteWriter b(before);
+    b.string(QStringLiteral("Quillora_QR"));
+    b.string(QStringLiteral("Проект"));
+    b.bytes(imageRecord(QStringLiteral("Image7"), nullptr));
+    b.i32(2);
+    b.i32(0);
+    b.i32(0);
+    b.string(QStringLiteral("Проект"));
+    b.i32(1);
+    b.i32(caption ? 2 : 3);
+    b.string(caption ? QStringLiteral("Текст_1") : QStringLiteral("Изображение_1"));
+    b.i64(head.size() + count + tail.size());
+    b.bytes(head);
+    QByteArray after = tail;
+    storage::ByteWriter a(after);
+    a.i32(25 + 400);
+    a.i32(25 + 300);
+    a.i32(0xFFFFFF);
+    a.u8(0);
+    a.bytes(imageRecord(QStringLiteral("Image1"), nullptr));
+    return projectFileAround(before, caption ? 'a' : '\0', count, after);
 }
 
 } // namespace crafted

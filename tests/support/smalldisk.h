@@ -54,6 +54,12 @@ class SmallDisk {
     // Gives the filler's space back.
     void unfill() { QFile::remove(path(QStringLiteral(".filler"))); }
 
+    // Mounts the disk again read-only, as a write-protected medium or folder is, even for root.
+    bool makeReadOnly() {
+        return mounted_ && ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs",
+                                   MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+    }
+
     // The names in the disk's root, without the filler.
     QStringList entries() const {
         return QDir(path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);

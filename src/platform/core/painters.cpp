@@ -1,6 +1,7 @@
 #include "platform/core/painters.h"
 
 #include "platform/core/picturebudget.h"
+#include "platform/core/textlimit.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -49,11 +50,18 @@ std::mutex& largeOutputPicture() {
     return gate;
 }
 
+// The caption as it is measured and drawn: at most kMaxTextLength characters. Qt's text layout
+// takes memory and time in proportion to the text and fails on hundreds of millions of
+// characters.
+QString shownCaption(const LabelProps& label) {
+    return textWithinLimit(label.Caption);
+}
+
 } // namespace
 
 QSize labelTextSize(const LabelProps& label) {
     const QFontMetrics fm(fontFromProps(label.Font));
-    const QString text = label.Caption.isEmpty() ? QStringLiteral(" ") : label.Caption;
+    const QString text = label.Caption.isEmpty() ? QStringLiteral(" ") : shownCaption(label);
     const QRect br =
         fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text);
     return {std::max(br.width(), 1), std::max(br.height(), fm.height())};
@@ -65,7 +73,7 @@ void paintLabel(QPainter& p, const LabelProps& label, const QRect& r) {
         p.fillRect(r, resolveColor(label.Color, QColor(Qt::white)));
     p.setFont(fontFromProps(label.Font));
     p.setPen(resolveColor(label.Font.Color, QColor(Qt::black)));
-    p.drawText(r, alignmentFlags(label.Alignment), label.Caption);
+    p.drawText(r, alignmentFlags(label.Alignment), shownCaption(label));
     p.restore();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/core/picturedecoder.h"
 
 #include "platform/core/picturebudget.h"
+#include "platform/core/pngcheck.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -43,6 +44,11 @@ bool recognises(QImageReader& reader) {
 void setError(QString* error, const QString& text) {
     if (error)
         *error = text;
+}
+
+QString damagedPicture(const QString& why) {
+    return QCoreApplication::translate("TPicture", "рисунок повреждён или не читается (%1)")
+        .arg(why);
 }
 
 bool isThirtyTwoBit(QImage::Format f) {
@@ -100,13 +106,24 @@ std::optional<QSize> readPictureSize(const QByteArray& bytes, const QByteArray& 
         setError(error, QCoreApplication::translate("TPicture", "пустые данные рисунка"));
         return std::nullopt;
     }
-    FormatReader in(bytes, format);
-    if (!recognises(*in.reader)) {
+    const auto notThatFormat = [&] {
         setError(error,
                  QCoreApplication::translate("TPicture", "данные не являются рисунком формата %1")
                      .arg(QString::fromLatin1(format).toUpper()));
         return std::nullopt;
+    };
+    // Qt's PNG decoder would print libpng's complaints about a foreign or damaged header.
+    if (format == "png") {
+        if (!hasPngSignature(bytes))
+            return notThatFormat();
+        if (const auto problem = pngProblem(bytes, PngCheck::Header)) {
+            setError(error, damagedPicture(*problem));
+            return std::nullopt;
+        }
     }
+    FormatReader in(bytes, format);
+    if (!recognises(*in.reader))
+        return notThatFormat();
     const QSize size = in.reader->size();
     if (!size.isValid() || size.isEmpty()) {
         setError(error, QCoreApplication::translate("TPicture", "размер рисунка не читается (%1)")
@@ -138,15 +155,19 @@ std::optional<QImage> decodePicture(const QByteArray& bytes, const QByteArray& f
                             .arg(kDecodeAllocationMegabytes));
         return std::nullopt;
     }
+    if (format == "png") {
+        if (const auto problem = pngProblem(bytes, PngCheck::Whole)) {
+            setError(error, damagedPicture(*problem));
+            return std::nullopt;
+        }
+    }
     if (scaledByReader)
         in.reader->setScaledSize(size);
     QImage image;
     // A decoder that stops half-way may still hand out its picture with the rest of the
     // pixels never written: only a read that reports success counts.
     if (!in.reader->read(&image) || image.isNull()) {
-        setError(error,
-                 QCoreApplication::translate("TPicture", "рисунок повреждён или не читается (%1)")
-                     .arg(in.reader->errorString()));
+        setError(error, damagedPicture(in.reader->errorString()));
         return std::nullopt;
     }
     if (image.size() != size)
@@ -157,6 +178,11 @@ std::optional<QImage> decodePicture(const QByteArray& bytes, const QByteArray& f
 std::optional<QByteArray> recognisePictureFormat(const QByteArray& bytes,
                                                  const QList<QByteArray>& formats) {
     for (const QByteArray& format : formats) {
+        if (format == "png") { // asked by its signature: Qt's decoder would print libpng's words
+            if (hasPngSignature(bytes))
+                return format;
+            continue;
+        }
         FormatReader in(bytes, format);
         if (recognises(*in.reader))
             return format;

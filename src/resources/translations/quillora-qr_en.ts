@@ -2064,6 +2064,18 @@ Texts out of place: %1
         <source>элемент «%1», свойство «Picture.Data»: %2</source>
         <translation>element &quot;%1&quot;, property &quot;Picture.Data&quot;: %2</translation>
     </message>
+    <message>
+        <source>текст из %1 байт в позиции %2 длиннее допустимых %3 знаков</source>
+        <translation>a text of %1 bytes at position %2 is longer than the allowed %3 characters</translation>
+    </message>
+    <message>
+        <source>элемент «%1»: %2</source>
+        <translation>element &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>тексты элементов вместе длиннее допустимых %1 знаков (превышено на элементе «%2»)</source>
+        <translation>the texts of the elements together are longer than the allowed %1 characters (exceeded at element &quot;%2&quot;)</translation>
+    </message>
 </context>
 <context>
     <name>ProjectVerify</name>
@@ -2459,6 +2471,10 @@ Texts out of place: %1
         <source>Вывод можно продолжить или сначала исправить отмеченные коды.</source>
         <translation>You can go on with the output or first fix the marked codes.</translation>
     </message>
+    <message>
+        <source>рисунок %1 dpi</source>
+        <translation>picture %1 dpi</translation>
+    </message>
 </context>
 <context>
     <name>ScanRules</name>
@@ -2627,6 +2643,8 @@ Texts out of place: %1
     <message>
         <source>Начать с этикетки %1 нельзя: на странице %2 мест.</source>
         <translation>Cannot start at label %1: the page has %2 positions.</translation>
+        <source>не удалось создать папку «%1»: %2</source>
+        <translation>the folder &quot;%1&quot; cannot be created: %2</translation>
     </message>
 </context>
 <context>

@@ -3,10 +3,13 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QStringList>
 #include <QUrl>
+#include <cerrno>
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -190,6 +193,26 @@ bool writePictureFile(const QImage& image, const QString& path, const QByteArray
     return saveBytes(path, bytes, error, writer);
 }
 
+namespace {
+
+// Makes the page's picture folder. When that fails (a read-only folder, a file of that name),
+// the system's reason is given: the picture's write into the missing folder would only say that
+// there is no such file or folder.
+bool makePageFolder(const QString& folderPath, const QString& pagePath, QString* error) {
+    if (::mkdir(QFile::encodeName(folderPath).constData(), 0777) == 0)
+        return true;
+    const int reason = errno;
+    setError(error, writeFailureMessage(
+                        pagePath, QCoreApplication::translate(
+                                      "SheetOutput", "не удалось создать папку «%1»: %2")
+                                      .arg(QDir::toNativeSeparators(folderPath),
+                                           writeFailureReason(qt_error_string(reason),
+                                                              reason == ENOSPC))));
+    return false;
+}
+
+} // namespace
+
 bool writeHtmlPage(const QImage& image, const QString& pagePath, QString* error,
                    const FileWriter& writer) {
     const QString folder = pageFolderName(pagePath);
@@ -197,7 +220,9 @@ bool writeHtmlPage(const QImage& image, const QString& pagePath, QString* error,
     const QString picture = dir.filePath(folder + u"/image1.jpg"_s);
     const bool hadFolder = QFileInfo(dir.filePath(folder)).isDir();
     const bool hadPicture = QFileInfo::exists(picture);
-    dir.mkdir(folder); // an existing folder is reused; a failure shows in the picture's write
+    // An existing folder is reused.
+    if (!hadFolder && !makePageFolder(dir.filePath(folder), pagePath, error))
+        return false;
     if (writePictureFile(image, picture, "jpg", error, writer) &&
         saveBytes(pagePath, htmlPageText(folder), error, writer))
         return true;

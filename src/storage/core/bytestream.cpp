@@ -1,5 +1,7 @@
 #include "storage/core/bytestream.h"
 
+#include "platform/core/textlimit.h"
+
 #include <QCoreApplication>
 #include <QtEndian>
 
@@ -24,7 +26,7 @@ void ByteWriter::i64(std::int64_t v) {
 }
 
 void ByteWriter::string(const QString& s) {
-    const QByteArray utf8 = s.toUtf8();
+    const QByteArray utf8 = textWithinLimit(s).toUtf8();
     i32(std::int32_t(utf8.size()));
     out_.append(utf8);
 }
@@ -70,9 +72,29 @@ QByteArray ByteReader::bytes(std::int64_t count) {
 }
 
 QString ByteReader::string() {
-    const std::int32_t count = i32();
+    return utf8(i32());
+}
+
+QString ByteReader::utf8(std::int64_t count) {
+    const auto tooLong = [&] {
+        return DecodeError{QCoreApplication::translate(
+                               "ProjectFile",
+                               "текст из %1 байт в позиции %2 длиннее допустимых %3 знаков")
+                               .arg(count)
+                               .arg(pos_)
+                               .arg(kMaxTextLength)};
+    };
+    // Every character (UTF-16 unit) comes from at most three bytes.
+    if (count > 3 * kMaxTextLength)
+        throw tooLong();
+    const qsizetype at = pos_;
     const char* p = take(count);
-    return QString::fromUtf8(p, count);
+    QString text = QString::fromUtf8(p, qsizetype(count));
+    if (text.size() > kMaxTextLength) {
+        pos_ = at;
+        throw tooLong();
+    }
+    return text;
 }
 
 QByteArray ByteReader::shortBytes() {

@@ -22,7 +22,7 @@ class ByteWriter {
     void i64(std::int64_t v);
     void bytes(const QByteArray& b) { out_.append(b); }
     void bytes(const char* data, qsizetype size) { out_.append(data, size); }
-    // Int32 byte count, then the UTF-8 bytes.
+    // Int32 byte count, then the UTF-8 bytes of at most kMaxTextLength characters of `s`.
     void string(const QString& s);
     // One length byte, then the bytes (at most 255 of them).
     void shortBytes(const QByteArray& b);
@@ -47,6 +47,9 @@ class ByteReader {
     const char* take(std::int64_t count);
     // Int32 byte count, then UTF-8 bytes.
     QString string();
+    // `count` bytes of UTF-8. A text of more than kMaxTextLength characters fails, when the
+    // count alone tells so before anything is allocated for it.
+    QString utf8(std::int64_t count);
     // One length byte, then the bytes.
     QByteArray shortBytes();
 

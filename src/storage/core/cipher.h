@@ -64,9 +64,11 @@ bool unpackRuns(const char* packed, qsizetype size, QByteArray& out, qsizetype l
 
 constexpr int kTrailerSize = 24;
 constexpr std::int64_t kFormatNumber = 5;
-// Largest plain project stream a file may unpack to; a file claiming more is refused instead of
-// exhausting memory (the run-length code can expand a byte 255-fold).
-constexpr qsizetype kMaxProjectStream = qsizetype(1) << 30;
+// Largest plain project stream a file may unpack to, as large as the largest project file read
+// (projectfile.h); a file claiming more is refused as soon as its bytes pass this, instead of
+// exhausting memory: the run-length code expands a byte up to 254-fold, so a file of 4 MB could
+// otherwise unpack to a gigabyte, which reading copies again and again.
+constexpr qsizetype kMaxProjectStream = qsizetype(256) << 20;
 
 // Appends Int64 5 and `checkValue` twice.
 void appendTrailer(QByteArray& stream, std::int64_t checkValue);

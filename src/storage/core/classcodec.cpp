@@ -118,7 +118,7 @@ struct ClassCodec {
     std::function<ElementProps()> makeDefault;
     std::function<void(std::vector<ComponentProperty>&, const ElementProps&)> write;
     // False when the class has no property of that name.
-    std::function<bool(ElementProps&, const QByteArray&, const TValue&)> read;
+    std::function<bool(ElementProps&, const QByteArray&, TValue&&)> read;
 };
 
 template <class P> ClassCodec makeCodec(const char* name, std::vector<KindRange> kinds, Defs<P> d) {
@@ -130,11 +130,11 @@ template <class P> ClassCodec makeCodec(const char* name, std::vector<KindRange>
                     for (const auto& def : *defs)
                         def.write(out, *p);
             },
-            [defs](ElementProps& e, const QByteArray& name, const TValue& v) {
+            [defs](ElementProps& e, const QByteArray& name, TValue&& v) {
                 P& p = std::get<P>(e);
                 for (const auto& def : *defs)
                     if (def.name == name) {
-                        def.read(p, v);
+                        def.read(p, std::move(v));
                         return true;
                     }
                 return false;
@@ -179,7 +179,7 @@ bool readBounds(ControlBounds& bounds, const QByteArray& name, const TValue& v) 
     for (const auto* list : {&boundsDefs().leading, &boundsDefs().trailing})
         for (const auto& def : *list)
             if (def.name == name) {
-                def.read(bounds, v);
+                def.read(bounds, TValue(v));
                 return true;
             }
     return false;
@@ -227,12 +227,12 @@ ControlRecord readControl(const QByteArray& bytes, const QString& className,
             QCoreApplication::translate("ProjectFile", "неизвестный класс элемента %1")
                 .arg(className)};
     ByteReader in(bytes);
-    const ComponentStream stream = readComponentStream(in);
+    ComponentStream stream = readComponentStream(in);
     ControlRecord control{className, stream.name, ControlBounds{}, codec->makeDefault()};
-    for (const ComponentProperty& p : stream.properties) {
+    for (ComponentProperty& p : stream.properties) {
         if (readBounds(control.Bounds, p.name, p.value))
             continue;
-        if (!codec->read(control.Props, p.name, p.value))
+        if (!codec->read(control.Props, p.name, std::move(p.value)))
             throw DecodeError{
                 QCoreApplication::translate("ProjectFile", "неизвестное свойство «%1» у класса %2")
                     .arg(QString::fromLatin1(p.name), className)};

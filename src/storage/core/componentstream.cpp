@@ -1,5 +1,7 @@
 #include "storage/core/componentstream.h"
 
+#include "platform/core/textlimit.h"
+
 #include <QCoreApplication>
 #include <QtEndian>
 #include <cmath>
@@ -75,8 +77,10 @@ void writeInteger(ByteWriter& out, std::int64_t v) {
     }
 }
 
+// A text beyond kMaxTextLength characters is written cut, as it is drawn, so that every file
+// written can be read again.
 void writeText(ByteWriter& out, const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = textWithinLimit(text).toUtf8();
     if (utf8.size() <= 255) {
         writeType(out, ValueType::String);
         out.shortBytes(utf8);
@@ -95,8 +99,7 @@ QByteArray asciiName(const QString& name) {
 }
 
 QString readLongText(ByteReader& in) {
-    const std::int32_t count = in.i32();
-    return QString::fromUtf8(in.take(count), count);
+    return in.utf8(in.i32());
 }
 
 QStringList readSet(ByteReader& in) {
@@ -205,8 +208,14 @@ ComponentStream readComponentStream(ByteReader& in) {
         skipFilerFlags(in, in.take(0));
     stream.className = in.shortBytes();
     stream.name = QString::fromUtf8(in.shortBytes());
-    for (QByteArray name = in.shortBytes(); !name.isEmpty(); name = in.shortBytes())
-        stream.properties.push_back({name, readValue(in)});
+    for (QByteArray name = in.shortBytes(); !name.isEmpty(); name = in.shortBytes()) {
+        try {
+            stream.properties.push_back({name, readValue(in)});
+        } catch (const DecodeError& e) {
+            throw DecodeError{QCoreApplication::translate("ProjectFile", "свойство «%1»: %2")
+                                  .arg(QString::fromLatin1(name), e.message)};
+        }
+    }
     if (in.u8() != 0)
         throw DecodeError{
             QCoreApplication::translate("ProjectFile", "компонент %1 содержит вложенные компоненты")

@@ -1,5 +1,7 @@
 #include "storage/core/elementrecords.h"
 
+#include "platform/core/textlimit.h"
+
 #include "storage/core/classcodec.h"
 #include "storage/core/picturedecoding.h"
 
@@ -59,8 +61,29 @@ ElementRecord readElementRecord(ByteReader& in, int index) {
             QCoreApplication::translate("ProjectFile", "запись %1: неизвестный вид элемента %2")
                 .arg(index)
                 .arg(r.kind)};
-    r.control = readComponentRecord(in, *className);
+    try {
+        r.control = readComponentRecord(in, *className);
+    } catch (const DecodeError& e) {
+        throw DecodeError{QCoreApplication::translate("ProjectFile", "элемент «%1»: %2")
+                              .arg(r.text, e.message)};
+    }
     return r;
+}
+
+// Characters of the texts of an element: its name, and its caption and font name or its QR
+// fields.
+qsizetype textLength(const ElementRecord& r) {
+    qsizetype n = r.text.size();
+    if (!r.control)
+        return n;
+    if (const auto* label = std::get_if<LabelProps>(&r.control->Props))
+        n += label->Caption.size() + label->Font.Name.size();
+    if (const auto* qr = std::get_if<QrImageProps>(&r.control->Props)) {
+        n += qr->Qr.tx1.size();
+        for (const QString& field : qr->Qr.tx)
+            n += field.size();
+    }
+    return n;
 }
 
 } // namespace
@@ -75,8 +98,16 @@ ElementRecordSet readElementRecordSet(ByteReader& in) {
                 .arg(count)};
     ElementRecordSet records;
     records.reserve(size_t(count));
+    qsizetype text = 0;
     for (int i = 1; i <= count; ++i) {
         records.push_back(readElementRecord(in, i));
+        text += textLength(records.back());
+        if (text > kMaxProjectText)
+            throw DecodeError{QCoreApplication::translate(
+                                  "ProjectFile", "тексты элементов вместе длиннее допустимых %1 "
+                                                 "знаков (превышено на элементе «%2»)")
+                                  .arg(kMaxProjectText)
+                                  .arg(records.back().text.left(80))};
         // Every record after the first lies below the first one; a set that climbs above its
         // start node would add nodes outside the place it is read into.
         if (i > 1 && records.back().level <= records.front().level)

@@ -52,13 +52,19 @@ QByteArray pictureToData(const TPicture& picture) {
     return data;
 }
 
-TPicture pictureFromData(const QByteArray& property, const QByteArray& data) {
+TPicture pictureFromData(const QByteArray& property, QByteArray data) {
     QString className;
     QByteArray bytes;
     try {
         ByteReader in(data);
         className = QString::fromLatin1(in.shortBytes());
-        bytes = in.bytes(in.i32());
+        const std::int32_t count = in.i32();
+        in.take(count);
+        // The header dropped from the front and whatever follows the bytes cut off, both in
+        // place: a picture of hundreds of megabytes is not copied.
+        bytes = std::move(data);
+        bytes.remove(0, in.pos() - count);
+        bytes.truncate(count);
     } catch (const DecodeError& e) {
         throw DecodeError{QCoreApplication::translate("ProjectFile", "свойство «%1»: %2")
                               .arg(QString::fromLatin1(property), e.message)};

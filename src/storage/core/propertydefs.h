@@ -18,7 +18,8 @@ namespace storage {
 template <class P> struct PropertyDef {
     QByteArray name;
     std::function<void(std::vector<ComponentProperty>&, const P&)> write;
-    std::function<void(P&, const TValue&)> read;
+    // Takes the value over: a picture keeps the bytes of the value instead of a copy.
+    std::function<void(P&, TValue&&)> read;
 };
 
 // Error helpers shared by the definitions.
@@ -30,8 +31,9 @@ TValue colorToValue(TColor c);
 // Picture.Data: class name (length byte + ASCII), Int32 byte count, the picture file's bytes.
 QByteArray pictureToData(const TPicture& picture);
 // The stored picture, its header checked in the format its class declares; its pixels are
-// decoded later, once the size its control shows it at is known (picturedecoding.h).
-TPicture pictureFromData(const QByteArray& property, const QByteArray& data);
+// decoded later, once the size its control shows it at is known (picturedecoding.h). The
+// picture keeps the memory of `data` (not shared elsewhere, it is not copied).
+TPicture pictureFromData(const QByteArray& property, QByteArray data);
 
 // `get` is a generic lambda returning a reference to the value inside a props struct.
 
@@ -147,10 +149,10 @@ template <class P, class Get> PropertyDef<P> pictureProp(QByteArray name, Get ge
                 if (!get(p).isEmpty())
                     out.push_back({name, TValue::ofBinary(pictureToData(get(p)))});
             },
-            [=](P& p, const TValue& v) {
+            [=](P& p, TValue&& v) {
                 if (v.kind != TValue::Kind::Binary)
                     wrongValue(name, QT_TRANSLATE_NOOP("ProjectFile", "двоичные данные"));
-                get(p) = pictureFromData(name, v.binary);
+                get(p) = pictureFromData(name, std::move(v.binary));
             }};
 }
 

@@ -4,9 +4,11 @@
 #include "support/craftedfiles.h"
 
 #include <QBuffer>
+#include <QTemporaryFile>
 #include <QImageWriter>
 #include <future>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -186,6 +188,48 @@ TEST(TPicture, APictureThatFailsPartWayThroughIsRefused) {
     const auto good = TPicture::fromBytes(crafted::pngWithBadFilter(QSize(16, 16), -1));
     ASSERT_TRUE(good);
     EXPECT_EQ(good->image().pixel(8, 8), qRgb(128, 128, 128));
+}
+
+namespace {
+
+// What is written on the process's standard error while `run` runs.
+template <class F> QByteArray standardErrorOf(F run) {
+    QTemporaryFile file;
+    if (!file.open())
+        return "cannot capture standard error";
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(file.handle(), 2);
+    run();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    file.seek(0);
+    return file.readAll();
+}
+
+} // namespace
+
+TEST(TPicture, DamagedPngsAreRefusedWithoutLibpngWritingOnStandardError) {
+    QByteArray badHeader = crafted::png(QSize(4, 4), 8, 2, QByteArray(4 * 13, '\0'));
+    badHeader[30] = char(badHeader[30] ^ 0x55); // the CRC of IHDR
+    QByteArray cut = crafted::uniformPng(QSize(64, 64), crafted::Pixels::Rgb);
+    cut.chop(20); // into the compressed rows
+    const QByteArray cases[] = {crafted::pngWithBadFilter(QSize(16, 16), 3), cut, badHeader,
+                                QByteArray("\xff\xd8\xff\xe0 not a PNG at all", 20)};
+    for (const QByteArray& bytes : cases) {
+        bool refused = true;
+        const QByteArray printed = standardErrorOf([&] {
+            QString error;
+            const auto stored =
+                TPicture::fromStored(bytes, QStringLiteral("TPortableNetworkGraphic"), &error);
+            if (stored)
+                refused = !stored->decodedFor(QSize(8, 8), kPicturePixelBudget, &error);
+            refused = refused && !error.isEmpty() && !TPicture::fromBytes(bytes);
+        });
+        EXPECT_TRUE(refused);
+        EXPECT_FALSE(printed.contains("libpng")) << printed.toStdString();
+    }
 }
 
 TEST(TPicture, DecodesAtTheShownSizeAndKeepsItsOwnSize) {

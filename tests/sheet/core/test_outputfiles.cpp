@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -176,12 +177,14 @@ TEST(OutputFiles, HtmlPageWithItsFolder) {
 
 TEST(OutputFiles, PageIsNotWrittenWhenItsPictureFails) {
     QTemporaryDir dir;
-    // A plain file where the folder should be: the picture cannot be written.
+    // A plain file where the folder should be: the picture cannot be written, and the message
+    // names the folder that could not be made.
     QFile blocker(dir.filePath(u"card_files"_s));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QString error;
     EXPECT_FALSE(writeHtmlPage(sample(), dir.filePath(u"card.htm"_s), &error));
-    EXPECT_TRUE(error.contains(u"image1.jpg"_s));
+    EXPECT_TRUE(error.contains(u"card_files"_s) && error.contains(qt_error_string(EEXIST)))
+        << error.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(u"card.htm"_s)));
 }

@@ -76,3 +76,17 @@ TEST(OutputWrites, AFailedPageRemovesThePictureAndTheFolderItMade) {
     EXPECT_TRUE(error.contains(u"image1.jpg"_s)) << error.toStdString();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
+
+TEST(OutputWrites, APageIntoAReadOnlyFolderGivesTheRealReason) {
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why().toStdString();
+    ASSERT_TRUE(disk.makeReadOnly());
+    QString error;
+    EXPECT_FALSE(writeHtmlPage(sample(), disk.path(u"page.htm"_s), &error));
+    EXPECT_TRUE(error.contains(u"page.htm"_s) && error.contains(u"page_files"_s) &&
+                error.contains(qt_error_string(EROFS)))
+        << error.toStdString();
+    EXPECT_FALSE(error.contains(qt_error_string(ENOENT))) << error.toStdString();
+    EXPECT_TRUE(disk.entries().isEmpty());
+}
