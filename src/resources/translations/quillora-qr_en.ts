@@ -434,8 +434,6 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <translation>, QR codes that do not scan: %1</translation>
     </message>
     <message>
-        <source>quillora-qr: строка данных %1: предупреждение: %2</source>
-        <translation>quillora-qr: data row %1: warning: %2</translation>
         <source>--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]
   | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]
     [--margins В,Л,П,Н] [--start N] [--outlines]
@@ -509,6 +507,10 @@ TEXT, one a line: name, label size, labels per sheet, paper</translation>
     <message>
         <source>«%1» действует только вместе с «--layout» или «--stock»</source>
         <translation>&quot;%1&quot; works only together with &quot;--layout&quot; or &quot;--stock&quot;</translation>
+    </message>
+    <message>
+        <source>quillora-qr: строка данных %1: предупреждение: %2</source>
+        <translation>quillora-qr: data row %1: warning: %2</translation>
     </message>
 </context>
 <context>
@@ -1163,8 +1165,6 @@ TEXT, one a line: name, label size, labels per sheet, paper</translation>
         <translation>Shrink the text to fit its frame</translation>
     </message>
     <message>
-        <source>Для выбранного текста с полями: длинное значение не раздвигает рамку, а уменьшает шрифт, пока текст в ней не поместится</source>
-        <translation>For the selected text with fields: a long value does not widen the frame but makes the font smaller until the text fits in it</translation>
         <source>Бумага PDF; при печати — бумага принтера</source>
         <translation>Paper of the PDF; printing uses the printer&apos;s paper</translation>
     </message>
@@ -1235,6 +1235,42 @@ TEXT, one a line: name, label size, labels per sheet, paper</translation>
     <message>
         <source>Все карточки на принтер, с заполнением и полями этой панели</source>
         <translation>All cards to the printer, with this panel&apos;s page fill and margins</translation>
+    </message>
+    <message>
+        <source>Для выбранного текста с полями: длинное значение не раздвигает рамку, а уменьшает шрифт, пока текст в ней не поместится</source>
+        <translation>For the selected text with fields: a long value does not widen the frame but makes the font smaller until the text fits in it</translation>
+    </message>
+    <message>
+        <source>Выбрать изделие…</source>
+        <translation>Choose a product…</translation>
+    </message>
+    <message>
+        <source>Выбор листа этикеток или карточек</source>
+        <translation>Choose a sheet of labels or cards</translation>
+    </message>
+    <message>
+        <source>с </source>
+        <translation>from </translation>
+    </message>
+    <message>
+        <source>Начать с этикетки N начатого листа (слева направо, сверху вниз)</source>
+        <translation>Start at label N of a partly used sheet (left to right, top to bottom)</translation>
+    </message>
+    <message>
+        <source>Контуры</source>
+        <translation>Outlines</translation>
+    </message>
+    <message>
+        <source>Контуры этикеток тонкой серой линией вместе с карточками</source>
+        <translation>Label outlines as thin grey lines with the cards</translation>
+    </message>
+    <message>
+        <source>Этикетки:</source>
+        <translation>Labels:</translation>
+    </message>
+    <message>
+        <source>Лист этикеток</source>
+        <translation>Label sheet</translation>
     </message>
 </context>
 <context>
@@ -1513,10 +1549,12 @@ TEXT, one a line: name, label size, labels per sheet, paper</translation>
         <translation>«%1»: the text runs off the sheet</translation>
     </message>
     <message>
-        <source>«%1»: текст заходит в чистое поле QR кода «%2» (до его модулей %3 мод., нужно не меньше 4)</source>
-        <translation>«%1»: the text enters the clear space of the QR code «%2» (%3 modules from its modules, at least 4 are needed)</translation>
         <source>значения строки дают %1 знаков, а элемент может показать не более %2</source>
         <translation>the row&apos;s values make %1 characters, and the element can show at most %2</translation>
+    </message>
+    <message>
+        <source>«%1»: текст заходит в чистое поле QR кода «%2» (до его модулей %3 мод., нужно не меньше 4)</source>
+        <translation>«%1»: the text enters the clear space of the QR code «%2» (%3 modules from its modules, at least 4 are needed)</translation>
     </message>
 </context>
 <context>
@@ -1655,14 +1693,16 @@ Rows skipped: %1 (no card could be made):
         <translation>printed</translation>
     </message>
     <message>
+        <source>Не удалось начать печать: принтер недоступен. Выберите принтер в меню «Сервис» → «Параметры принтера» или кнопкой «Принтер» на панели печати.</source>
+        <translation>Could not start printing: the printer is not available. Choose a printer in the menu &quot;Tools&quot; → &quot;Printer settings&quot; or with the button &quot;Printer&quot; of the print panel.</translation>
+    </message>
+    <message>
         <source>
 Текст не на месте: %1
 </source>
         <translation>
 Texts out of place: %1
 </translation>
-        <source>Не удалось начать печать: принтер недоступен. Выберите принтер в меню «Сервис» → «Параметры принтера» или кнопкой «Принтер» на панели печати.</source>
-        <translation>Could not start printing: the printer is not available. Choose a printer in the menu &quot;Tools&quot; → &quot;Printer settings&quot; or with the button &quot;Printer&quot; of the print panel.</translation>
     </message>
 </context>
 <context>
@@ -1763,10 +1803,12 @@ Texts out of place: %1
         <translation>Picture resolution:</translation>
     </message>
     <message>
-        <source>от края области печати принтера</source>
-        <translation>from the edge of the printer&apos;s printable area</translation>
         <source>Лист этикеток</source>
         <translation>Label sheet</translation>
+    </message>
+    <message>
+        <source>от края области печати принтера</source>
+        <translation>from the edge of the printer&apos;s printable area</translation>
     </message>
 </context>
 <context>
@@ -1827,11 +1869,11 @@ Texts out of place: %1
     </message>
     <message>
         <source>Папка данных пользователя (по умолчанию ~/.local/share); настройки лежат в её подпапке Quillora_QR.</source>
-        <translation>The user's data folder (by default ~/.local/share); the settings are in its folder Quillora_QR.</translation>
+        <translation>The user&apos;s data folder (by default ~/.local/share); the settings are in its folder Quillora_QR.</translation>
     </message>
     <message>
         <source>Настройки редактора, выбранный язык (language.dat) и папка chk_files с историей отмены каждого работающего редактора. Удаление папки возвращает все настройки по умолчанию.</source>
-        <translation>The editor's settings, the chosen language (language.dat) and the folder chk_files with the undo history of each running editor. Deleting the folder resets every setting.</translation>
+        <translation>The editor&apos;s settings, the chosen language (language.dat) and the folder chk_files with the undo history of each running editor. Deleting the folder resets every setting.</translation>
     </message>
     <message>
         <source>ПРОЕКТ.qlrdoc</source>
@@ -1847,7 +1889,7 @@ Texts out of place: %1
     </message>
     <message>
         <source>Связь проекта с таблицей слияния (JSON): путь к таблице относительно проекта, разделитель и кодировка.</source>
-        <translation>The project's link to its merge table (JSON): the table's path relative to the project, the delimiter and the encoding.</translation>
+        <translation>The project&apos;s link to its merge table (JSON): the table&apos;s path relative to the project, the delimiter and the encoding.</translation>
     </message>
     <message>
         <source>Справка: quillora_qr.html на русском, quillora_qr_en.html на английском.</source>
@@ -1855,7 +1897,7 @@ Texts out of place: %1
     </message>
     <message>
         <source>Графическая часть программы: редактор и режимы, которые рисуют лист. Программа загружает её только для них.</source>
-        <translation>The program's GUI part: the editor and the modes that draw the sheet. The program loads it only for them.</translation>
+        <translation>The program&apos;s GUI part: the editor and the modes that draw the sheet. The program loads it only for them.</translation>
     </message>
     <message>
         <source>Открыть проект в редакторе.</source>
@@ -1863,7 +1905,7 @@ Texts out of place: %1
     </message>
     <message>
         <source>QR код ссылки в файл PNG.</source>
-        <translation>A link's QR code as a PNG file.</translation>
+        <translation>A link&apos;s QR code as a PNG file.</translation>
     </message>
     <message>
         <source>Вход в сеть Wi-Fi с WPA/WPA2, качество кода M.</source>
@@ -1871,7 +1913,7 @@ Texts out of place: %1
     </message>
     <message>
         <source>Лист проекта рисунком с разрешением 300 dpi.</source>
-        <translation>The project's sheet as a picture at 300 dpi.</translation>
+        <translation>The project&apos;s sheet as a picture at 300 dpi.</translation>
     </message>
     <message>
         <source>Страница A4 со столькими копиями листа, сколько поместится, как при печати.</source>
@@ -1887,7 +1929,7 @@ Texts out of place: %1
     </message>
     <message>
         <source>Проверить, что QR коды проекта читаются.</source>
-        <translation>Check that the project's QR codes scan.</translation>
+        <translation>Check that the project&apos;s QR codes scan.</translation>
     </message>
     <message>
         <source>КОДЫ ВЫХОДА</source>
@@ -2076,13 +2118,37 @@ Texts out of place: %1
         <source>тексты элементов вместе длиннее допустимых %1 знаков (превышено на элементе «%2»)</source>
         <translation>the texts of the elements together are longer than the allowed %1 characters (exceeded at element &quot;%2&quot;)</translation>
     </message>
+    <message>
+        <source>содержимое защищённого файла не читается</source>
+        <translation>the contents of the sealed file do not read</translation>
+    </message>
+    <message>
+        <source>Файл «%1» защищён форматом версии %2, который эта программа не знает: откройте его более новой версией.</source>
+        <translation>The file &quot;%1&quot; is sealed in format version %2, which this program does not know: open it with a newer version.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти, чтобы вычислить ключ защищённого файла «%1».</source>
+        <translation>Not enough memory to derive the key of the sealed file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>защищённый файл обрывается</source>
+        <translation>the sealed file breaks off</translation>
+    </message>
+    <message>
+        <source>заголовок защищённого файла повреждён или изменён</source>
+        <translation>the header of the sealed file is damaged or was altered</translation>
+    </message>
+    <message>
+        <source>заголовок защищённого файла требует недопустимых затрат памяти или времени</source>
+        <translation>the header of the sealed file asks for an unacceptable amount of memory or time</translation>
+    </message>
+    <message>
+        <source>содержимое защищённого файла повреждено, изменено или обрывается</source>
+        <translation>the contents of the sealed file are damaged, were altered or break off</translation>
+    </message>
 </context>
 <context>
     <name>ProjectVerify</name>
-    <message>
-        <source>Не удалось прочитать проект «%1».</source>
-        <translation>Could not read the project &quot;%1&quot;.</translation>
-    </message>
     <message>
         <source>Не удалось прочитать записанный рисунок «%1»: %2</source>
         <translation>Could not read the written picture &quot;%1&quot;: %2</translation>
@@ -2536,6 +2602,25 @@ Texts out of place: %1
     </message>
 </context>
 <context>
+    <name>SealCommand</name>
+    <message>
+        <source>Задайте ключ в переменной окружения QUILLORA_KEY.</source>
+        <translation>Set the key in the environment variable QUILLORA_KEY.</translation>
+    </message>
+    <message>
+        <source>Ни стандартный ключ, ни ключи из QUILLORA_KEY и QUILLORA_OLD_KEY не подходят к проекту «%1».</source>
+        <translation>Neither the default key nor the keys from QUILLORA_KEY and QUILLORA_OLD_KEY fit the project &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти, чтобы вычислить ключ защиты.</source>
+        <translation>Not enough memory to derive the sealing key.</translation>
+    </message>
+    <message>
+        <source>Проект «%1» не защищён: снимать защиту не с чего.</source>
+        <translation>The project &quot;%1&quot; is not sealed: there is no seal to remove.</translation>
+    </message>
+</context>
+<context>
     <name>SettingStore</name>
     <message>
         <source>%1: не удалось создать папку</source>
@@ -2641,10 +2726,20 @@ Texts out of place: %1
         <translation>The sheet of %1×%2 pixels (%3 Mpx) is too large to output as a picture: the limit is %4 Mpx. Output it as PDF or SVG, or make the sheet or the resolution smaller.</translation>
     </message>
     <message>
-        <source>Начать с этикетки %1 нельзя: на странице %2 мест.</source>
-        <translation>Cannot start at label %1: the page has %2 positions.</translation>
         <source>не удалось создать папку «%1»: %2</source>
         <translation>the folder &quot;%1&quot; cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>Ключ из переменной QUILLORA_KEY не подходит к защищённому проекту «%1».</source>
+        <translation>The key from the variable QUILLORA_KEY does not fit the sealed project &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Проект «%1» под надёжной защитой: задайте его ключ в переменной окружения QUILLORA_KEY.</source>
+        <translation>The project &quot;%1&quot; is sealed: set its key in the environment variable QUILLORA_KEY.</translation>
+    </message>
+    <message>
+        <source>Начать с этикетки %1 нельзя: на странице %2 мест.</source>
+        <translation>Cannot start at label %1: the page has %2 positions.</translation>
     </message>
 </context>
 <context>
