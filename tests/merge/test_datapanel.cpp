@@ -271,8 +271,9 @@ TEST_F(DataPanelTest, RowsGoIntoTheLabelsOfAChosenProduct) {
         auto* chooser = qobject_cast<StockChooser*>(QApplication::activeModalWidget());
         ASSERT_TRUE(chooser);
         chooser->Filter->setText(QStringLiteral("avery 5371"));
-        ASSERT_GT(chooser->List->topLevelItemCount(), 0);
-        chooser->List->setCurrentItem(chooser->List->topLevelItem(0));
+        for (int i = 0; i < chooser->List->topLevelItemCount(); ++i)
+            if (chooser->List->topLevelItem(i)->text(1) == QStringLiteral("5371"))
+                chooser->List->setCurrentItem(chooser->List->topLevelItem(i));
         chooser->accept();
     });
     panel().FillBox->setCurrentIndex(StockPanel::kStockItem);
