@@ -92,6 +92,15 @@ void TForm2::showOver(QWidget* owner) {
     raise();
 }
 
+void TForm2::showCentredOver(QWidget* owner) {
+    if (owner) {
+        const QPoint centre = owner->geometry().center();
+        move(centre.x() - width() / 2, centre.y() - height() / 2);
+    }
+    show();
+    raise();
+}
+
 void TForm2::setMessage(const QString& text, bool error) {
     Label2->setText(text);
     // Red for errors, blue for information.
