@@ -72,6 +72,7 @@ class TForm2 : public QWidget {
                                    std::initializer_list<const char*> names);
     void buildMessagePanel();
     void keepOnScreen();
+    void showOver(QWidget* owner, bool centre);
     void buildCipherPanel();
     QStackedLayout* stack_ = nullptr;
 };
