@@ -35,7 +35,7 @@ void Service::showUnsavedPanel(int code) {
                                  QRect(QPoint(0, 0), sheet), thumb)));
     (closing ? x_.f2.ToolButton9 : x_.f2.ToolButton13)->setVisible(!p.CurrentFileName.isEmpty());
     x_.f2.showPanel(closing ? x_.f2.GroupBox5 : x_.f2.GroupBox7);
-    showForm2();
+    x_.f2.showCentredOver(&x_.f1);
 }
 
 // "Сохранить изменения" before closing.
@@ -76,5 +76,5 @@ void Service::save() {
 
 void Service::showCipherPanel() {
     x_.f2.showPanel(x_.f2.GroupBox17);
-    showForm2();
+    x_.f2.showCentredOver(&x_.f1);
 }

@@ -43,6 +43,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platf
     buildMainMenu();
     buildPopupMenus();
     x_ = std::make_unique<Exsystem>(*this, *form2_, platform_);
+    scrollDockContents();
     connectHandlers();
     connectSheetEvents();
     buildKeys();

@@ -184,6 +184,7 @@ class TForm1 : public QMainWindow {
 
   private:
     void buildActions();
+    void scrollDockContents();
     void buildTopBand();
     void buildProjectBoxes();
     void buildEditingBoxes();

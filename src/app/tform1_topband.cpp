@@ -7,12 +7,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
@@ -373,4 +375,23 @@ void TForm1::buildSheetBoxes() {
                                   tr("Выбор из стандартных размеров листа"), 124);
     ToolButton40->setPopupMode(QToolButton::InstantPopup);
     GroupBox10 = newBox(EditHost, "GroupBox10", tr("Отступы (см)"), false);
+}
+
+// The docks beside the work area (the data panel) lie below the band; on a low screen their
+// contents scroll inside them instead of making the window taller than the screen.
+void TForm1::scrollDockContents() {
+    for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        QWidget* content = dock->widget();
+        if (!content || qobject_cast<QScrollArea*>(content))
+            continue;
+        auto* scroll = new QScrollArea(dock);
+        scroll->setObjectName(dock->objectName() + QStringLiteral("Scroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        // As wide as the contents with a vertical scroll bar beside them: only height scrolls.
+        scroll->setMinimumWidth(content->minimumSizeHint().width() +
+                                scroll->verticalScrollBar()->sizeHint().width());
+        scroll->setWidget(content);
+        dock->setWidget(scroll);
+    }
 }

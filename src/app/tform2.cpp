@@ -84,9 +84,17 @@ QWidget* TForm2::currentPanel() const {
 }
 
 void TForm2::showOver(QWidget* owner) {
-    if (owner && !isVisible()) {
-        const QPoint centre = owner->geometry().center();
-        move(centre.x() - width() / 2, centre.y() - height() / 2);
+    showOver(owner, !isVisible());
+}
+
+void TForm2::showCentredOver(QWidget* owner) {
+    showOver(owner, true);
+}
+
+void TForm2::showOver(QWidget* owner, bool centre) {
+    if (owner && centre) {
+        const QPoint middle = owner->geometry().center();
+        move(middle.x() - width() / 2, middle.y() - height() / 2);
     }
     show();
     raise();

@@ -23,6 +23,9 @@ class TForm2 : public QWidget {
     QWidget* currentPanel() const;
     // Makes the window visible over `owner`, centred on it, and brings it to the front.
     void showOver(QWidget* owner);
+    // The same, centred over `owner` even when the window was already open elsewhere: a prompt
+    // opens in one place every time.
+    void showCentredOver(QWidget* owner);
 
     void setMessage(const QString& text, bool error);
 
@@ -69,6 +72,7 @@ class TForm2 : public QWidget {
                                    std::initializer_list<const char*> names);
     void buildMessagePanel();
     void keepOnScreen();
+    void showOver(QWidget* owner, bool centre);
     void buildCipherPanel();
     QStackedLayout* stack_ = nullptr;
 };

@@ -45,6 +45,10 @@ QGroupBox* trackBox(QWidget* parent, const char* name, const QString& title, QSl
     return box;
 }
 
+QLabel* valueLabel(QGroupBox* box) {
+    return box->findChild<QLabel*>();
+}
+
 QString moduleText(int pixels) {
     return QCoreApplication::translate("QrParameterPanel", "%1 пикс.").arg(pixels);
 }
@@ -84,8 +88,14 @@ QLabel* buildQrParameterPanel(TForm2& f2) {
     f2.GroupBox15 = trackBox(
         panel, "GroupBox15", QCoreApplication::translate("QrParameterPanel", "Качество кода"),
         f2.TrackBar3, "TrackBar3", kQrQualityMin, kQrQualityMax, kQrDefaultQuality, qualityText);
-    for (QGroupBox* box : {f2.GroupBox13, f2.GroupBox14, f2.GroupBox15})
+    // The three values take one width, so that the three sliders are as long as each other.
+    int valueWidth = 0;
+    for (QGroupBox* box : {f2.GroupBox13, f2.GroupBox14, f2.GroupBox15}) {
         col->addWidget(box);
+        valueWidth = std::max(valueWidth, valueLabel(box)->minimumWidth());
+    }
+    for (QGroupBox* box : {f2.GroupBox13, f2.GroupBox14, f2.GroupBox15})
+        valueLabel(box)->setMinimumWidth(valueWidth);
     auto* verdict = new QLabel(panel);
     verdict->setObjectName(QStringLiteral("LabelScanVerdict"));
     verdict->setWordWrap(true);

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QImageWriter>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -156,6 +157,18 @@ TEST_P(LayoutTest, TheDataPanelLeavesEveryEditingPanelWhole) {
     placeKind(qrkind::Event, 200, 200);
     QCoreApplication::processEvents();
     expectNothingCut("event beside the data panel");
+
+    // However much the panel holds, the window keeps its size: the panel's contents scroll.
+    QDockWidget* dock = x().merge().panel.Dock;
+    auto* scroll = qobject_cast<QScrollArea*>(dock->widget());
+    QWidget* content = scroll ? scroll->widget() : dock->widget();
+    auto* tall = new QWidget(content);
+    tall->setMinimumHeight(GetParam().height());
+    content->layout()->addWidget(tall);
+    QCoreApplication::processEvents();
+    EXPECT_LE(f().minimumSizeHint().height(), GetParam().height());
+    EXPECT_EQ(f().size(), GetParam());
+    EXPECT_EQ(scroll ? scroll->horizontalScrollBar()->maximum() : 0, 0);
 }
 
 // The window as a maximised window of a 1366 x 768 and of a 1920 x 1080 screen.

@@ -125,15 +125,16 @@ TEST_F(MainWindow, TheProjectPanelFollowsSavesAndTheSheetsBackground) {
     EXPECT_LT(middle.green(), 60);
 }
 
-// The auxiliary window's panels open at their own size: the cipher panel and the prompt about
-// unsaved changes show their fields and buttons in the same place at every opening, whichever
-// larger panel was in front before.
+// The cipher panel and the prompt about unsaved changes open centred over the editor at their own
+// size, so that their fields and buttons are in the same place at every opening, whichever
+// panel was in front before and wherever the window was.
 TEST_F(MainWindow, ToolWindowPanelsKeepTheirLayoutBetweenOpenings) {
     TForm2& f2 = f().form2();
     placeKind(129, 40, 40); // a QR element, for the QR parameter panel
     auto layoutOf = [&](const std::vector<QWidget*>& widgets) {
         QCoreApplication::processEvents();
-        std::vector<QRect> out{f2.rect()};
+        // The window over the editor, and the panel's widgets in the window.
+        std::vector<QRect> out{f2.frameGeometry().translated(-f().frameGeometry().topLeft())};
         for (QWidget* w : widgets)
             out.emplace_back(w->mapTo(&f2, QPoint(0, 0)), w->size());
         return out;
@@ -143,7 +144,8 @@ TEST_F(MainWindow, ToolWindowPanelsKeepTheirLayoutBetweenOpenings) {
         QCoreApplication::processEvents();
         x().ServiceCommand(21, QStringLiteral("Длинное сообщение об ошибке. ").repeated(30));
         QCoreApplication::processEvents();
-        f2.hide();
+        f().action(QStringLiteral("Action85"))->trigger(); // left open at its own place
+        QCoreApplication::processEvents();
     };
     struct Panel {
         const char* name;

@@ -21,7 +21,7 @@ TEST(ToolPlacement, AToolWindowOpensBesideTheOneItWouldCover) {
         {"no overlap", QRect(600, 100, 400, 500), 200, kPreferred},
         // A panel centred on the editor: more room at its right, the window narrowed to it.
         {"room on the right", QRect(400, 80, 500, 600), 200, QRect(908, 400, 450, 280)},
-        {"room on the left", QRect(700, 80, 500, 600), 200, QRect(232, 400, 460, 280)},
+        {"room on the left", QRect(450, 80, 750, 600), 200, QRect(8, 400, 434, 280)},
         {"narrow left room is enough", QRect(300, 80, 900, 600), 250, QRect(8, 400, 284, 280)},
         // No side wide enough: below the panel when it fits there, else where it preferred.
         {"below", QRect(100, 380, 1200, 60), 300, QRect(20, 448, 460, 280)},
