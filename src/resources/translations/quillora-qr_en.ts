@@ -96,6 +96,26 @@ The result (a picture) goes to common picture files, to the clipboard or to the 
         <source> (файл «%1»)</source>
         <translation> (file &quot;%1&quot;)</translation>
     </message>
+    <message>
+        <source>Проект «%1» под надёжной защитой. Введите его шифр.</source>
+        <translation>The project &quot;%1&quot; is sealed. Enter its key.</translation>
+    </message>
+    <message>
+        <source>Проект «%1» зашифрован другим шифром. Введите шифр этого проекта.</source>
+        <translation>The project &quot;%1&quot; is enciphered with another key. Enter the key of this project.</translation>
+    </message>
+    <message>
+        <source>Проект «%1» зашифрован. Введите его шифр.</source>
+        <translation>The project &quot;%1&quot; is enciphered. Enter its key.</translation>
+    </message>
+    <message>
+        <source>Введите шифр.</source>
+        <translation>Enter the key.</translation>
+    </message>
+    <message>
+        <source>Шифр не подходит к этому проекту. Попробуйте ещё раз.</source>
+        <translation>The key does not fit this project. Try again.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -450,6 +470,36 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
     <message>
         <source>, QR кодов не читается: %1</source>
         <translation>, QR codes that do not scan: %1</translation>
+    </message>
+    <message>
+        <source>Надёжная защита проекта без окна (--seal, --unseal)</source>
+        <translation>Sealing a project without a window (--seal, --unseal)</translation>
+    </message>
+    <message>
+        <source>--seal ВХОД.qlrdoc ВЫХОД.qlrdoc | --unseal ВХОД.qlrdoc ВЫХОД.qlrdoc</source>
+        <translation>--seal IN.qlrdoc OUT.qlrdoc | --unseal IN.qlrdoc OUT.qlrdoc</translation>
+    </message>
+    <message>
+        <source>ВХОД.qlrdoc</source>
+        <translation>IN.qlrdoc</translation>
+    </message>
+    <message>
+        <source>записать проект ВХОД в ВЫХОД под надёжной защитой с ключом из
+переменной окружения QUILLORA_KEY; ВХОД читается своим ключом:
+стандартным, QUILLORA_KEY или QUILLORA_OLD_KEY. Код 1 и причина,
+если ключ не подходит или файл повреждён</source>
+        <translation>write the project IN to OUT sealed with the key from the environment
+variable QUILLORA_KEY; IN is read with its own key: the default one,
+QUILLORA_KEY or QUILLORA_OLD_KEY. Exit code 1 and the reason when the
+key does not fit or the file is damaged</translation>
+    </message>
+    <message>
+        <source>снять надёжную защиту: записать защищённый проект ВХОД в ВЫХОД в
+обычном виде, зашифрованным тем же ключом из QUILLORA_KEY. Код 1 и
+причина, если ключ не подходит или файл изменён</source>
+        <translation>remove the seal: write the sealed project IN to OUT in the classic
+form, enciphered with the same key from QUILLORA_KEY. Exit code 1 and
+the reason when the key does not fit or the file was altered</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1304,21 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
     </message>
 </context>
 <context>
+    <name>KeyPrompt</name>
+    <message>
+        <source>Шифр проекта</source>
+        <translation>Project key</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>ru</source>
@@ -1693,13 +1758,37 @@ Rows skipped: %1 (no card could be made):
         <source>элемент «%1», свойство «Picture.Data»: %2</source>
         <translation>element &quot;%1&quot;, property &quot;Picture.Data&quot;: %2</translation>
     </message>
+    <message>
+        <source>содержимое защищённого файла не читается</source>
+        <translation>the contents of the sealed file do not read</translation>
+    </message>
+    <message>
+        <source>Файл «%1» защищён форматом версии %2, который эта программа не знает: откройте его более новой версией.</source>
+        <translation>The file &quot;%1&quot; is sealed in format version %2, which this program does not know: open it with a newer version.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти, чтобы вычислить ключ защищённого файла «%1».</source>
+        <translation>Not enough memory to derive the key of the sealed file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>защищённый файл обрывается</source>
+        <translation>the sealed file breaks off</translation>
+    </message>
+    <message>
+        <source>заголовок защищённого файла повреждён или изменён</source>
+        <translation>the header of the sealed file is damaged or was altered</translation>
+    </message>
+    <message>
+        <source>заголовок защищённого файла требует недопустимых затрат памяти или времени</source>
+        <translation>the header of the sealed file asks for an unacceptable amount of memory or time</translation>
+    </message>
+    <message>
+        <source>содержимое защищённого файла повреждено, изменено или обрывается</source>
+        <translation>the contents of the sealed file are damaged, were altered or break off</translation>
+    </message>
 </context>
 <context>
     <name>ProjectVerify</name>
-    <message>
-        <source>Не удалось прочитать проект «%1».</source>
-        <translation>Could not read the project &quot;%1&quot;.</translation>
-    </message>
     <message>
         <source>Не удалось прочитать записанный рисунок «%1»: %2</source>
         <translation>Could not read the written picture &quot;%1&quot;: %2</translation>
@@ -2129,6 +2218,25 @@ Rows skipped: %1 (no card could be made):
     </message>
 </context>
 <context>
+    <name>SealCommand</name>
+    <message>
+        <source>Задайте ключ в переменной окружения QUILLORA_KEY.</source>
+        <translation>Set the key in the environment variable QUILLORA_KEY.</translation>
+    </message>
+    <message>
+        <source>Ни стандартный ключ, ни ключи из QUILLORA_KEY и QUILLORA_OLD_KEY не подходят к проекту «%1».</source>
+        <translation>Neither the default key nor the keys from QUILLORA_KEY and QUILLORA_OLD_KEY fit the project &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти, чтобы вычислить ключ защиты.</source>
+        <translation>Not enough memory to derive the sealing key.</translation>
+    </message>
+    <message>
+        <source>Проект «%1» не защищён: снимать защиту не с чего.</source>
+        <translation>The project &quot;%1&quot; is not sealed: there is no seal to remove.</translation>
+    </message>
+</context>
+<context>
     <name>SettingStore</name>
     <message>
         <source>%1: не удалось создать папку</source>
@@ -2232,6 +2340,14 @@ Rows skipped: %1 (no card could be made):
     <message>
         <source>Лист %1×%2 пикселей (%3 Мпикс) слишком велик для вывода рисунком: предел %4 Мпикс. Выведите его в PDF или SVG либо уменьшите лист или разрешение.</source>
         <translation>The sheet of %1×%2 pixels (%3 Mpx) is too large to output as a picture: the limit is %4 Mpx. Output it as PDF or SVG, or make the sheet or the resolution smaller.</translation>
+    </message>
+    <message>
+        <source>Ключ из переменной QUILLORA_KEY не подходит к защищённому проекту «%1».</source>
+        <translation>The key from the variable QUILLORA_KEY does not fit the sealed project &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Проект «%1» под надёжной защитой: задайте его ключ в переменной окружения QUILLORA_KEY.</source>
+        <translation>The project &quot;%1&quot; is sealed: set its key in the environment variable QUILLORA_KEY.</translation>
     </message>
 </context>
 <context>
@@ -2663,6 +2779,13 @@ Rows skipped: %1 (no card could be made):
     </message>
 </context>
 <context>
+    <name>Storage</name>
+    <message>
+        <source>Не хватает памяти, чтобы вычислить ключ защиты: файл «%1» не записан.</source>
+        <translation>Not enough memory to derive the sealing key: the file &quot;%1&quot; was not written.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Файл</source>
@@ -2930,6 +3053,14 @@ Rows skipped: %1 (no card could be made):
     <message>
         <source>Включить шифрование</source>
         <translation>Turn encryption on</translation>
+    </message>
+    <message>
+        <source>Надёжная защита (файл читает только эта программа)</source>
+        <translation>Strong protection (only this program reads the file)</translation>
+    </message>
+    <message>
+        <source>Обычное шифрование лишь прячет проект от случайного взгляда: тот, кто настойчиво захочет его прочесть, прочтёт и без шифра. Надёжная защита с вашим шифром шифрует файл современным способом: без шифра его не прочесть и незаметно не изменить.</source>
+        <translation>The classic cipher only keeps the project from casual eyes: whoever is set on reading it will read it without the key. Strong protection with your key encrypts the file in a modern way: without the key it can be neither read nor changed unnoticed.</translation>
     </message>
 </context>
 <context>
