@@ -102,6 +102,7 @@ TEST_F(SealCommandLine, WrongKeysAndAlteredFilesExitWithOneAndTheReason) {
          "другой",
          "Ключ из переменной QUILLORA_KEY не подходит к защищённому проекту"},
         {{u"--verify"_s, path(u"sealed.qlrdoc"_s)}, {}, "QUILLORA_KEY"},
+        {{u"--verify"_s, in}, {}, "QUILLORA_KEY"},
         {{u"--verify"_s, path(u"altered.qlrdoc"_s)}, kKey, "изменено"},
     };
     for (const auto& c : cases) {
