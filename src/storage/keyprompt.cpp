@@ -9,6 +9,8 @@
 KeyPrompt::KeyPrompt(QWidget* parent, const QString& explanation) : QDialog(parent) {
     setObjectName(QStringLiteral("KeyPrompt"));
     setWindowTitle(tr("Шифр проекта"));
+    // Above the auxiliary window, which stays on top and may show a panel of the same open.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     auto* col = new QVBoxLayout(this);
     Text = new QLabel(explanation);
     Text->setObjectName(QStringLiteral("KeyPromptText"));
