@@ -1,7 +1,8 @@
 // Cipher and run-length code over a 50 MB project stream, with memcpy of the same bytes as the
-// yardstick in the same run.
+// yardstick in the same run; and the key derivation of sealed files.
 #include "storage/core/cipher.h"
 #include "storage/core/projectkey.h"
+#include "storage/core/sealedfile.h"
 
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
@@ -69,8 +70,21 @@ void BM_CipherRead(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * in.size());
 }
 
+// One Argon2id derivation with the limits the editor writes: what a sealed save or open costs
+// beyond its classic form, and a checkpoint once per run.
+void BM_SealKeyDerivation(benchmark::State& state) {
+    for (auto _ : state) {
+        auto key =
+            storage::SealKey::derive("a key of the user's", storage::interactiveSealLimits());
+        if (!key)
+            state.SkipWithError("no memory for the derivation");
+        benchmark::DoNotOptimize(key);
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_SealKeyDerivation)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CipherWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CipherRead)->Unit(benchmark::kMillisecond);

@@ -1,15 +1,18 @@
 // Save, open and checkpoint commit of a project with 50 elements and one 12-megapixel JPEG
 // (the sheet background), through the real commands of the editor, and undo and redo in it; and a
-// full decode of that JPEG, which opening is compared with.
+// full decode of that JPEG, which opening is compared with. Save and open also in the sealed form,
+// where each derives its key from the user key once (Argon2id, interactive limits).
 #include "app/exsystem.h"
 #include "app/tform1.h"
 #include "document/tree.h"
 #include "platform/core/picturebudget.h"
 #include "platform/qtplatform.h"
+#include "storage/ciphercommand.h"
 #include "storage/core/classcodec.h"
 #include "storage/core/projectfile.h"
 #include "storage/core/projectkey.h"
 #include "storage/history.h"
+#include "storage/storage.h"
 #include "support/photo.h"
 
 #include <QApplication>
@@ -53,21 +56,44 @@ storage::ProjectStream fiftyElements(quint32 photoSeed) {
     return p;
 }
 
+const QByteArray kUserKey = "a key of the user's";
+
 struct Editor {
     QTemporaryDir dir;
     QtPlatform platform;
     TForm1 form{platform};
-    // Two projects alike but for their photos.
+    // Two projects alike but for their photos, in the classic and in the sealed form.
     QString file = dir.filePath(QStringLiteral("big.qlrdoc"));
     QString other = dir.filePath(QStringLiteral("other.qlrdoc"));
+    QString sealedFile = dir.filePath(QStringLiteral("big-sealed.qlrdoc"));
+    QString sealedOther = dir.filePath(QStringLiteral("other-sealed.qlrdoc"));
     Editor() {
         form.x().ProjectCommand(0);
         for (const auto& [path, seed] : {std::pair{file, 5u}, std::pair{other, 6u}})
             storage::writeProjectFile(
                 path, storage::encodeProjectFile(storage::encodeProjectStream(fiftyElements(seed)),
                                                  DefaultProjectKey(), 1));
+        const auto key = storage::SealKey::derive(kUserKey, storage::interactiveSealLimits());
+        for (const auto& [path, seed] : {std::pair{sealedFile, 5u}, std::pair{sealedOther, 6u}})
+            storage::writeProjectFile(
+                path, storage::sealBytes(
+                          storage::encodeProjectFile(
+                              storage::encodeProjectStream(fiftyElements(seed)), kUserKey, 1),
+                          *key));
         form.x().StorageCommand(12, file);
     }
+    // The editor with the user key in force, saving sealed, while it lives.
+    struct Sealed {
+        CipherProc& cipher;
+        explicit Sealed(Editor& e) : cipher(e.form.x().cipher()) {
+            cipher.ProjectKey = kUserKey;
+            cipher.UserKeyInForce = cipher.Sealed = true;
+        }
+        ~Sealed() {
+            cipher.ProjectKey = DefaultProjectKey();
+            cipher.UserKeyInForce = cipher.Sealed = false;
+        }
+    };
 };
 
 void BM_SaveProject(benchmark::State& state, Editor& e) {
@@ -122,6 +148,22 @@ void BM_DecodeJpegShown(benchmark::State& state, Editor& e) {
     }
 }
 
+void BM_SaveProjectSealed(benchmark::State& state, Editor& e) {
+    const Editor::Sealed sealed(e);
+    BM_SaveProject(state, e);
+}
+
+void BM_OpenProjectSealed(benchmark::State& state, Editor& e) {
+    const Editor::Sealed sealed(e);
+    bool first = false;
+    for (auto _ : state) {
+        e.form.x().StorageCommand(12, first ? e.sealedFile : e.sealedOther);
+        first = !first;
+    }
+    if (!e.form.x().storage().LastSucceeded)
+        state.SkipWithError("the sealed project did not open");
+}
+
 void BM_CheckpointCommit(benchmark::State& state, Editor& e) {
     for (auto _ : state) {
         e.form.x().CheckpointCommand(0);
@@ -137,12 +179,14 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     QApplication app(argc, argv);
     Editor editor;
-    for (auto [name, fn] :
-         {std::pair{"BM_SaveProject", &BM_SaveProject},
-          std::pair{"BM_OpenProject", &BM_OpenProject}, std::pair{"BM_UndoRedo", &BM_UndoRedo},
-          std::pair{"BM_DecodeJpegFull", &BM_DecodeJpegFull},
-          std::pair{"BM_DecodeJpegShown", &BM_DecodeJpegShown},
-          std::pair{"BM_CheckpointCommit", &BM_CheckpointCommit}})
+    for (auto [name, fn] : {std::pair{"BM_SaveProject", &BM_SaveProject},
+                            std::pair{"BM_SaveProjectSealed", &BM_SaveProjectSealed},
+                            std::pair{"BM_OpenProject", &BM_OpenProject},
+                            std::pair{"BM_OpenProjectSealed", &BM_OpenProjectSealed},
+                            std::pair{"BM_UndoRedo", &BM_UndoRedo},
+                            std::pair{"BM_DecodeJpegFull", &BM_DecodeJpegFull},
+                            std::pair{"BM_DecodeJpegShown", &BM_DecodeJpegShown},
+                            std::pair{"BM_CheckpointCommit", &BM_CheckpointCommit}})
         benchmark::RegisterBenchmark(name, fn, std::ref(editor))
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();

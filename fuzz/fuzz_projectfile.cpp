@@ -1,8 +1,9 @@
-// Feeds arbitrary bytes to the project file reader: as a file (decipher, unpack, trailer check,
-// project stream), as a plain project stream, and as a bare element record set (the element
-// clipboard's form). Every path decodes into plain structures, pictures included. A project that
-// decodes is then turned into the sheet scene that output draws, and a small sheet is drawn, so
-// the arithmetic on stored sizes and positions is fuzzed too.
+// Feeds arbitrary bytes to the project file reader: as a file (the seal's header and
+// decryption, decipher, unpack, trailer check, project stream), as a plain project stream, and
+// as a bare element record set (the element clipboard's form). Every path decodes into plain
+// structures, pictures included. A project that decodes is then turned into the sheet scene that
+// output draws, and a small sheet is drawn, so the arithmetic on stored sizes and positions is
+// fuzzed too.
 #include "sheet/core/projectexport.h"
 #include "storage/core/elementrecords.h"
 #include "storage/core/projectfile.h"

@@ -53,6 +53,8 @@ class TForm2 : public QWidget {
     QLineEdit* LabeledEdit3 = nullptr; // "Шифр "
     QLineEdit* LabeledEdit4 = nullptr; // "Шифр (повторный ввод)"
     QCheckBox* CheckBox1 = nullptr;    // "Включить шифрование"
+    QCheckBox* CheckBox2 = nullptr;    // "Надёжная защита (файл читает только эта программа)"
+    QLabel* StaticText2 = nullptr;     // what each form of the file protects against
     QPushButton* BitBtn5 = nullptr;    // "Ok"
     // "Параметры QR кода": the QR parameters (built by the QR subsystem, qr/qrparameterpanel.cpp).
     QGroupBox* GroupBox12 = nullptr;

@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 #include "app/tform2.h"
 #include "storage/core/projectkey.h"
+#include "storage/keyprompt.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -12,7 +13,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace storage;
+
 CipherProc::CipherProc(Exsystem& x) : ProjectKey(DefaultProjectKey()), x_(x) {}
+
+CipherProc::~CipherProc() {
+    wipeBytes(ProjectKey);
+}
 
 void CipherProc::CipherCommand(int code, const QString& fileName) {
     switch (code) {
@@ -56,10 +63,71 @@ void CipherProc::accept() {
                                   "CipherProc", "Введите шифр: пустой шифр нельзя включить."));
         return;
     }
-    ProjectKey = on ? f.LabeledEdit3->text().toUtf8() : DefaultProjectKey();
-    UserKeyInForce = on;
-    showCheckMark();
+    QByteArray key = on ? f.LabeledEdit3->text().toUtf8() : DefaultProjectKey();
+    setKey(key, on, f.CheckBox2->isChecked());
+    wipeBytes(key);
     x_.ServiceCommand(0);
+}
+
+void CipherProc::setKey(const QByteArray& key, bool user, bool sealed) {
+    if (key != ProjectKey) {
+        checkpointKey_.reset();
+        wipeBytes(ProjectKey);
+        // A copy of its own, so that wiping it later reaches the only bytes of the key.
+        ProjectKey = QByteArray(key.constData(), key.size());
+    }
+    UserKeyInForce = user;
+    Sealed = sealed;
+    showCheckMark();
+}
+
+const SealKey* CipherProc::checkpointSealKey() {
+    if (!checkpointKey_)
+        checkpointKey_ = SealKey::derive(ProjectKey, interactiveSealLimits());
+    return knownSealKey();
+}
+
+const SealKey* CipherProc::knownSealKey() const {
+    return checkpointKey_ ? &*checkpointKey_ : nullptr;
+}
+
+std::optional<ProjectFileRead> CipherProc::readWithAskedKey(const QString& fileName,
+                                                            const ProjectFileRead& first) {
+    const QString file = QDir::toNativeSeparators(fileName);
+    const QString why =
+        first.sealed ? QCoreApplication::translate(
+                           "CipherProc", "Проект «%1» под надёжной защитой. Введите его шифр.")
+                           .arg(file)
+        : UserKeyInForce
+            ? QCoreApplication::translate(
+                  "CipherProc", "Проект «%1» зашифрован другим шифром. Введите шифр этого проекта.")
+                  .arg(file)
+            : QCoreApplication::translate("CipherProc", "Проект «%1» зашифрован. Введите его шифр.")
+                  .arg(file);
+    KeyPrompt prompt(&x_.f1, why);
+    while (prompt.exec() == QDialog::Accepted) {
+        QByteArray key = prompt.takeKey();
+        if (key.isEmpty()) {
+            prompt.setNote(QCoreApplication::translate("CipherProc", "Введите шифр."));
+            continue;
+        }
+        ProjectFileRead read = readProjectFile(fileName, key);
+        if (read.status == ReadStatus::WrongKey) {
+            wipeBytes(key);
+            prompt.setNote(QCoreApplication::translate(
+                "CipherProc", "Шифр не подходит к этому проекту. Попробуйте ещё раз."));
+            continue;
+        }
+        if (read.status == ReadStatus::Ok) {
+            setKey(key, true, read.sealed);
+            TForm2& f = x_.f2;
+            f.CheckBox1->setChecked(true);
+            f.CheckBox2->setChecked(read.sealed);
+        }
+        wipeBytes(key);
+        return read;
+    }
+    return std::nullopt;
 }
 
 void CipherProc::reportUnreadable(const QString& fileName) {

@@ -38,6 +38,16 @@ void TForm2::buildCipherPanel() {
     CheckBox1 = new QCheckBox(tr("Включить шифрование"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     col->addWidget(CheckBox1);
+    CheckBox2 = new QCheckBox(tr("Надёжная защита (файл читает только эта программа)"));
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    col->addWidget(CheckBox2);
+    StaticText2 = new QLabel(
+        tr("Обычное шифрование лишь прячет проект от случайного взгляда: тот, кто настойчиво "
+           "захочет его прочесть, прочтёт и без шифра. Надёжная защита с вашим шифром шифрует "
+           "файл современным способом: без шифра его не прочесть и незаметно не изменить."));
+    StaticText2->setObjectName(QStringLiteral("StaticText2"));
+    StaticText2->setWordWrap(true);
+    col->addWidget(StaticText2);
     BitBtn5 = new QPushButton(QStringLiteral("Ok"));
     BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
     col->addWidget(BitBtn5, 0, Qt::AlignHCenter);

@@ -109,7 +109,9 @@ void History::commit() {
     Tree& t = x_.tree();
     QTreeWidgetItem* remembered = t.selectedNode();
     t.selectNode(t.projectNode());
+    Committing = true;
     x_.StorageCommand(11, folder_->filePath(CurrentCheckpoint));
+    Committing = false;
     t.selectNode(remembered);
 }
 

@@ -23,6 +23,8 @@ class History {
     bool ModifiedFlag = false;
     bool CheckpointPending = false;
     bool HistoryBusy = false;
+    // A checkpoint is being written (files of a sealed project use the run's seal key then).
+    bool Committing = false;
     int CurrentCheckpoint = 0;
     int TopCheckpoint = 0;
 

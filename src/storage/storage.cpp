@@ -14,8 +14,11 @@
 #include "storage/core/classcodec.h"
 #include "storage/core/elementcopies.h"
 #include "storage/core/projectfile.h"
+#include "storage/history.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QRandomGenerator>
 #include <QTreeWidget>
@@ -195,16 +198,51 @@ bool Storage::writeProject(const QString& fileName) {
                                              QRandomGenerator::system()->generate64());
     QByteArray stream = encodeProjectStream(p);
     appendTrailer(stream, check);
-    encipherProject(stream, x_.cipher().ProjectKey, fileBuffer_);
+    CipherProc& cipher = x_.cipher();
+    encipherProject(stream, cipher.ProjectKey, fileBuffer_);
+    if (cipher.sealsFiles() && !seal(fileBuffer_)) {
+        x_.ServiceCommand(21, QCoreApplication::translate(
+                                  "Storage", "Не хватает памяти, чтобы вычислить ключ защиты: "
+                                             "файл «%1» не записан.")
+                                  .arg(QDir::toNativeSeparators(fileName)));
+        return false;
+    }
     const QString error = writeProjectFile(fileName, fileBuffer_, x_.platform.fileWriter());
     if (!error.isEmpty())
         x_.ServiceCommand(21, error);
     return error.isEmpty();
 }
 
-// Reads and decodes the whole file; on any problem shows its message and gives nothing.
+// Wraps the classic bytes of a file in the seal: a checkpoint under the key derived once for the
+// run, a project file under a key of its own salt, derived now.
+bool Storage::seal(QByteArray& fileBytes) {
+    CipherProc& cipher = x_.cipher();
+    std::optional<SealKey> fresh;
+    const SealKey* key = nullptr;
+    if (x_.history().Committing) {
+        key = cipher.checkpointSealKey();
+    } else {
+        fresh = SealKey::derive(cipher.ProjectKey, interactiveSealLimits());
+        key = fresh ? &*fresh : nullptr;
+    }
+    if (!key)
+        return false;
+    fileBytes = sealBytes(fileBytes, *key);
+    return true;
+}
+
+// Reads and decodes the whole file; on any problem shows its message and gives nothing. A file
+// that needs another key than the one in force asks for it (not while undo or redo reads a
+// checkpoint); cancelling that leaves everything as it was.
 std::optional<ProjectStream> Storage::load(const QString& fileName) {
-    ProjectFileRead r = readProjectFile(fileName, x_.cipher().ProjectKey);
+    CipherProc& cipher = x_.cipher();
+    ProjectFileRead r = readProjectFile(fileName, cipher.ProjectKey, cipher.knownSealKey());
+    if (r.status == ReadStatus::WrongKey && !x_.history().HistoryBusy) {
+        std::optional<ProjectFileRead> asked = cipher.readWithAskedKey(fileName, r);
+        if (!asked)
+            return std::nullopt;
+        r = std::move(*asked);
+    }
     // A file whose trailer check fails is reported as the cipher panel words it, with the name.
     if (r.status == ReadStatus::WrongKey || r.status == ReadStatus::Cut)
         x_.cipher().CipherCommand(4, fileName);

@@ -32,6 +32,7 @@ class Storage {
     bool readProject(const QString& fileName);
     bool readIntoGroup(const QString& fileName);
     std::optional<storage::ProjectStream> load(const QString& fileName);
+    bool seal(QByteArray& fileBytes);
     void applySheet(const storage::ProjectStream& p);
     void cutOrCopy(bool cut);
     void paste();

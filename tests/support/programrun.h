@@ -22,12 +22,16 @@ struct ProgramRun {
     QString err;
 };
 
-inline ProgramRun runProgram(const QStringList& args, const QByteArray& key = {}) {
+// `oldKey` goes to QUILLORA_OLD_KEY, the key an input of --seal may have been written with.
+inline ProgramRun runProgram(const QStringList& args, const QByteArray& key = {},
+                             const QByteArray& oldKey = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QUILLORA_KEY", "QT_QPA_PLATFORM", "DISPLAY"})
+    for (const char* name : {"QUILLORA_KEY", "QUILLORA_OLD_KEY", "QT_QPA_PLATFORM", "DISPLAY"})
         env.remove(QString::fromLatin1(name));
     if (!key.isEmpty())
         env.insert(QStringLiteral("QUILLORA_KEY"), QString::fromUtf8(key));
+    if (!oldKey.isEmpty())
+        env.insert(QStringLiteral("QUILLORA_OLD_KEY"), QString::fromUtf8(oldKey));
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(QLR_APP_PATH), args);

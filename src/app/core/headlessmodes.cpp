@@ -6,6 +6,7 @@
 #include "qr/core/qrverifycommand.h"
 #include "sheet/core/exportcommand.h"
 #include "sheet/core/projectverify.h"
+#include "storage/core/sealcommand.h"
 
 #include <QGuiApplication>
 #include <cstring>
@@ -38,6 +39,8 @@ constexpr GuiRunner kGuiRunners[] = {
     {"--qr", runQrVerifyCommandLine},
     {"--export", runExportOrMerge},
     {"--verify", runVerifyCommandLine},
+    {"--seal", storage::runSealCommandLine},
+    {"--unseal", storage::runUnsealCommandLine},
 };
 
 CliRunner runnerOf(const CliMode& mode) {

@@ -72,6 +72,13 @@ const CliMode kModes[] = {
      runListStockCommandLine},
     {"--verify", QT_TRANSLATE_NOOP("CommandLine", "Проверка читаемости QR кодов (--verify)"),
      QT_TRANSLATE_NOOP("CommandLine", "--verify ПРОЕКТ.qlrdoc"), 1, 1, CliNeeds::Fonts, nullptr},
+    // Run by the GUI part too: reading a project decodes its pictures.
+    {"--seal",
+     QT_TRANSLATE_NOOP("CommandLine", "Надёжная защита проекта без окна (--seal, --unseal)"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "--seal ВХОД.qlrdoc ВЫХОД.qlrdoc | --unseal ВХОД.qlrdoc ВЫХОД.qlrdoc"),
+     1, 1, CliNeeds::Fonts, nullptr},
+    {"--unseal", nullptr, nullptr, 1, 1, CliNeeds::Fonts, nullptr},
 };
 
 const CliOption kOptions[] = {
@@ -165,6 +172,19 @@ const CliOption kOptions[] = {
      QT_TRANSLATE_NOOP("CommandLine", "разделитель полей таблицы (определяется сам)"), "--export"},
     {"--encoding", nullptr, "utf-8|windows-1251",
      QT_TRANSLATE_NOOP("CommandLine", "кодировка таблицы (определяется сама)"), "--export"},
+    {"--seal", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ВХОД.qlrdoc"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "записать проект ВХОД в ВЫХОД под надёжной защитой с ключом из\n"
+                       "переменной окружения QUILLORA_KEY; ВХОД читается своим ключом:\n"
+                       "стандартным, QUILLORA_KEY или QUILLORA_OLD_KEY. Код 1 и причина,\n"
+                       "если ключ не подходит или файл повреждён"),
+     "--seal"},
+    {"--unseal", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ВХОД.qlrdoc"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "снять надёжную защиту: записать защищённый проект ВХОД в ВЫХОД в\n"
+                       "обычном виде, зашифрованным тем же ключом из QUILLORA_KEY. Код 1 и\n"
+                       "причина, если ключ не подходит или файл изменён"),
+     "--unseal"},
 };
 
 const CliTable kTable{kOptions, kModes, projectFiles};

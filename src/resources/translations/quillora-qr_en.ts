@@ -96,6 +96,26 @@ The result (a picture) goes to common picture files, to the clipboard or to the 
         <source> (файл «%1»)</source>
         <translation> (file &quot;%1&quot;)</translation>
     </message>
+    <message>
+        <source>Проект «%1» под надёжной защитой. Введите его шифр.</source>
+        <translation>The project &quot;%1&quot; is sealed. Enter its key.</translation>
+    </message>
+    <message>
+        <source>Проект «%1» зашифрован другим шифром. Введите шифр этого проекта.</source>
+        <translation>The project &quot;%1&quot; is enciphered with another key. Enter the key of this project.</translation>
+    </message>
+    <message>
+        <source>Проект «%1» зашифрован. Введите его шифр.</source>
+        <translation>The project &quot;%1&quot; is enciphered. Enter its key.</translation>
+    </message>
+    <message>
+        <source>Введите шифр.</source>
+        <translation>Enter the key.</translation>
+    </message>
+    <message>
+        <source>Шифр не подходит к этому проекту. Попробуйте ещё раз.</source>
+        <translation>The key does not fit this project. Try again.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -511,6 +531,34 @@ TEXT, one a line: name, label size, labels per sheet, paper</translation>
     <message>
         <source>quillora-qr: строка данных %1: предупреждение: %2</source>
         <translation>quillora-qr: data row %1: warning: %2</translation>
+        <source>Надёжная защита проекта без окна (--seal, --unseal)</source>
+        <translation>Sealing a project without a window (--seal, --unseal)</translation>
+    </message>
+    <message>
+        <source>--seal ВХОД.qlrdoc ВЫХОД.qlrdoc | --unseal ВХОД.qlrdoc ВЫХОД.qlrdoc</source>
+        <translation>--seal IN.qlrdoc OUT.qlrdoc | --unseal IN.qlrdoc OUT.qlrdoc</translation>
+    </message>
+    <message>
+        <source>ВХОД.qlrdoc</source>
+        <translation>IN.qlrdoc</translation>
+    </message>
+    <message>
+        <source>записать проект ВХОД в ВЫХОД под надёжной защитой с ключом из
+переменной окружения QUILLORA_KEY; ВХОД читается своим ключом:
+стандартным, QUILLORA_KEY или QUILLORA_OLD_KEY. Код 1 и причина,
+если ключ не подходит или файл повреждён</source>
+        <translation>write the project IN to OUT sealed with the key from the environment
+variable QUILLORA_KEY; IN is read with its own key: the default one,
+QUILLORA_KEY or QUILLORA_OLD_KEY. Exit code 1 and the reason when the
+key does not fit or the file is damaged</translation>
+    </message>
+    <message>
+        <source>снять надёжную защиту: записать защищённый проект ВХОД в ВЫХОД в
+обычном виде, зашифрованным тем же ключом из QUILLORA_KEY. Код 1 и
+причина, если ключ не подходит или файл изменён</source>
+        <translation>remove the seal: write the sealed project IN to OUT in the classic
+form, enciphered with the same key from QUILLORA_KEY. Exit code 1 and
+the reason when the key does not fit or the file was altered</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1545,18 @@ TEXT, one a line: name, label size, labels per sheet, paper</translation>
     <message>
         <source>%1: %2 x %3 мм, %4 на листе, %5</source>
         <translation>%1: %2 x %3 mm, %4 per sheet, %5</translation>
+    <name>KeyPrompt</name>
+    <message>
+        <source>Шифр проекта</source>
+        <translation>Project key</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2621,6 +2681,25 @@ Texts out of place: %1
     </message>
 </context>
 <context>
+    <name>SealCommand</name>
+    <message>
+        <source>Задайте ключ в переменной окружения QUILLORA_KEY.</source>
+        <translation>Set the key in the environment variable QUILLORA_KEY.</translation>
+    </message>
+    <message>
+        <source>Ни стандартный ключ, ни ключи из QUILLORA_KEY и QUILLORA_OLD_KEY не подходят к проекту «%1».</source>
+        <translation>Neither the default key nor the keys from QUILLORA_KEY and QUILLORA_OLD_KEY fit the project &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти, чтобы вычислить ключ защиты.</source>
+        <translation>Not enough memory to derive the sealing key.</translation>
+    </message>
+    <message>
+        <source>Проект «%1» не защищён: снимать защиту не с чего.</source>
+        <translation>The project &quot;%1&quot; is not sealed: there is no seal to remove.</translation>
+    </message>
+</context>
+<context>
     <name>SettingStore</name>
     <message>
         <source>%1: не удалось создать папку</source>
@@ -3330,6 +3409,10 @@ Texts out of place: %1
     <message>
         <source>печать в файл</source>
         <translation>print to file</translation>
+    <name>Storage</name>
+    <message>
+        <source>Не хватает памяти, чтобы вычислить ключ защиты: файл «%1» не записан.</source>
+        <translation>Not enough memory to derive the sealing key: the file &quot;%1&quot; was not written.</translation>
     </message>
 </context>
 <context>
@@ -3600,6 +3683,14 @@ Texts out of place: %1
     <message>
         <source>Включить шифрование</source>
         <translation>Turn encryption on</translation>
+    </message>
+    <message>
+        <source>Надёжная защита (файл читает только эта программа)</source>
+        <translation>Strong protection (only this program reads the file)</translation>
+    </message>
+    <message>
+        <source>Обычное шифрование лишь прячет проект от случайного взгляда: тот, кто настойчиво захочет его прочесть, прочтёт и без шифра. Надёжная защита с вашим шифром шифрует файл современным способом: без шифра его не прочесть и незаметно не изменить.</source>
+        <translation>The classic cipher only keeps the project from casual eyes: whoever is set on reading it will read it without the key. Strong protection with your key encrypts the file in a modern way: without the key it can be neither read nor changed unnoticed.</translation>
     </message>
 </context>
 <context>

@@ -85,8 +85,9 @@ SealLimits interactiveSealLimits() {
 }
 
 bool acceptableSealLimits(SealLimits limits) {
-    return limits.ops >= crypto_pwhash_argon2id_OPSLIMIT_MIN && limits.ops <= 64 &&
-           limits.mem >= crypto_pwhash_argon2id_MEMLIMIT_MIN && limits.mem <= (1ull << 30);
+    return limits.ops >= crypto_pwhash_argon2id_OPSLIMIT_MIN && limits.ops <= 16 &&
+           limits.mem >= crypto_pwhash_argon2id_MEMLIMIT_MIN &&
+           limits.mem <= crypto_pwhash_argon2id_MEMLIMIT_MODERATE;
 }
 
 std::optional<SealKey> SealKey::derive(const QByteArray& userKey, SealLimits limits) {

@@ -40,7 +40,9 @@ struct SealLimits {
 };
 // The limits the editor writes with: Argon2id's interactive limits.
 SealLimits interactiveSealLimits();
-// Whether a file's limits are taken: at least Argon2id's minimum, at most 64 passes and 1 GiB.
+// Whether a file's limits are taken: at least Argon2id's minimum, at most 16 passes and 256 MiB
+// (four times the editor's own), so that a crafted header cannot make opening it exhaust the
+// machine; the header's plain checksum does not stop anyone from writing one.
 bool acceptableSealLimits(SealLimits limits);
 
 // The keys derived from a user key for one salt and limits, in locked memory that is wiped when
