@@ -531,6 +531,8 @@ TEXT, one a line: name, label size, labels per sheet, paper</translation>
     <message>
         <source>quillora-qr: строка данных %1: предупреждение: %2</source>
         <translation>quillora-qr: data row %1: warning: %2</translation>
+    </message>
+    <message>
         <source>Надёжная защита проекта без окна (--seal, --unseal)</source>
         <translation>Sealing a project without a window (--seal, --unseal)</translation>
     </message>
@@ -1482,6 +1484,21 @@ the reason when the key does not fit or the file was altered</translation>
     </message>
 </context>
 <context>
+    <name>KeyPrompt</name>
+    <message>
+        <source>Шифр проекта</source>
+        <translation>Project key</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>LabelFileReader</name>
     <message>
         <source>нет корневого элемента</source>
@@ -1545,18 +1562,6 @@ the reason when the key does not fit or the file was altered</translation>
     <message>
         <source>%1: %2 x %3 мм, %4 на листе, %5</source>
         <translation>%1: %2 x %3 mm, %4 per sheet, %5</translation>
-    <name>KeyPrompt</name>
-    <message>
-        <source>Шифр проекта</source>
-        <translation>Project key</translation>
-    </message>
-    <message>
-        <source>Открыть</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2681,25 +2686,6 @@ Texts out of place: %1
     </message>
 </context>
 <context>
-    <name>SealCommand</name>
-    <message>
-        <source>Задайте ключ в переменной окружения QUILLORA_KEY.</source>
-        <translation>Set the key in the environment variable QUILLORA_KEY.</translation>
-    </message>
-    <message>
-        <source>Ни стандартный ключ, ни ключи из QUILLORA_KEY и QUILLORA_OLD_KEY не подходят к проекту «%1».</source>
-        <translation>Neither the default key nor the keys from QUILLORA_KEY and QUILLORA_OLD_KEY fit the project &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Не хватает памяти, чтобы вычислить ключ защиты.</source>
-        <translation>Not enough memory to derive the sealing key.</translation>
-    </message>
-    <message>
-        <source>Проект «%1» не защищён: снимать защиту не с чего.</source>
-        <translation>The project &quot;%1&quot; is not sealed: there is no seal to remove.</translation>
-    </message>
-</context>
-<context>
     <name>SettingStore</name>
     <message>
         <source>%1: не удалось создать папку</source>
@@ -3409,6 +3395,9 @@ Texts out of place: %1
     <message>
         <source>печать в файл</source>
         <translation>print to file</translation>
+    </message>
+</context>
+<context>
     <name>Storage</name>
     <message>
         <source>Не хватает памяти, чтобы вычислить ключ защиты: файл «%1» не записан.</source>
