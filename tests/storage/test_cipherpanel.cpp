@@ -1,6 +1,7 @@
 #include "keyprompts.h"
 #include "storage/ciphercommand.h"
 #include "storagefixture.h"
+#include "support/filecontent.h"
 
 #include "storage/core/sealcommand.h"
 
@@ -21,11 +22,6 @@ class CipherFixture : public StorageFixture {
         f2.CheckBox1->setChecked(on);
         f2.CheckBox2->setChecked(sealed);
         QTest::mouseClick(f2.BitBtn5, Qt::LeftButton);
-    }
-
-    static QByteArray bytesOf(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     // The crafted project sealed under `key` (light derivation limits, as the file stores them).
@@ -125,7 +121,7 @@ TEST_F(CipherFixture, TheSealedFormIsOffByDefaultAndItsHintSaysWhatEachFormIs) {
     EXPECT_FALSE(x().cipher().sealsFiles());
     const QString file = platform->tempPath("plain.qlrdoc");
     saveAs(file);
-    EXPECT_FALSE(storage::looksSealed(bytesOf(file)));
+    EXPECT_FALSE(storage::looksSealed(fileContent(file)));
     readFile(file);
 }
 
@@ -135,13 +131,13 @@ TEST_F(CipherFixture, SealedProjectsAndTheirCheckpoints) {
     ASSERT_TRUE(x().cipher().sealsFiles());
     const QString file = platform->tempPath("sealed.qlrdoc");
     saveAs(file);
-    const QByteArray first = bytesOf(file);
+    const QByteArray first = fileContent(file);
     ASSERT_TRUE(storage::looksSealed(first));
     const storage::ProjectFileRead read = storage::readProjectFile(file, QString("ключ").toUtf8());
     ASSERT_EQ(read.status, storage::ReadStatus::Ok) << read.error.toStdString();
     EXPECT_TRUE(read.sealed);
     saveAs(file);
-    EXPECT_NE(bytesOf(file).mid(24, 16), first.mid(24, 16)) << "every save derives its own key";
+    EXPECT_NE(fileContent(file).mid(24, 16), first.mid(24, 16)) << "every save derives its own key";
 
     History& h = x().history();
     node("Первый")->setText(0, "Изменённый");
@@ -150,8 +146,8 @@ TEST_F(CipherFixture, SealedProjectsAndTheirCheckpoints) {
     node("Второй")->setText(0, "Тоже");
     x().CheckpointCommand(0);
     x().CheckpointCommand(1);
-    const QByteArray one = bytesOf(h.checkpointPath(h.CurrentCheckpoint - 1));
-    const QByteArray two = bytesOf(h.checkpointPath(h.CurrentCheckpoint));
+    const QByteArray one = fileContent(h.checkpointPath(h.CurrentCheckpoint - 1));
+    const QByteArray two = fileContent(h.checkpointPath(h.CurrentCheckpoint));
     ASSERT_TRUE(storage::looksSealed(one));
     ASSERT_TRUE(storage::looksSealed(two));
     EXPECT_EQ(one.mid(24, 16), two.mid(24, 16)) << "one key for the checkpoints of the run";
@@ -190,13 +186,13 @@ TEST_F(CipherFixture, OpeningASealedFileAsksForItsKeyAndKeepsIt) {
     EXPECT_TRUE(x().f2.CheckBox2->isChecked());
     const QString again = platform->tempPath("again.qlrdoc");
     saveAs(again);
-    EXPECT_TRUE(storage::looksSealed(bytesOf(again)));
+    EXPECT_TRUE(storage::looksSealed(fileContent(again)));
     EXPECT_EQ(readFile(again, key).elements.size(), crafted().elements.size());
 }
 
 TEST_F(CipherFixture, AnAlteredOrCutSealedFileChangesNothing) {
     const QByteArray key = "ключ";
-    const QByteArray good = bytesOf(sealedFile("sealed.qlrdoc", key));
+    const QByteArray good = fileContent(sealedFile("sealed.qlrdoc", key));
     openFile(writeFile("plain.qlrdoc", crafted()));
     switchKey(QString::fromUtf8(key), true, true);
     const QStringList before = treeView();
@@ -240,7 +236,7 @@ TEST_F(CipherFixture, TheKeyIsNeverWritten) {
     for (QDirIterator it(platform->tempPath(""), QDir::Files | QDir::Hidden,
                          QDirIterator::Subdirectories);
          it.hasNext();) {
-        const QByteArray content = bytesOf(it.next());
+        const QByteArray content = fileContent(it.next());
         ++files;
         for (const QByteArray& form :
              {marker.toUtf8(),

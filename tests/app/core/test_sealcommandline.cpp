@@ -5,6 +5,7 @@
 #include "storage/core/projectfile.h"
 #include "storage/core/projectkey.h"
 #include "storage/core/sealedfile.h"
+#include "support/filecontent.h"
 #include "support/programrun.h"
 
 #include <QFile>
@@ -44,10 +45,6 @@ class SealCommandLine : public ::testing::Test {
         f.write(bytes);
         return path(name);
     }
-    static QByteArray bytesOf(const QString& file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     QTemporaryDir dir_;
 };
 
@@ -60,25 +57,25 @@ TEST_F(SealCommandLine, SealAndUnsealMoveAProjectBetweenItsForms) {
     ProgramRun r = runProgram({u"--seal"_s, in, path(u"sealed.qlrdoc"_s)}, kKey);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty());
-    const QByteArray sealed = bytesOf(path(u"sealed.qlrdoc"_s));
+    const QByteArray sealed = fileContent(path(u"sealed.qlrdoc"_s));
     EXPECT_TRUE(storage::looksSealed(sealed));
     EXPECT_FALSE(sealed.contains(kKey));
     r = runProgram({u"--unseal"_s, path(u"sealed.qlrdoc"_s), path(u"back.qlrdoc"_s)}, kKey);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(bytesOf(path(u"back.qlrdoc"_s)), classic(kKey));
+    EXPECT_EQ(fileContent(path(u"back.qlrdoc"_s)), classic(kKey));
 
     // An input under an older key is read with QUILLORA_OLD_KEY.
     const QString old = write(u"old.qlrdoc"_s, classic("прежний"));
     r = runProgram({u"--seal"_s, old, path(u"resealed.qlrdoc"_s)}, kKey, "прежний");
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     r = runProgram({u"--unseal"_s, path(u"resealed.qlrdoc"_s), path(u"back2.qlrdoc"_s)}, kKey);
-    EXPECT_EQ(bytesOf(path(u"back2.qlrdoc"_s)), classic(kKey));
+    EXPECT_EQ(fileContent(path(u"back2.qlrdoc"_s)), classic(kKey));
 }
 
 TEST_F(SealCommandLine, WrongKeysAndAlteredFilesExitWithOneAndTheReason) {
     const QString in = write(u"in.qlrdoc"_s, classic(kKey));
     ASSERT_EQ(runProgram({u"--seal"_s, in, path(u"sealed.qlrdoc"_s)}, kKey).exitCode, 0);
-    QByteArray altered = bytesOf(path(u"sealed.qlrdoc"_s));
+    QByteArray altered = fileContent(path(u"sealed.qlrdoc"_s));
     altered[altered.size() - 3] = char(altered[altered.size() - 3] ^ 4);
     write(u"altered.qlrdoc"_s, altered);
     const struct {

@@ -4,6 +4,7 @@
 #include "storage/core/projectkey.h"
 #include "storage/core/sealcommand.h"
 #include "storage/core/sealedfile.h"
+#include "support/filecontent.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,11 +29,6 @@ class SealedFile : public ::testing::Test {
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
         return path(name);
-    }
-
-    static QByteArray bytesOf(const QString& file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     // The classic file of the sample project under `key`.
@@ -62,7 +58,7 @@ TEST_F(SealedFile, SealAndUnsealGiveTheClassicBytesBack) {
     const QByteArray original = classic();
     const QString in = writeBytes("classic.qlrdoc", original);
     ASSERT_EQ(sealProjectFile(in, path("sealed.qlrdoc"), kUserKey, {kUserKey}, kLight), QString());
-    const QByteArray sealed = bytesOf(path("sealed.qlrdoc"));
+    const QByteArray sealed = fileContent(path("sealed.qlrdoc"));
     EXPECT_TRUE(looksSealed(sealed));
     EXPECT_EQ(sealed.size(), original.size() + kSealHeaderSize + kSealTagSize);
     EXPECT_FALSE(sealed.contains(original.mid(100, 64))) << "the classic bytes are not readable";
@@ -73,7 +69,7 @@ TEST_F(SealedFile, SealAndUnsealGiveTheClassicBytesBack) {
     EXPECT_EQ(encodeProjectStream(*read.project), encodeProjectStream(sample::project()));
 
     ASSERT_EQ(unsealProjectFile(path("sealed.qlrdoc"), path("back.qlrdoc"), kUserKey), QString());
-    EXPECT_EQ(bytesOf(path("back.qlrdoc")), original);
+    EXPECT_EQ(fileContent(path("back.qlrdoc")), original);
 }
 
 // A classic file under the default key (or another old key) is sealed under the new key, and
@@ -87,7 +83,7 @@ TEST_F(SealedFile, SealingReadsTheInputWithTheFirstKeyThatFits) {
                                   {other, kUserKey, DefaultProjectKey()}, kLight),
                   QString());
         ASSERT_EQ(unsealProjectFile(path("s.qlrdoc"), path("c.qlrdoc"), kUserKey), QString());
-        EXPECT_EQ(bytesOf(path("c.qlrdoc")), classic());
+        EXPECT_EQ(fileContent(path("c.qlrdoc")), classic());
     }
     const QString error =
         sealProjectFile(oldIn, path("t.qlrdoc"), kUserKey, {kUserKey, DefaultProjectKey()}, kLight);
@@ -97,12 +93,12 @@ TEST_F(SealedFile, SealingReadsTheInputWithTheFirstKeyThatFits) {
     const QString sealed = sealedSample();
     ASSERT_EQ(sealProjectFile(sealed, path("again.qlrdoc"), kUserKey, {kUserKey}, kLight),
               QString());
-    EXPECT_NE(bytesOf(path("again.qlrdoc")).mid(24, 16), bytesOf(sealed).mid(24, 16));
+    EXPECT_NE(fileContent(path("again.qlrdoc")).mid(24, 16), fileContent(sealed).mid(24, 16));
 }
 
 TEST_F(SealedFile, TwoSealsOfTheSameProjectDiffer) {
-    const QByteArray a = bytesOf(sealedSample("a.qlrdoc"));
-    const QByteArray b = bytesOf(sealedSample("b.qlrdoc"));
+    const QByteArray a = fileContent(sealedSample("a.qlrdoc"));
+    const QByteArray b = fileContent(sealedSample("b.qlrdoc"));
     ASSERT_EQ(a.size(), b.size());
     EXPECT_NE(a.mid(24, 16), b.mid(24, 16)) << "salt";
     EXPECT_NE(a.mid(40, 24), b.mid(40, 24)) << "nonce";
@@ -125,7 +121,7 @@ TEST_F(SealedFile, AWrongKeyIsToldApartFromDamage) {
                     .contains("задайте его ключ в "
                               "переменной окружения "
                               "QUILLORA_KEY"));
-    EXPECT_EQ(bytesOf(path("out.qlrdoc")), QByteArray());
+    EXPECT_EQ(fileContent(path("out.qlrdoc")), QByteArray("<missing>"));
     QFile(path("out.qlrdoc")).open(QIODevice::WriteOnly);
     const QString error = unsealProjectFile(sealed, path("out.qlrdoc"), "другой ключ");
     EXPECT_TRUE(error.contains("не подходит")) << error.toStdString();
@@ -135,7 +131,7 @@ TEST_F(SealedFile, AWrongKeyIsToldApartFromDamage) {
 // A byte changed anywhere is refused as damage, naming the part that tells it, and unsealing
 // leaves its output as it was.
 TEST_F(SealedFile, AChangedByteInEveryRegionIsRefused) {
-    const QByteArray good = bytesOf(sealedSample());
+    const QByteArray good = fileContent(sealedSample());
     const qsizetype tagAt = good.size() - kSealTagSize;
     const struct {
         const char* region;
@@ -169,12 +165,12 @@ TEST_F(SealedFile, AChangedByteInEveryRegionIsRefused) {
         EXPECT_TRUE(read.error.contains(file)) << c.region;
         writeBytes("out.qlrdoc", kept);
         EXPECT_EQ(unsealProjectFile(file, path("out.qlrdoc"), kUserKey), read.error) << c.region;
-        EXPECT_EQ(bytesOf(path("out.qlrdoc")), kept) << c.region;
+        EXPECT_EQ(fileContent(path("out.qlrdoc")), kept) << c.region;
     }
 }
 
 TEST_F(SealedFile, AFileCutAnywhereIsRefused) {
-    const QByteArray good = bytesOf(sealedSample());
+    const QByteArray good = fileContent(sealedSample());
     ASSERT_GT(good.size(), 3000);
     for (qsizetype length = 1000; length < good.size(); length += 1000) {
         const QString file = writeBytes("cut.qlrdoc", good.left(length));
@@ -193,7 +189,7 @@ TEST_F(SealedFile, AFileCutAnywhereIsRefused) {
 // The header is believed once its checksum holds: a newer format is named, and limits beyond
 // reason are refused before any memory is spent on them.
 TEST_F(SealedFile, HeaderFieldsAreTakenOnlyWithinBounds) {
-    QByteArray newer = bytesOf(sealedSample());
+    QByteArray newer = fileContent(sealedSample());
     qToLittleEndian<std::uint16_t>(2, newer.data() + 8);
     fixChecksum(newer);
     ProjectFileRead read = readProjectFile(writeBytes("newer.qlrdoc", newer), kUserKey);
@@ -204,7 +200,7 @@ TEST_F(SealedFile, HeaderFieldsAreTakenOnlyWithinBounds) {
                                    {1000, 65536},
                                    {1, 1024},
                                    {1, std::uint64_t(1) << 40}}) {
-        QByteArray greedy = bytesOf(path("sealed.qlrdoc"));
+        QByteArray greedy = fileContent(path("sealed.qlrdoc"));
         qToLittleEndian<std::uint32_t>(ops, greedy.data() + 12);
         qToLittleEndian<std::uint64_t>(mem, greedy.data() + 16);
         fixChecksum(greedy);
@@ -213,7 +209,7 @@ TEST_F(SealedFile, HeaderFieldsAreTakenOnlyWithinBounds) {
         EXPECT_TRUE(read.error.contains("недопустимых затрат")) << read.error.toStdString();
     }
     // Limits that are fine but not the file's own derive another key: the key check says no.
-    QByteArray other = bytesOf(path("sealed.qlrdoc"));
+    QByteArray other = fileContent(path("sealed.qlrdoc"));
     qToLittleEndian<std::uint32_t>(2, other.data() + 12);
     fixChecksum(other);
     EXPECT_EQ(readProjectFile(writeBytes("other.qlrdoc", other), kUserKey).status,
