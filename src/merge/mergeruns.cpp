@@ -99,8 +99,11 @@ PageImposition Merge::panelImposition(const QPrinter* printer) const {
         // The product's paper, upright; its labels place the cards, so margins do not apply.
         const QPageSize paper(stockProduct_->Paper, QPageSize::Point, stockProduct_->PaperId,
                               QPageSize::ExactMatch);
-        return {QPageLayout(paper, QPageLayout::Portrait, QMarginsF()), {}, FillMode::None,
-                kPdfUnitsPerInch, panelStock(printer)};
+        return {QPageLayout(paper, QPageLayout::Portrait, QMarginsF()),
+                {},
+                FillMode::None,
+                kPdfUnitsPerInch,
+                panelStock(printer)};
     }
     const auto paper = QPageSize::PageSizeId(panel.PaperBox->currentData().toInt());
     const auto orientation =
@@ -200,10 +203,13 @@ void Merge::printAllRows() {
         return;
     QPrinter& printer = x_.platform.printer();
     const PageImposition page = panelImposition(&printer);
+    // The product's paper for this run only: the print panel keeps the printer's own paper.
+    const QPageLayout printerPaper = printer.pageLayout();
     if (stockChosen())
-        printer.setPageLayout(page.Page); // the product's paper
+        printer.setPageLayout(page.Page);
     QPainter painter;
     if (!painter.begin(&printer)) {
+        printer.setPageLayout(printerPaper);
         // A printer whose job did not start refuses every later one: a fresh one takes its place.
         x_.platform.renewPrinter();
         x_.ServiceCommand(21, QCoreApplication::translate(
@@ -221,5 +227,6 @@ void Merge::printAllRows() {
     if (result.end != RowStreamEnd::Finished)
         printer.abort();
     painter.end();
+    printer.setPageLayout(printerPaper);
     reportRun(result, QCoreApplication::translate("MergeRuns", "напечатано"), monitor);
 }

@@ -91,8 +91,8 @@ const SealKey* CipherProc::knownSealKey() const {
     return checkpointKey_ ? &*checkpointKey_ : nullptr;
 }
 
-std::optional<ProjectFileRead> CipherProc::readWithAskedKey(const QString& fileName,
-                                                            const ProjectFileRead& first) {
+std::optional<ProjectFileRead>
+CipherProc::readWithAskedKey(const QString& fileName, const ProjectFileRead& first, bool adoptKey) {
     const QString file = QDir::toNativeSeparators(fileName);
     const QString why =
         first.sealed ? QCoreApplication::translate(
@@ -118,7 +118,7 @@ std::optional<ProjectFileRead> CipherProc::readWithAskedKey(const QString& fileN
                 "CipherProc", "Шифр не подходит к этому проекту. Попробуйте ещё раз."));
             continue;
         }
-        if (read.status == ReadStatus::Ok) {
+        if (read.status == ReadStatus::Ok && adoptKey) {
             setKey(key, true, read.sealed);
             TForm2& f = x_.f2;
             f.CheckBox1->setChecked(true);

@@ -32,9 +32,10 @@ class CipherProc {
 
     // Asks for the key of `fileName`, whose reading `first` failed for want of its key, in a
     // password field, and reads the file with each key typed until one fits or the user cancels
-    // (nothing then). A key that fits stays in force until the editor closes.
-    std::optional<storage::ProjectFileRead> readWithAskedKey(const QString& fileName,
-                                                             const storage::ProjectFileRead& first);
+    // (nothing then). With `adoptKey`, a key that fits stays in force until the editor closes;
+    // otherwise it reads this file only.
+    std::optional<storage::ProjectFileRead>
+    readWithAskedKey(const QString& fileName, const storage::ProjectFileRead& first, bool adoptKey);
 
   private:
     void showPanel();

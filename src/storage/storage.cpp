@@ -234,11 +234,11 @@ bool Storage::seal(QByteArray& fileBytes) {
 // Reads and decodes the whole file; on any problem shows its message and gives nothing. A file
 // that needs another key than the one in force asks for it (not while undo or redo reads a
 // checkpoint); cancelling that leaves everything as it was.
-std::optional<ProjectStream> Storage::load(const QString& fileName) {
+std::optional<ProjectStream> Storage::load(const QString& fileName, bool adoptKey) {
     CipherProc& cipher = x_.cipher();
     ProjectFileRead r = readProjectFile(fileName, cipher.ProjectKey, cipher.knownSealKey());
     if (r.status == ReadStatus::WrongKey && !x_.history().HistoryBusy) {
-        std::optional<ProjectFileRead> asked = cipher.readWithAskedKey(fileName, r);
+        std::optional<ProjectFileRead> asked = cipher.readWithAskedKey(fileName, r, adoptKey);
         if (!asked)
             return std::nullopt;
         r = std::move(*asked);
@@ -261,7 +261,7 @@ void Storage::applySheet(const ProjectStream& p) {
 }
 
 bool Storage::readProject(const QString& fileName) {
-    const std::optional<ProjectStream> p = load(fileName);
+    const std::optional<ProjectStream> p = load(fileName, true);
     if (!p)
         return false;
     Tree& t = x_.tree();
@@ -287,7 +287,7 @@ bool Storage::readIntoGroup(const QString& fileName) {
     QTreeWidgetItem* group = t.selectedNode();
     if (!group || group == t.projectNode())
         return false;
-    const std::optional<ProjectStream> p = load(fileName);
+    const std::optional<ProjectStream> p = load(fileName, false);
     if (!p)
         return false;
     for (QTreeWidgetItem* n : descendants(group)) {

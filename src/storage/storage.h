@@ -31,7 +31,9 @@ class Storage {
     bool writeProject(const QString& fileName);
     bool readProject(const QString& fileName);
     bool readIntoGroup(const QString& fileName);
-    std::optional<storage::ProjectStream> load(const QString& fileName);
+    // `adoptKey`: a key asked for and fitting becomes the project's (opening a project), or serves
+    // this file only (reading a file into a group).
+    std::optional<storage::ProjectStream> load(const QString& fileName, bool adoptKey);
     bool seal(QByteArray& fileBytes);
     void applySheet(const storage::ProjectStream& p);
     void cutOrCopy(bool cut);

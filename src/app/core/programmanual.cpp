@@ -5,8 +5,7 @@
 namespace {
 
 const ManualEntry kExitCodes[] = {
-    {"0", QT_TRANSLATE_NOOP("ProgramManual",
-                            "Выполнено; с --verify — все QR коды читаются.")},
+    {"0", QT_TRANSLATE_NOOP("ProgramManual", "Выполнено; с --verify — все QR коды читаются.")},
     {"1", QT_TRANSLATE_NOOP("ProgramManual",
                             "Ошибка: проект, таблицу или файл не удалось прочитать или записать, "
                             "или данные не помещаются в QR код. Причина выводится в стандартный "
@@ -24,8 +23,11 @@ const ManualEntry kEnvironment[] = {
     {"QUILLORA_KEY",
      QT_TRANSLATE_NOOP("ProgramManual",
                        "Ключ шифра проекта, заданный пользователем: с ним --export, --merge и "
-                       "--verify читают такой проект. Ключ не записывается ни в файлы, ни в "
-                       "журналы.")},
+                       "--verify читают такой проект, --seal защищает, --unseal снимает защиту. "
+                       "Ключ не записывается ни в файлы, ни в журналы.")},
+    {"QUILLORA_OLD_KEY",
+     QT_TRANSLATE_NOOP("ProgramManual",
+                       "Прежний ключ проекта для --seal, когда он не тот, что в QUILLORA_KEY.")},
     {"QUILLORA_DEFAULT_KEY",
      QT_TRANSLATE_NOOP("ProgramManual",
                        "Заменяет встроенный ключ по умолчанию, которым шифруются проекты без ключа "
@@ -68,7 +70,8 @@ const ManualEntry kExamples[] = {
     {"quillora-qr card.qlrdoc", QT_TRANSLATE_NOOP("ProgramManual", "Открыть проект в редакторе.")},
     {"quillora-qr --qr link --set tx01=https://example.org/ -o link.png",
      QT_TRANSLATE_NOOP("ProgramManual", "QR код ссылки в файл PNG.")},
-    {"quillora-qr --qr wifi --set tx01=Home --set \"tx02=secret;1\" --combo 1 --level M -o wifi.png",
+    {"quillora-qr --qr wifi --set tx01=Home --set \"tx02=secret;1\" --combo 1 --level M -o "
+     "wifi.png",
      QT_TRANSLATE_NOOP("ProgramManual", "Вход в сеть Wi-Fi с WPA/WPA2, качество кода M.")},
     {"quillora-qr --dpi 300 --export card.png card.qlrdoc",
      QT_TRANSLATE_NOOP("ProgramManual", "Лист проекта рисунком с разрешением 300 dpi.")},
@@ -80,8 +83,7 @@ const ManualEntry kExamples[] = {
      QT_TRANSLATE_NOOP("ProgramManual",
                        "Проект, зашифрованный ключом пользователя, в страницу HTML.")},
     {"quillora-qr --export badges.pdf badge.qlrdoc --merge guests.csv",
-     QT_TRANSLATE_NOOP("ProgramManual",
-                       "Бейдж на каждую строку таблицы, все на страницах A4.")},
+     QT_TRANSLATE_NOOP("ProgramManual", "Бейдж на каждую строку таблицы, все на страницах A4.")},
     {"quillora-qr --verify card.qlrdoc",
      QT_TRANSLATE_NOOP("ProgramManual", "Проверить, что QR коды проекта читаются.")},
 };
@@ -101,8 +103,8 @@ const ProgramManual kManual{
     QT_TRANSLATE_NOOP("ProgramManual",
                       "Параметры указываются в любом порядке, в виде --имя ЗНАЧЕНИЕ или "
                       "--имя=ЗНАЧЕНИЕ; после -- каждый аргумент считается именем файла. Окна "
-                      "открывает только редактор: --help, --version, --qr, --export и --verify "
-                      "работают без дисплея."),
+                      "открывает только редактор: --help, --version, --qr, --export, --verify, "
+                      "--list-stock, --seal и --unseal работают без дисплея."),
     QT_TRANSLATE_NOOP("ProgramManual", "ПАРАМЕТРЫ"),
     kSections,
 };

@@ -58,8 +58,10 @@ void shrinkFontToFit(LabelProps& label, const QSize& frame) {
         const QSize size = labelTextSize(label);
         return size.width() <= frame.width() && size.height() <= frame.height();
     };
-    if (fits(designed))
+    if (designed <= kSmallestPixels || fits(designed)) {
+        label.Font.Height = -designed; // never larger than designed
         return;
+    }
     int low = kSmallestPixels, high = designed - 1; // the largest that fits lies in [low, high]
     while (low < high) {
         const int middle = (low + high + 1) / 2;

@@ -5,6 +5,7 @@
 // builder, so every escaping rule of the kind applies to the values, and draw the new symbol.
 // Elements without fields, and QR elements of hidden kinds, stay exactly as designed.
 #include "merge/core/mergefields.h"
+#include "platform/core/textlimit.h"
 #include "sheet/core/sheetrender.h"
 
 #include <QLocale>
@@ -40,7 +41,7 @@ QStringList unknownDesignFields(const MergeDesign& design, const FieldColumns& c
 inline constexpr qsizetype kMergedQrFieldMaxChars = 7089;
 // The most characters a merged caption may have: far beyond any card, small enough that
 // measuring and drawing it stay quick and small.
-inline constexpr qsizetype kMergedCaptionMaxChars = 64 * 1024;
+inline constexpr qsizetype kMergedCaptionMaxChars = kMaxTextLength;
 
 // Why `row` can give no card because a value makes a text longer than its element can ever
 // show (the element named); empty when every text is within its bound. Cheap: nothing is built,

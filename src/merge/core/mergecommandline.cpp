@@ -6,6 +6,7 @@
 #include "sheet/core/projectexport.h"
 #include "sheet/core/sheetdocuments.h"
 #include "sheet/core/stockcommand.h"
+#include "storage/core/commandlinekey.h"
 #include "storage/core/projectstream.h"
 
 #include <QCoreApplication>
@@ -122,7 +123,7 @@ MergeCommand mergeCommandOf(const CommandLine& line) {
     c.data = line.value(u"--merge"_s);
     c.out = line.value(u"--export"_s);
     c.project = line.positional.value(0);
-    c.key = qgetenv("QUILLORA_KEY");
+    c.key = storage::commandLineKey();
     c.verify = line.has(u"--verify"_s);
     if (line.has(u"--delimiter"_s)) {
         const auto d = csvDelimiterFromName(line.value(u"--delimiter"_s));

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <filesystem>
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,6 +31,13 @@ std::unique_ptr<QLockFile> lockFor(const QString& path) {
     auto lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);
     return lock;
+}
+
+// Only names a run makes: "<pid>-<8 hex digits>", or the six letters and digits of an older
+// run's folder. The sweep works in the user's own folder, where anything else is the user's.
+bool isStageName(const QString& name) {
+    static const QRegularExpression stage(u"^\\.qlrmerge-(\\d+-[0-9a-f]{8}|[A-Za-z0-9]{6})$"_s);
+    return stage.match(name).hasMatch();
 }
 
 QString newStageName() {
@@ -105,6 +113,8 @@ void StagedFiles::removeAbandoned(const QString& root) {
             name.chop(kLockSuffix.size());
     names.removeDuplicates();
     for (const QString& name : names) {
+        if (!isStageName(name))
+            continue;
         const QString path = dir.filePath(name);
         const QFileInfo info(path);
         if (info.exists() && (!info.isDir() || info.isSymLink()))

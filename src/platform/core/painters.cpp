@@ -79,7 +79,7 @@ void paintLabel(QPainter& p, const LabelProps& label, const QRect& r) {
 
 QRect labelTextRect(const LabelProps& label, const QRect& r) {
     return QFontMetrics(fontFromProps(label.Font))
-        .boundingRect(r, alignmentFlags(label.Alignment), label.Caption);
+        .boundingRect(r, alignmentFlags(label.Alignment), shownCaption(label));
 }
 
 QRect imageTargetRect(const ImageProps& image, const QRect& r) {

@@ -1921,10 +1921,6 @@ Texts out of place: %1
         <translation>A QR code does not scan (--verify), or some rows of the table were skipped (--merge); the files written stay.</translation>
     </message>
     <message>
-        <source>Ключ шифра проекта, заданный пользователем: с ним --export, --merge и --verify читают такой проект. Ключ не записывается ни в файлы, ни в журналы.</source>
-        <translation>The project key set by its user: --export, --merge and --verify read such a project with it. The key is never written to a file or a log.</translation>
-    </message>
-    <message>
         <source>Заменяет встроенный ключ по умолчанию, которым шифруются проекты без ключа пользователя. Файлы, записанные с одним ключом по умолчанию, не читаются с другим.</source>
         <translation>Replaces the built-in default key that enciphers projects without a user key. Files written under one default key cannot be read under another.</translation>
     </message>
@@ -2029,12 +2025,20 @@ Texts out of place: %1
         <translation>DESCRIPTION</translation>
     </message>
     <message>
-        <source>Параметры указываются в любом порядке, в виде --имя ЗНАЧЕНИЕ или --имя=ЗНАЧЕНИЕ; после -- каждый аргумент считается именем файла. Окна открывает только редактор: --help, --version, --qr, --export и --verify работают без дисплея.</source>
-        <translation>Options come in any order, as --name VALUE or --name=VALUE; after -- every argument is a file name. Only the editor opens windows: --help, --version, --qr, --export and --verify run without a display.</translation>
-    </message>
-    <message>
         <source>ПАРАМЕТРЫ</source>
         <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>Ключ шифра проекта, заданный пользователем: с ним --export, --merge и --verify читают такой проект, --seal защищает, --unseal снимает защиту. Ключ не записывается ни в файлы, ни в журналы.</source>
+        <translation>The project key the user set: --export, --merge and --verify read such a project with it, --seal seals it, --unseal removes the seal. The key is never written to files or logs.</translation>
+    </message>
+    <message>
+        <source>Прежний ключ проекта для --seal, когда он не тот, что в QUILLORA_KEY.</source>
+        <translation>The project&apos;s earlier key for --seal, when it differs from the one in QUILLORA_KEY.</translation>
+    </message>
+    <message>
+        <source>Параметры указываются в любом порядке, в виде --имя ЗНАЧЕНИЕ или --имя=ЗНАЧЕНИЕ; после -- каждый аргумент считается именем файла. Окна открывает только редактор: --help, --version, --qr, --export, --verify, --list-stock, --seal и --unseal работают без дисплея.</source>
+        <translation>Options come in any order, as --name VALUE or --name=VALUE; after -- every argument is a file name. Only the editor opens windows: --help, --version, --qr, --export, --verify, --list-stock, --seal and --unseal run without a display.</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,9 @@ void drawAlignmentPage(QPainter& p, const ImposedPage& page, const PrinterPage& 
     for (int y = 0; y <= h; ++y)
         p.drawLine(QPointF(0, y), QPointF(y % 10 == 0 ? paperMm.width() : y % 5 ? 2 : 4, y));
     QFont font = p.font();
-    font.setPointSizeF(2.5); // millimetres of the transformed painter
+    // 2.5 units of the painter, which are millimetres: a point size alone would be taken at the
+    // device's resolution before the millimetre transform, and come out many times larger.
+    font.setPointSizeF(2.5 * 72.0 / p.device()->logicalDpiY());
     p.setFont(font);
     p.setPen(Qt::black);
     for (int x = 10; x < w; x += 10)

@@ -6,6 +6,7 @@
 #include "sheet/core/sheetdocuments.h"
 #include "sheet/core/sheetunits.h"
 #include "sheet/core/stockcommand.h"
+#include "storage/core/commandlinekey.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -58,7 +59,7 @@ ExportRequest exportRequest(const CommandLine& line) {
     ExportRequest r;
     r.ProjectPath = line.positional.at(0);
     r.OutPath = line.value(u"--export"_s);
-    r.UserKey = qgetenv("QUILLORA_KEY");
+    r.UserKey = storage::commandLineKey();
     const QString suffix = QFileInfo(r.OutPath).suffix();
     if (line.has(u"--dpi"_s)) {
         if (!isPictureSuffix(suffix))

@@ -1,15 +1,20 @@
 #include "sheet/core/labelproduct.h"
 
+#include <algorithm>
+#include <limits>
+
 QSizeF LabelProduct::labelSize() const {
     return Frames.empty() ? QSizeF() : QSizeF(Frames.front().Width, Frames.front().Height);
 }
 
+// Counted wide: a crafted file's thousands of layouts would otherwise overflow to a small count
+// that passes the reader's bound.
 int LabelProduct::labelsPerSheet() const {
-    int n = 0;
+    qint64 n = 0;
     for (const LabelFrame& f : Frames)
         for (const LabelLayout& l : f.Layouts)
-            n += l.Nx * l.Ny;
-    return n;
+            n += qint64(l.Nx) * l.Ny;
+    return int(std::min<qint64>(n, std::numeric_limits<int>::max()));
 }
 
 std::vector<QRectF> LabelProduct::labelRects() const {

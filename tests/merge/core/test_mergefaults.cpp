@@ -173,6 +173,7 @@ TEST_F(MergeFaults, StagingFoldersOfRunsThatDiedAreSweptByTheNextRun) {
     live.setStaleLockTime(0);
     ASSERT_TRUE(live.tryLock(0));
     ASSERT_TRUE(writeFile(out.filePath(u".qlrmerge-notes"_s), "a file of the user's"));
+    stage(u".qlrmerge-my-photos"_s); // a folder of the user's that only looks alike
 
     // A pattern relative to the working folder, as on the command line.
     auto rows = table(guestTable(2));
@@ -181,8 +182,10 @@ TEST_F(MergeFaults, StagingFoldersOfRunsThatDiedAreSweptByTheNextRun) {
     const MergeRunResult result = mergeToRowFiles(design, *rows, u"out/{#}.png"_s, monitor);
     QDir::setCurrent(working);
     ASSERT_EQ(result.end, RowStreamEnd::Finished) << result.error.toStdString();
-    EXPECT_EQ(entries(out.path()), (QStringList{u".qlrmerge-77-live"_s, u".qlrmerge-77-live.lock"_s,
-                                                u".qlrmerge-notes"_s, u"1.png"_s, u"2.png"_s}));
+    EXPECT_EQ(entries(out.path()),
+              (QStringList{u".qlrmerge-77-live"_s, u".qlrmerge-77-live.lock"_s,
+                           u".qlrmerge-my-photos"_s, u".qlrmerge-notes"_s, u"1.png"_s, u"2.png"_s}));
+    EXPECT_TRUE(QFileInfo::exists(out.filePath(u".qlrmerge-my-photos/7.png"_s)));
 }
 
 TEST_F(MergeFaults, LongValuesMakeNamesThatFitBesideTheTemporarySuffix) {
