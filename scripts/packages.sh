@@ -2,7 +2,7 @@
 QLR_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config ccache qt6-base-dev qt6-image-formats-plugins
                     qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
                     libqrencode-dev libpng-dev libzxing-dev libzbar-dev libgl-dev fonts-dejavu-core
-                    fonts-symbola qt6-svg-dev libsodium-dev glabels-data)
+                    fonts-symbola qt6-svg-dev libsodium-dev glabels-data libqpdf-dev libzip-dev)
 QLR_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                    desktop-file-utils shared-mime-info poppler-utils ghostscript zlib1g-dev
                    dpkg-dev file appstream groff-base)
