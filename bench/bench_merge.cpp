@@ -3,6 +3,7 @@
 // PDF on one thread (no table, no composition, no encoding); and a table with one cell of 40 MB.
 // Peak resident memory of the process is reported; run one benchmark per process
 // (--benchmark_filter) to read it for that one alone.
+#include "merge/core/csvtable.h"
 #include "merge/core/mergekit.h"
 #include "merge/core/mergeoutput.h"
 #include "support/peakmemory.h"

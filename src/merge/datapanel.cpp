@@ -44,10 +44,11 @@ QGroupBox* buildTableBox(DataPanel& p, QWidget* parent) {
     auto* fileRow = new QHBoxLayout;
     p.FileEdit = named(new QLineEdit(box), "DataFileEdit");
     p.FileEdit->setReadOnly(true);
-    p.FileEdit->setPlaceholderText(QCoreApplication::translate("DataPanel", "файл CSV не выбран"));
+    p.FileEdit->setPlaceholderText(QCoreApplication::translate("DataPanel", "файл данных не выбран"));
     p.ChooseButton =
         button(box, "DataChooseButton", QCoreApplication::translate("DataPanel", "Выбрать…"),
-               QCoreApplication::translate("DataPanel", "Выбрать файл данных (CSV)"));
+               QCoreApplication::translate("DataPanel",
+                                          "Выбрать файл данных: CSV, .xlsx, .ods или контакты .vcf"));
     fileRow->addWidget(p.FileEdit, 1);
     fileRow->addWidget(p.ChooseButton);
     form->addRow(QCoreApplication::translate("DataPanel", "Файл:"), fileRow);
@@ -61,6 +62,9 @@ QGroupBox* buildTableBox(DataPanel& p, QWidget* parent) {
     p.EncodingBox->addItems(
         {QCoreApplication::translate("DataPanel", "Авто"), u"UTF-8"_s, u"Windows-1251"_s});
     form->addRow(QCoreApplication::translate("DataPanel", "Кодировка:"), p.EncodingBox);
+    p.SheetBox = named(new QComboBox(box), "DataSheetBox");
+    p.SheetBox->setToolTip(QCoreApplication::translate("DataPanel", "Лист электронной таблицы"));
+    form->addRow(QCoreApplication::translate("DataPanel", "Лист:"), p.SheetBox);
     p.ColumnsLabel = named(new QLabel(box), "DataColumnsLabel");
     p.ColumnsLabel->setWordWrap(true);
     p.ColumnsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);

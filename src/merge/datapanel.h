@@ -1,5 +1,5 @@
 #pragma once
-// The panel "Данные" of the main window: the data table of a merge (file, delimiter, encoding,
+// The panel "Данные" of the main window: the data table of a merge (file, delimiter, encoding, sheet,
 // columns, rows), the record navigator with the switch between the design and a record, and the
 // merge outputs. A dock at the right of the main window, hidden until "Слияние с таблицей…".
 class QCheckBox;
@@ -19,6 +19,7 @@ struct DataPanel {
     QToolButton* ChooseButton = nullptr; // "Выбрать…"
     QComboBox* DelimiterBox = nullptr;   // "Авто", ",", ";", "Табуляция"
     QComboBox* EncodingBox = nullptr;    // "Авто", "UTF-8", "Windows-1251"
+    QComboBox* SheetBox = nullptr;       // the sheets of a spreadsheet, the first by default
     QLabel* ColumnsLabel = nullptr;      // "Столбцы: …"
     QLabel* RowsLabel = nullptr;         // "Строк: N"
     QLabel* WarningLabel = nullptr;      // unknown fields, a missing or unreadable file

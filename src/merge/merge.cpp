@@ -1,5 +1,7 @@
 #include "merge/merge.h"
 
+#include "merge/core/tablefiles.h"
+
 #include "app/exsystem.h"
 #include "app/project.h"
 #include "app/tform1.h"
@@ -47,6 +49,7 @@ void Merge::MergeCommand(int code) {
     case 1: showPanel(); break;
     case 2: chooseDataFile(); break;
     case 3: dialectChanged(); break;
+    case 4: sheetChanged(); break;
     case 10: goToRow(1); break;
     case 11: stepRow(-1); break;
     case 12: rowNumberChanged(); break;
@@ -77,6 +80,7 @@ void Merge::connectPanel() {
     QObject::connect(panel.ChooseButton, &QToolButton::clicked, panel.Dock, run(2));
     QObject::connect(panel.DelimiterBox, &QComboBox::currentIndexChanged, panel.Dock, run(3));
     QObject::connect(panel.EncodingBox, &QComboBox::currentIndexChanged, panel.Dock, run(3));
+    QObject::connect(panel.SheetBox, &QComboBox::currentIndexChanged, panel.Dock, run(4));
     QObject::connect(panel.FirstButton, &QToolButton::clicked, panel.Dock, run(10));
     QObject::connect(panel.PreviousButton, &QToolButton::clicked, panel.Dock, run(11));
     QObject::connect(panel.RowSpin, &QSpinBox::valueChanged, panel.Dock, run(12));
@@ -132,15 +136,14 @@ void Merge::setPanelDialect(CsvDialect dialect) {
 }
 
 void Merge::chooseDataFile() {
-    FileDialogSpec spec{QCoreApplication::translate("Merge", "Файл данных"),
-                        QCoreApplication::translate(
-                            "Merge", "Таблицы CSV (*.csv;*.txt)|*.csv;*.txt|Все файлы |*.*"),
+    FileDialogSpec spec{QCoreApplication::translate("Merge", "Файл данных"), tableFileFilter(),
                         u"csv"_s, link_ ? link_->dataPath : QString(), 1};
     const auto answer = x_.platform.openFileDialog(panel.Dock, spec);
     if (!answer || answer->fileNames.isEmpty())
         return;
+    // Another file starts from its first sheet.
     link_ = MergeLink{QFileInfo(answer->fileNames.front()).absoluteFilePath(), panelDialect(),
-                      link_ ? link_->shrinkToFit : QStringList()};
+                      link_ ? link_->shrinkToFit : QStringList(), QString()};
     if (loadTable(true))
         saveLink();
 }
@@ -153,10 +156,23 @@ void Merge::dialectChanged() {
         saveLink();
 }
 
+// The sheet chosen in the panel; the first is kept as no choice, so that it follows the file.
+void Merge::sheetChanged() {
+    if (!link_ || tableKindOf(link_->dataPath) != TableKind::Spreadsheet)
+        return;
+    const int index = panel.SheetBox->currentIndex();
+    link_->sheet = index > 0 ? panel.SheetBox->currentText() : QString();
+    if (loadTable(true))
+        saveLink();
+}
+
 bool Merge::loadTable(bool tellUser) {
     clearTable();
     QString error;
-    source_ = CsvRowSource::open(link_->dataPath, link_->dialect, &error);
+    // The sheets are listed even when the chosen one is missing, so that another can be chosen.
+    if (tableKindOf(link_->dataPath) == TableKind::Spreadsheet)
+        sheetNames_ = tableSheetNames(link_->dataPath, nullptr).value_or(QStringList());
+    source_ = openTable(link_->dataPath, link_->dialect, link_->sheet, &error);
     if (source_ && !index_.build(*source_))
         error = source_->error();
     if (!error.isEmpty()) {
@@ -176,6 +192,7 @@ bool Merge::loadTable(bool tellUser) {
 
 void Merge::clearTable() {
     source_.reset();
+    sheetNames_.clear();
     index_ = {};
     currentRow_ = 0;
     hideRecordView();
@@ -185,6 +202,7 @@ void Merge::refreshPanel() {
     filling_ = true;
     const bool loaded = source_ != nullptr;
     panel.FileEdit->setText(link_ ? shown(link_->dataPath) : QString());
+    refreshSheetBox();
     panel.ColumnsLabel->setText(loaded ? QCoreApplication::translate("Merge", "Столбцы (%1): %2")
                                              .arg(source_->columns().size())
                                              .arg(source_->columns().join(u", "_s))
@@ -205,6 +223,20 @@ void Merge::refreshPanel() {
     refreshShrinkCheck();
     if (loaded)
         refreshWarnings();
+}
+
+// The sheet list of a spreadsheet; the delimiter and the encoding only for CSV text.
+void Merge::refreshSheetBox() {
+    const TableKind kind = link_ ? tableKindOf(link_->dataPath) : TableKind::Csv;
+    panel.DelimiterBox->setEnabled(kind == TableKind::Csv);
+    panel.EncodingBox->setEnabled(kind == TableKind::Csv);
+    panel.SheetBox->clear();
+    panel.SheetBox->addItems(sheetNames_);
+    if (link_ && !link_->sheet.isEmpty() && !sheetNames_.contains(link_->sheet))
+        panel.SheetBox->addItem(link_->sheet); // missing from the file: still shown as chosen
+    panel.SheetBox->setCurrentIndex(
+        link_ && !link_->sheet.isEmpty() ? int(panel.SheetBox->findText(link_->sheet)) : 0);
+    panel.SheetBox->setEnabled(kind == TableKind::Spreadsheet && !sheetNames_.isEmpty());
 }
 
 // Fields of the design that are no column of the table, named in the panel.

@@ -3,7 +3,7 @@
 // the table, navigates its records and shows a record's card on the sheet, and puts every row
 // out as files, one PDF or printed pages. The link to the table is kept beside the project in
 // "<project>.qlrmerge" (merge/core/mergelink.h).
-#include "merge/core/csvtable.h"
+#include "merge/core/rowsource.h"
 #include "merge/core/mergecard.h"
 #include "merge/core/mergelink.h"
 #include "merge/datapanel.h"
@@ -26,6 +26,7 @@ class Merge {
     ~Merge();
 
     // Codes: 1 show the panel; 2 choose the data file; 3 the delimiter or encoding changed;
+    // 4 the sheet of a spreadsheet changed;
     // 10 first, 11 previous, 12 the record number changed, 13 next, 14 last record;
     // 15 the record switch changed; 16 the selected text's "shrink to fit" changed;
     // 17 another element was selected; 20 one file per row, 21 every row into a PDF, 22 print every
@@ -35,7 +36,7 @@ class Merge {
     DataPanel panel;
 
     // The table in use (nothing when none is loaded), its rows, the record shown.
-    const CsvRowSource* table() const { return source_.get(); }
+    const RowSource* table() const { return source_.get(); }
     qint64 rowCount() const { return index_.rowCount(); }
     qint64 currentRow() const { return currentRow_; }
     // The design as the editor holds it now: the sheet and each element's kind and title.
@@ -48,12 +49,14 @@ class Merge {
     void showPanel();
     void chooseDataFile();
     void dialectChanged();
+    void sheetChanged();
     CsvDialect panelDialect() const;
     void setPanelDialect(CsvDialect dialect);
     // Opens the linked table and indexes its rows; a failure is shown and leaves no table.
     bool loadTable(bool tellUser);
     void clearTable();
     void refreshPanel();
+    void refreshSheetBox();
     void refreshWarnings();
     void saveLink();
     void projectOpened();
@@ -75,7 +78,7 @@ class Merge {
     void putOutRowFiles();
     void putOutPdf();
     void printAllRows();
-    std::unique_ptr<CsvRowSource> openRunSource();
+    std::unique_ptr<RowSource> openRunSource();
     // The pages of the panel: paper, orientation, fill mode and margins, or the label product
     // with its start and outlines; for `printer`, also that printer's correction.
     PageImposition panelImposition(const QPrinter* printer = nullptr) const;
@@ -91,8 +94,9 @@ class Merge {
 
     Exsystem& x_;
     std::optional<MergeLink> link_;
-    std::unique_ptr<CsvRowSource> source_;
-    CsvRowIndex index_;
+    std::unique_ptr<RowSource> source_;
+    QStringList sheetNames_; // of the linked spreadsheet
+    RowIndex index_;
     qint64 currentRow_ = 0;
     QPointer<TImage> preview_;
     bool filling_ = false; // the panel's controls are being set by the program

@@ -7,6 +7,7 @@
 #include "app/tform1.h"
 #include "merge/core/mergenames.h"
 #include "merge/core/mergeoutput.h"
+#include "merge/core/tablefiles.h"
 #include "merge/merge.h"
 #include "platform/platform.h"
 
@@ -84,9 +85,10 @@ QString withRowField(const QString& pattern) {
 
 } // namespace
 
-std::unique_ptr<CsvRowSource> Merge::openRunSource() {
+std::unique_ptr<RowSource> Merge::openRunSource() {
     QString error;
-    auto source = link_ ? CsvRowSource::open(link_->dataPath, link_->dialect, &error) : nullptr;
+    auto source =
+        link_ ? openTable(link_->dataPath, link_->dialect, link_->sheet, &error) : nullptr;
     if (!source)
         x_.ServiceCommand(
             21, error.isEmpty() ? QCoreApplication::translate("MergeRuns", "Файл данных не выбран.")

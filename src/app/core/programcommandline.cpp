@@ -37,7 +37,7 @@ QStringList outputFiles() {
             u"*.tif"_s, u"*.tiff"_s, u"*.htm"_s, u"*.html"_s};
 }
 QStringList tableFiles() {
-    return {u"*.csv"_s};
+    return {u"*.csv"_s, u"*.txt"_s, u"*.xlsx"_s, u"*.ods"_s, u"*.vcf"_s};
 }
 QStringList paperSizes() {
     return {u"A4"_s, u"A5"_s, u"A3"_s, u"Letter"_s, u"Legal"_s};
@@ -63,9 +63,9 @@ const CliMode kModes[] = {
          "  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]\n"
          "    [--margins В,Л,П,Н] [--start N] [--outlines]\n"
          "  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --stock \"МАРКА АРТИКУЛ\" [--start N] [--outlines]\n"
-         "  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]\n"
-         "    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]\n"
-         "    [--stock \"МАРКА АРТИКУЛ\"] [--start N] [--outlines] [--verify]"),
+         "  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ [--delimiter Р] [--encoding К]\n"
+         "    [--sheet ЛИСТ] [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape]\n"
+         "    [--margins В,Л,П,Н] [--stock \"МАРКА АРТИКУЛ\"] [--start N] [--outlines] [--verify]"),
      1, 1, CliNeeds::Fonts, nullptr},
     {"--list-stock", QT_TRANSLATE_NOOP("CommandLine", "Листы этикеток и карточек (--list-stock)"),
      QT_TRANSLATE_NOOP("CommandLine", "--list-stock [ТЕКСТ]"), 0, 1, CliNeeds::Nothing,
@@ -155,9 +155,10 @@ const CliOption kOptions[] = {
     {"--outlines", nullptr, nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "напечатать контуры этикеток тонкой серой линией"),
      "--export"},
-    {"--merge", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ДАННЫЕ.csv"),
+    {"--merge", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ДАННЫЕ"),
      QT_TRANSLATE_NOOP("CommandLine",
-                       "карточка на каждую строку таблицы: ВЫХОД с полями ({Фамилия}_{#}.png)\n"
+                       "карточка на каждую строку таблицы (CSV; .xlsx и .ods; контакты .vcf -\n"
+                       "строка на контакт): ВЫХОД с полями ({Фамилия}_{#}.png)\n"
                        "- файл на строку, ВЫХОД.pdf - все строки на страницах, как при печати\n"
                        "(без --layout, --page, --margins: сколько поместится на A4 с полями\n"
                        "0.5 см); код 3, если часть строк пропущена"),
@@ -172,6 +173,11 @@ const CliOption kOptions[] = {
      QT_TRANSLATE_NOOP("CommandLine", "разделитель полей таблицы (определяется сам)"), "--export"},
     {"--encoding", nullptr, "utf-8|windows-1251",
      QT_TRANSLATE_NOOP("CommandLine", "кодировка таблицы (определяется сама)"), "--export"},
+    {"--sheet", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ЛИСТ"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "лист электронной таблицы .xlsx или .ods по имени (первый лист); код 2,\n"
+                       "если такого листа нет"),
+     "--export"},
     {"--seal", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ВХОД.qlrdoc"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "записать проект ВХОД в ВЫХОД под надёжной защитой с ключом из\n"

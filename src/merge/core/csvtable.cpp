@@ -74,35 +74,3 @@ bool CsvRowSource::seek(const Place& place) {
     next_ = place;
     return true;
 }
-
-bool CsvRowIndex::build(CsvRowSource& source,
-                        const std::function<bool(qint64, qint64)>& keepGoing) {
-    places_.clear();
-    rowCount_ = 0;
-    if (!source.rewind())
-        return false;
-    MergeRow row;
-    for (;;) {
-        const CsvRowSource::Place place = source.place();
-        if ((place.number - 1) % kStep == 0)
-            places_.push_back(place);
-        if (!source.next(row))
-            break;
-        ++rowCount_;
-        if (keepGoing && rowCount_ % 1024 == 0 && !keepGoing(source.position(), source.size()))
-            return false;
-    }
-    return source.error().isEmpty();
-}
-
-std::optional<MergeRow> CsvRowIndex::row(CsvRowSource& source, qint64 number) const {
-    if (number < 1 || number > rowCount_)
-        return std::nullopt;
-    if (!source.seek(places_[size_t((number - 1) / kStep)]))
-        return std::nullopt;
-    MergeRow row;
-    while (source.next(row))
-        if (row.number == number)
-            return row;
-    return std::nullopt;
-}

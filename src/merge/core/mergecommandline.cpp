@@ -1,6 +1,8 @@
 #include "merge/core/mergecommandline.h"
 
 #include "merge/core/mergelink.h"
+#include "merge/core/spreadsheetreader.h"
+#include "merge/core/tablefiles.h"
 #include "qr/core/scanrules.h"
 #include "sheet/core/exportcommand.h"
 #include "sheet/core/projectexport.h"
@@ -72,7 +74,7 @@ QStringList shrinkingTexts(const QString& projectPath, QTextStream& err) {
     return link->shrinkToFit;
 }
 
-void warnUnknownFields(const MergeDesign& design, const CsvRowSource& source, QTextStream& err) {
+void warnUnknownFields(const MergeDesign& design, const RowSource& source, QTextStream& err) {
     const QStringList unknown = unknownDesignFields(design, FieldColumns(source.columns()));
     for (const QString& name : unknown)
         err << QCoreApplication::translate("CommandLine",
@@ -81,6 +83,19 @@ void warnUnknownFields(const MergeDesign& design, const CsvRowSource& source, QT
                                            "останется в карточках как написано.")
                    .arg(name, shown(source.path()))
             << Qt::endl;
+}
+
+// A sheet named on the command line that the spreadsheet lacks is a wrong argument; a file that
+// cannot be read at all is left to the reading itself.
+bool sheetExists(const MergeCommand& c, QTextStream& err) {
+    if (c.sheet.isEmpty())
+        return true;
+    QString error;
+    const std::optional<QStringList> names = tableSheetNames(c.data, &error);
+    if (!names || names->contains(c.sheet))
+        return true;
+    err << u"quillora-qr: "_s << spreadsheetNoSheet(c.data, c.sheet, *names) << Qt::endl;
+    return false;
 }
 
 // The page options belong to the PDF of every row, the resolution to pictures one per row.
@@ -143,6 +158,15 @@ MergeCommand mergeCommandOf(const CommandLine& line) {
                     .arg(line.value(u"--encoding"_s))};
         c.dialect.encoding = *e;
     }
+    if (line.has(u"--sheet"_s)) {
+        c.sheet = line.value(u"--sheet"_s);
+        if (tableKindOf(c.data) != TableKind::Spreadsheet)
+            throw CommandLineError{
+                QCoreApplication::translate(
+                    "CommandLine", "--sheet: лист выбирается в электронной таблице .xlsx или "
+                                   ".ods, а не в «%1»")
+                    .arg(c.data)};
+    }
     readOutputOptions(line, c);
     return c;
 }
@@ -158,12 +182,14 @@ int runMergeCommand(const MergeCommand& c, QTextStream& out, QTextStream& err) {
             << Qt::endl;
         return MergeBadArguments;
     }
+    if (!sheetExists(c, err))
+        return MergeBadArguments;
     QString error;
     const std::optional<storage::ProjectStream> project =
         readProjectForOutput(c.project, c.key, &error);
-    std::unique_ptr<CsvRowSource> source;
+    std::unique_ptr<RowSource> source;
     if (project)
-        source = CsvRowSource::open(c.data, c.dialect, &error);
+        source = openTable(c.data, c.dialect, c.sheet, &error);
     if (!source) {
         err << u"quillora-qr: "_s << error << Qt::endl;
         return MergeUnreadable;

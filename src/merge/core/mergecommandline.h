@@ -10,6 +10,7 @@
 // copies as fit; the page options are those of the export's imposed page). Rows whose card
 // cannot be drawn are reported on standard error with their number and reason and left out; the
 // run goes on. With --verify every card's QR codes are read back as they were put out.
+#include "merge/core/csvformat.h"
 #include "merge/core/mergeoutput.h"
 #include "platform/core/commandline.h"
 
@@ -23,6 +24,7 @@ struct MergeCommand {
     PageImposition page = defaultMergeImposition(); // the PDF of every row
     double dpi = SheetDpi;                          // pictures one per row
     CsvDialect dialect;
+    QString sheet;       // the spreadsheet's sheet; empty for the first
     QByteArray key;      // the user's project key; empty for the default one
     bool verify = false; // read every card's QR codes back (the scan check)
 };

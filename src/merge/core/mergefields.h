@@ -2,7 +2,7 @@
 // Fields in the texts of a design: "{Column}" takes the value of that column in the current row,
 // "{#}" the row's number, "{{" and "}}" write a brace. A name that is no column stays as written
 // (braces included), so a typing slip shows on the card and the data panel can name it.
-#include "merge/core/csvtable.h"
+#include "merge/core/rowsource.h"
 
 #include <QHash>
 #include <QString>

@@ -32,6 +32,8 @@ QByteArray encodeMergeLink(const MergeLink& link, const QString& projectPath) {
         {u"encoding"_s, csvEncodingName(link.dialect.encoding)}};
     if (!link.shrinkToFit.isEmpty())
         object.insert(u"shrinkToFit"_s, QJsonArray::fromStringList(link.shrinkToFit));
+    if (!link.sheet.isEmpty())
+        object.insert(u"sheet"_s, link.sheet);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
@@ -50,16 +52,17 @@ std::optional<MergeLink> decodeMergeLink(const QByteArray& json, const QString& 
         shrinkValid &= title.isString();
         shrinkToFit << title.toString();
     }
+    const QJsonValue sheet = object.value(u"sheet"_s);
     if (parse.error != QJsonParseError::NoError || !doc.isObject() || data.isEmpty() ||
-        !delimiter || !encoding || !shrinkValid) {
+        !delimiter || !encoding || !shrinkValid || !(sheet.isUndefined() || sheet.isString())) {
         *error = QCoreApplication::translate(
                      "MergeLink", "Файл связи с данными «%1» повреждён: данные не подключены.")
                      .arg(shown(mergeLinkPath(projectPath)));
         return std::nullopt;
     }
     const QDir folder = QFileInfo(projectPath).absoluteDir();
-    return MergeLink{
-        QDir::cleanPath(folder.absoluteFilePath(data)), {*delimiter, *encoding}, shrinkToFit};
+    return MergeLink{QDir::cleanPath(folder.absoluteFilePath(data)), {*delimiter, *encoding},
+                     shrinkToFit, sheet.toString()};
 }
 
 bool hasMergeLink(const QString& projectPath) {

@@ -6,7 +6,8 @@
 //
 // The data path is kept relative to the project's folder, so the two can move together.
 // "shrinkToFit" (optional) names the texts, by their titles in the project tree, whose merged
-// captions keep their frames and take a smaller font where they do not fit.
+// captions keep their frames and take a smaller font where they do not fit. "sheet" (optional)
+// names the sheet of a spreadsheet when it is not the first.
 #include "merge/core/csvformat.h"
 
 #include <QString>
@@ -17,6 +18,7 @@ struct MergeLink {
     QString dataPath; // absolute
     CsvDialect dialect;
     QStringList shrinkToFit; // titles of the texts that shrink to fit their frames
+    QString sheet;           // the spreadsheet's sheet; empty for the first
     bool operator==(const MergeLink&) const = default;
 };
 

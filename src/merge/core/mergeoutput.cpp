@@ -75,7 +75,7 @@ QString savedFileReason(const QSaveFile& file) {
     return writeFailureReason(file.errorString(), file.error() == QFileDevice::ResourceError);
 }
 
-RowStreamEnd settle(RowStreamEnd end, MergeRunResult& result, const CsvRowSource& source) {
+RowStreamEnd settle(RowStreamEnd end, MergeRunResult& result, const RowSource& source) {
     if (end == RowStreamEnd::Failed && result.error.isEmpty())
         result.error = source.error();
     return end;
@@ -95,7 +95,7 @@ bool isRowFilePattern(const QString& out) {
     return hasFieldSyntax(out);
 }
 
-MergeRunResult mergeToRowFiles(const MergeDesign& given, CsvRowSource& source,
+MergeRunResult mergeToRowFiles(const MergeDesign& given, RowSource& source,
                                const QString& pattern, MergeMonitor& monitor, double dpi) {
     MergeRunResult result;
     const std::optional<QByteArray> format = rowFileFormat(pattern);
@@ -176,7 +176,7 @@ MergeRunResult mergeToRowFiles(const MergeDesign& given, CsvRowSource& source,
     return result;
 }
 
-MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPainter& painter,
+MergeRunResult mergeToPages(const MergeDesign& design, RowSource& source, QPainter& painter,
                             QPagedPaintDevice& device, const PrintMarginsCm& margins, FillMode mode,
                             MergeMonitor& monitor) {
     return mergeToPages(design, source, painter, device,
@@ -185,7 +185,7 @@ MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPa
                         monitor);
 }
 
-MergeRunResult mergeToPages(const MergeDesign& given, CsvRowSource& source, QPainter& painter,
+MergeRunResult mergeToPages(const MergeDesign& given, RowSource& source, QPainter& painter,
                             QPagedPaintDevice& device, const ImposedPage& page,
                             MergeMonitor& monitor) {
     MergeRunResult result;
@@ -268,7 +268,7 @@ PageImposition defaultMergeImposition() {
             FillMode::Maximal};
 }
 
-MergeRunResult mergeToPdf(const MergeDesign& design, CsvRowSource& source, const QString& path,
+MergeRunResult mergeToPdf(const MergeDesign& design, RowSource& source, const QString& path,
                           const PageImposition& page, MergeMonitor& monitor) {
     MergeRunResult result;
     result.end = RowStreamEnd::Failed;

@@ -31,7 +31,7 @@ bool isRowFilePattern(const QString& out);
 
 // (a) One file per row, named by `pattern` (see mergenames.h), drawn as the sheet's own output
 // of that format (pictures at `dpi`); files land when all are written.
-MergeRunResult mergeToRowFiles(const MergeDesign& design, CsvRowSource& source,
+MergeRunResult mergeToRowFiles(const MergeDesign& design, RowSource& source,
                                const QString& pattern, MergeMonitor& monitor,
                                double dpi = SheetDpi);
 
@@ -42,15 +42,15 @@ PageImposition defaultMergeImposition();
 // (b, c) Every row on the pages of `device`, which `painter` is active on, each page laid out by
 // the print imposition (printSheetRects) with `margins` and `mode`, its copies taken in row order
 // (left to right, top to bottom). Cards fill a page, then a new page begins.
-MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPainter& painter,
+MergeRunResult mergeToPages(const MergeDesign& design, RowSource& source, QPainter& painter,
                             QPagedPaintDevice& device, const PrintMarginsCm& margins, FillMode mode,
                             MergeMonitor& monitor);
 // The same with the positions of `page` (a fill mode or a label product) in their order; the
 // first page begins at its start position, and its outlines are drawn on every page asked.
-MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPainter& painter,
+MergeRunResult mergeToPages(const MergeDesign& design, RowSource& source, QPainter& painter,
                             QPagedPaintDevice& device, const ImposedPage& page,
                             MergeMonitor& monitor);
 
 // (b) Every row imposed into one PDF file.
-MergeRunResult mergeToPdf(const MergeDesign& design, CsvRowSource& source, const QString& path,
+MergeRunResult mergeToPdf(const MergeDesign& design, RowSource& source, const QString& path,
                           const PageImposition& page, MergeMonitor& monitor);

@@ -4,7 +4,7 @@
 // calling thread in row order. At most `window` rows are in flight, so memory stays the same
 // whatever the number of rows; the caller's thread reads, consumes (writes files, draws pages)
 // and reports progress, which also lets a window stay responsive and be cancelled.
-#include "merge/core/csvtable.h"
+#include "merge/core/rowsource.h"
 #include "merge/core/stopsignals.h"
 #include "sheet/core/sheetscan.h"
 
@@ -49,7 +49,7 @@ inline constexpr int kRowsInFlightPerThread = 4;
 // on the calling thread. `consume` returning false fails the run; a termination request during
 // a RunSignalGuard cancels it. On any end every task has finished before this returns.
 template <class Result, class MakeTask, class Consume>
-RowStreamEnd streamRows(CsvRowSource& source, QThreadPool& pool, const MakeTask& makeTask,
+RowStreamEnd streamRows(RowSource& source, QThreadPool& pool, const MakeTask& makeTask,
                         const Consume& consume, MergeMonitor& monitor) {
     const size_t window = size_t(std::max(1, pool.maxThreadCount()) * kRowsInFlightPerThread);
     std::deque<std::future<Result>> inFlight;

@@ -209,7 +209,7 @@ TEST_F(CsvFiles, IndexReachesAnyRowAcrossMultiLineRecords) {
                  (i % 7 ? "" : "\n");
     auto source = CsvRowSource::open(write(bytes), kAuto, nullptr);
     ASSERT_TRUE(source);
-    CsvRowIndex index;
+    RowIndex index;
     ASSERT_TRUE(index.build(*source));
     EXPECT_EQ(index.rowCount(), 1000);
     for (qint64 n : {1, 255, 256, 257, 700, 1000}) {

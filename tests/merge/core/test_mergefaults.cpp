@@ -3,6 +3,7 @@
 // passed on, staging folders of killed runs are swept by the next run, long values make names
 // that fit beside the writer's temporary suffix, messages name the files where they land, and a
 // table that is no regular file is refused before it is opened.
+#include "merge/core/csvtable.h"
 #include "merge/core/mergenames.h"
 #include "merge/core/mergeoutput.h"
 #include "mergekit.h"

@@ -1,6 +1,7 @@
 // Outputs of a merge: every row imposed into a PDF (page count; the first and last card of a page
 // scan as their rows after rasterising with pdftoppm), one file per row, rows that cannot be
 // drawn reported and left out, and a cancelled run that leaves nothing behind.
+#include "merge/core/csvtable.h"
 #include "merge/core/mergeoutput.h"
 #include "mergekit.h"
 #include "qr/core/zxingdecode.h"
