@@ -4,6 +4,7 @@
 #include "app/commandtable.h"
 #include "app/project.h"
 #include "core/mergekit.h"
+#include "core/tablekit.h"
 #include "merge/merge.h"
 #include "platform/controls.h"
 #include "qr/qrfixture.h"
@@ -189,6 +190,52 @@ TEST_F(DataPanelTest, LinkIsKeptBesideTheProjectAndAMissingTableIsSaid) {
     EXPECT_TRUE(message().contains(QStringLiteral("guests.csv"))) << message().toStdString();
     EXPECT_TRUE(message().contains(QStringLiteral("не найден")));
     EXPECT_TRUE(panel().WarningLabel->text().contains(QStringLiteral("guests.csv")));
+}
+
+// A spreadsheet lists its sheets in the panel; the one chosen gives the rows, is kept in the side
+// file and comes back with the project. Contacts and spreadsheets have no delimiter or encoding.
+TEST_F(DataPanelTest, SheetOfASpreadsheetIsChosenInThePanel) {
+    auto inline_ = [](const char* text) {
+        return "<c t=\"inlineStr\"><is><t>" + QByteArray(text) + "</t></is></c>";
+    };
+    const QByteArray notes = "<row>" + inline_("Заметка") + "</row><row>" + inline_("x") + "</row>";
+    const QByteArray guests = "<row>" + inline_("Имя") + inline_("Ссылка") + "</row><row>" +
+                              inline_("Анна") + inline_("anna") + "</row><row>" +
+                              inline_("Борис") + inline_("boris") + "</row>";
+    ASSERT_TRUE(writeZip(path("book.xlsx"), xlsxParts({{"Заметки", notes}, {"Гости", guests}}, "")));
+    chooseTable(path("book.xlsx"));
+    EXPECT_FALSE(panel().DelimiterBox->isEnabled());
+    EXPECT_FALSE(panel().EncodingBox->isEnabled());
+    ASSERT_TRUE(panel().SheetBox->isEnabled());
+    ASSERT_EQ(panel().SheetBox->count(), 2);
+    EXPECT_EQ(panel().SheetBox->itemText(1), QStringLiteral("Гости"));
+    EXPECT_EQ(panel().ColumnsLabel->text(), QStringLiteral("Столбцы (1): Заметка"));
+
+    panel().SheetBox->setCurrentIndex(1);
+    EXPECT_EQ(panel().ColumnsLabel->text(), QStringLiteral("Столбцы (2): Имя, Ссылка"));
+    EXPECT_EQ(merge().rowCount(), 2);
+    click(panel().LastButton);
+    EXPECT_EQ(sheetQr(), guestLink(QStringLiteral("boris")).toUtf8());
+
+    platform->answerFile(path("card.qlrdoc"));
+    f().action(QStringLiteral("FileSaveAs1"))->trigger();
+    QFile link(path("card.qlrdoc.qlrmerge"));
+    ASSERT_TRUE(link.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(link.readAll().contains("\"sheet\": \"Гости\""));
+    x().ProjectCommand(5);
+    platform->answerFile(path("card.qlrdoc"));
+    f().action(QStringLiteral("Action76"))->trigger();
+    EXPECT_EQ(panel().SheetBox->currentText(), QStringLiteral("Гости"));
+    EXPECT_EQ(merge().rowCount(), 2);
+
+    ASSERT_TRUE(writeFile(path("people.vcf"), "BEGIN:VCARD\nFN:Анна\nEND:VCARD\n"));
+    chooseTable(path("people.vcf"));
+    EXPECT_EQ(panel().ColumnsLabel->text(), QStringLiteral("Столбцы (1): FN"));
+    EXPECT_FALSE(panel().SheetBox->isEnabled());
+    EXPECT_EQ(panel().SheetBox->count(), 0);
+    EXPECT_FALSE(panel().DelimiterBox->isEnabled());
+    chooseTable(path("guests.csv"));
+    EXPECT_TRUE(panel().DelimiterBox->isEnabled());
 }
 
 TEST_F(DataPanelTest, EveryRowToFilesToPdfAndToThePrinter) {

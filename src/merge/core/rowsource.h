@@ -95,7 +95,7 @@ class RowIndex {
 // of exhausting memory.
 class TableBudget {
   public:
-    static constexpr qint64 kDefaultBytes = 160ll << 20;
+    static constexpr qint64 kDefaultBytes = 64ll << 20;
     // One cell of text may hold a picture written as text (a contact's photo), not a book.
     static constexpr qsizetype kMaxCellChars = 12 << 20;
 
@@ -109,7 +109,7 @@ class TableBudget {
     bool spent() const { return left_ < 0; }
 
   private:
-    static constexpr qint64 kCellOverhead = 32;
+    static constexpr qint64 kCellOverhead = 48;
     qint64 left_;
 };
 

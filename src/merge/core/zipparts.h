@@ -13,9 +13,10 @@ struct zip_file;
 
 class ZipParts {
   public:
-    // Largest part unpacked, and largest stretch of XML without a token boundary.
+    // Largest part unpacked, and largest stretch of XML without a token boundary (office
+    // programs keep a cell's text far below it: 32 767 characters in the .xlsx format).
     static constexpr qint64 kMaxPartBytes = 256ll << 20;
-    static constexpr qint64 kMaxTokenBytes = 32ll << 20;
+    static constexpr qint64 kMaxTokenBytes = 4ll << 20;
 
     enum class OpenError { None, NotZip, Encrypted };
     // Opens the package in `bytes` (kept alive by the caller). Nothing when it is no zip archive;

@@ -4,6 +4,7 @@
 // memory (for the hostile files). Small .xlsx and .ods builders on top.
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 #include <zip.h>
@@ -25,14 +26,26 @@ struct Generated {
     qint64 at = 0;
     qint64 size() const { return part->head.size() + part->repeated.size() * part->times +
                                  part->tail.size(); }
-    char byteAt(qint64 i) const {
-        if (i < part->head.size())
-            return part->head[i];
-        i -= part->head.size();
+    // Copies up to `n` bytes from `at` on; the count copied (at least 1 before the end).
+    qint64 copy(char* out, qint64 n) const {
+        qint64 i = at;
         const qint64 middle = part->repeated.size() * part->times;
-        if (i < middle)
-            return part->repeated[i % part->repeated.size()];
-        return part->tail[i - middle];
+        if (i < part->head.size()) {
+            n = std::min(n, part->head.size() - i);
+            std::memcpy(out, part->head.constData() + i, size_t(n));
+            return n;
+        }
+        i -= part->head.size();
+        if (i < middle) {
+            const qint64 offset = i % part->repeated.size();
+            n = std::min({n, part->repeated.size() - offset, middle - i});
+            std::memcpy(out, part->repeated.constData() + offset, size_t(n));
+            return n;
+        }
+        i -= middle;
+        n = std::min(n, part->tail.size() - i);
+        std::memcpy(out, part->tail.constData() + i, size_t(n));
+        return n;
     }
 };
 
@@ -41,12 +54,13 @@ inline zip_int64_t generate(void* state, void* data, zip_uint64_t len, zip_sourc
     switch (cmd) {
     case ZIP_SOURCE_OPEN: g->at = 0; return 0;
     case ZIP_SOURCE_READ: {
-        const qint64 n = std::min<qint64>(qint64(len), g->size() - g->at);
         char* out = static_cast<char*>(data);
-        for (qint64 i = 0; i < n; ++i)
-            out[i] = g->byteAt(g->at + i);
-        g->at += n;
-        return n;
+        qint64 done = 0;
+        while (done < qint64(len) && g->at < g->size()) {
+            const qint64 n = g->copy(out + done, qint64(len) - done);
+            done += n, g->at += n;
+        }
+        return done;
     }
     case ZIP_SOURCE_CLOSE: return 0;
     case ZIP_SOURCE_STAT: {

@@ -4,6 +4,7 @@
 #include "merge/core/mergecommandline.h"
 #include "merge/core/mergelink.h"
 #include "mergekit.h"
+#include "tablekit.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -110,6 +111,37 @@ TEST_F(MergeCommandLine, ImposedPdfAndPerRowFiles) {
         << err.toStdString();
     EXPECT_EQ(QDir(path("cards")).entryList(QDir::Files).size(), 12);
     EXPECT_TRUE(QFileInfo::exists(path("cards/guest-12.png")));
+}
+
+// A spreadsheet's sheet is chosen by name; a name the file lacks, or a sheet asked of a table that
+// has none, is a wrong command line.
+TEST_F(MergeCommandLine, SheetChosenByName) {
+    const QByteArray guests = "<row><c t=\"inlineStr\"><is><t>Имя</t></is></c><c t=\"inlineStr\">"
+                              "<is><t>Ссылка</t></is></c></row><row><c t=\"inlineStr\"><is><t>"
+                              "Анна</t></is></c><c t=\"inlineStr\"><is><t>anna</t></is></c></row>"
+                              "<row><c t=\"inlineStr\"><is><t>Борис</t></is></c><c><v>7</v></c>"
+                              "</row>";
+    ASSERT_TRUE(writeZip(path("book.xlsx"), xlsxParts({{"Notes", "<row><c><v>1</v></c></row>"},
+                                                       {"Гости", guests}},
+                                                      "")));
+    ASSERT_TRUE(writeFile(path("guests.csv"), guestTable(2)));
+    EXPECT_EQ(run({"--merge", path("book.xlsx"), "--sheet", "Гости", "--export",
+                   path("cards/{Ссылка}.png"), path("card.qlrdoc")}),
+              MergeDone)
+        << err.toStdString();
+    EXPECT_EQ(QDir(path("cards")).entryList(QDir::Files),
+              QStringList({QStringLiteral("7.png"), QStringLiteral("anna.png")}));
+
+    EXPECT_EQ(run({"--merge", path("book.xlsx"), "--sheet", "Гостии", "--export", path("a.pdf"),
+                   path("card.qlrdoc")}),
+              MergeBadArguments);
+    EXPECT_TRUE(err.contains(QStringLiteral("нет листа «Гостии». Листы: Notes, Гости")))
+        << err.toStdString();
+    EXPECT_EQ(run({"--merge", path("guests.csv"), "--sheet", "Гости", "--export", path("a.pdf"),
+                   path("card.qlrdoc")}),
+              MergeBadArguments);
+    EXPECT_TRUE(err.contains(QStringLiteral("--sheet"))) << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("a.pdf")));
 }
 
 TEST_F(MergeCommandLine, RowsLeftOutAreReportedAndExitThree) {
