@@ -130,7 +130,7 @@ TEST(TableSourceProcess, HostileTablesAreRefusedWithinBoundedMemory) {
         std::vector<ZipPart> parts;
         const char* expected;
     } cases[] = {
-        {"bomb.xlsx", bomb, "не читается"},
+        {"bomb.xlsx", bomb, "распаковывается больше чем в 256 МБ"},
         {"strings.xlsx", strings, "слишком велик"},
         {"cell.xlsx", xlsxCell, "длиннее"},
         {"cell.ods", odsCell, "длиннее"},

@@ -91,7 +91,8 @@ grep -q '^\.SH КОДЫ ВЫХОДА' "$work/page.ru" || fail "Russian page has 
 # The completion: what Tab offers after a few prefixes, in a folder of sample files.
 mkdir -p "$work/files.d/sub"
 touch "$work/files.d/card.qlrdoc" "$work/files.d/logo.png" "$work/files.d/staff.csv" \
-      "$work/files.d/notes.txt" "$work/files.d/BIG.PNG"
+      "$work/files.d/notes.txt" "$work/files.d/BIG.PNG" "$work/files.d/staff.xlsx" \
+      "$work/files.d/people.vcf"
 completions() { # the words offered for the command line "$1", the cursor at its end
     (cd "$work/files.d" && bash -c '
         source "$1"
@@ -112,7 +113,7 @@ check_completion "quillora-qr --level " "H L M Q"
 check_completion "quillora-qr --qr w" "wifi"
 check_completion "quillora-qr --qr --page L" "Legal Letter"
 check_completion "quillora-qr --export x.pdf card.qlrdoc --encoding " "utf-8 windows-1251"
-check_completion "quillora-qr --export x.pdf card.qlrdoc --merge " "staff.csv sub"
+check_completion "quillora-qr --export x.pdf card.qlrdoc --merge " "people.vcf staff.csv staff.xlsx sub"
 check_completion "quillora-qr --delimiter " "\\, \\; tab"
 check_completion "quillora-qr --qr link -o " "BIG.PNG logo.png sub"
 check_completion "quillora-qr " "card.qlrdoc sub"

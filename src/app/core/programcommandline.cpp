@@ -37,7 +37,7 @@ QStringList outputFiles() {
             u"*.tif"_s, u"*.tiff"_s, u"*.htm"_s, u"*.html"_s};
 }
 QStringList tableFiles() {
-    return {u"*.csv"_s, u"*.txt"_s, u"*.xlsx"_s, u"*.ods"_s, u"*.vcf"_s};
+    return {u"*.csv"_s, u"*.xlsx"_s, u"*.ods"_s, u"*.vcf"_s};
 }
 QStringList paperSizes() {
     return {u"A4"_s, u"A5"_s, u"A3"_s, u"Letter"_s, u"Legal"_s};

@@ -5,6 +5,7 @@
 #include "merge/core/zipparts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -149,7 +150,7 @@ SheetResult readOds(ZipParts& parts, const SheetQuery& query, TableBudget budget
                            "Spreadsheet",
                            "Электронная таблица «%1» защищена паролем (зашифрована): сохраните её "
                            "без пароля.")
-                           .arg(query.path);
+                           .arg(QDir::toNativeSeparators(query.path));
         return result;
     }
     if (!parts.has("content.xml")) {

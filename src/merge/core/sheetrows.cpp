@@ -121,7 +121,7 @@ std::optional<QStringList> spreadsheetSheetNames(const QByteArray& bytes, Spread
 }
 
 QString spreadsheetDamaged(const QString& path, const QString& why) {
-    return QCoreApplication::translate("Spreadsheet", "Электронная таблица «%1» не читается: %2.")
+    return QCoreApplication::translate("Spreadsheet", "Файл электронной таблицы «%1» не читается: %2.")
         .arg(shown(path), why);
 }
 

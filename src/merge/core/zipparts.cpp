@@ -8,10 +8,6 @@ namespace {
 
 constexpr qint64 kChunk = 64 * 1024;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ZipParts", text);
-}
-
 } // namespace
 
 std::unique_ptr<ZipParts> ZipParts::open(const QByteArray& bytes, OpenError* failure) {
@@ -73,19 +69,19 @@ bool ZipParts::has(const char* name) const {
 zip_file* ZipParts::openPart(const char* name) {
     const zip_int64_t index = zip_name_locate(archive_, name, 0);
     if (index < 0) {
-        why_ = tr("в нём нет части %1").arg(QLatin1String(name));
+        why_ = QCoreApplication::translate("ZipParts", "в нём нет части %1").arg(QLatin1String(name));
         return nullptr;
     }
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive_, zip_uint64_t(index), 0, &stat) == 0) {
         if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) {
-            why_ = tr("он зашифрован паролем");
+            why_ = QCoreApplication::translate("ZipParts", "он зашифрован паролем");
             return nullptr;
         }
         // The header's size is only a first check: the bytes are counted as they unpack.
         if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(kMaxPartBytes)) {
-            why_ = tr("его часть %1 распаковывается больше чем в %2 МБ")
+            why_ = QCoreApplication::translate("ZipParts", "его часть %1 распаковывается больше чем в %2 МБ")
                        .arg(QLatin1String(name))
                        .arg(kMaxPartBytes >> 20);
             return nullptr;
@@ -94,8 +90,8 @@ zip_file* ZipParts::openPart(const char* name) {
     zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(index), 0);
     if (!file) {
         why_ = zip_error_code_zip(zip_get_error(archive_)) == ZIP_ER_NOPASSWD
-                   ? tr("он зашифрован паролем")
-                   : tr("его часть %1 не читается: %2")
+                   ? QCoreApplication::translate("ZipParts", "он зашифрован паролем")
+                   : QCoreApplication::translate("ZipParts", "его часть %1 не читается: %2")
                          .arg(QLatin1String(name), QString::fromUtf8(zip_strerror(archive_)));
         return nullptr;
     }
@@ -114,7 +110,7 @@ bool ZipParts::read(const char* name, qint64 limit, QByteArray& out) {
         const zip_int64_t n = zip_fread(file, out.data() + at, zip_uint64_t(kChunk));
         out.resize(at + std::max<zip_int64_t>(n, 0));
         if (n < 0) {
-            why_ = tr("его часть %1 повреждена: %2")
+            why_ = QCoreApplication::translate("ZipParts", "его часть %1 повреждена: %2")
                        .arg(QLatin1String(name), QString::fromUtf8(zip_file_strerror(file)));
             ok = false;
             break;
@@ -122,7 +118,7 @@ bool ZipParts::read(const char* name, qint64 limit, QByteArray& out) {
         if (n == 0)
             break;
         if (out.size() > limit) {
-            why_ = tr("его часть %1 распаковывается больше чем в %2 МБ")
+            why_ = QCoreApplication::translate("ZipParts", "его часть %1 распаковывается больше чем в %2 МБ")
                        .arg(QLatin1String(name))
                        .arg(limit >> 20);
             ok = false;
@@ -152,7 +148,7 @@ bool ZipXml::next() {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (xml.error() != QXmlStreamReader::PrematureEndOfDocumentError) {
             if (xml.hasError()) {
-                error_ = tr("его XML повреждён: %1").arg(xml.errorString());
+                error_ = QCoreApplication::translate("ZipParts", "его XML повреждён: %1").arg(xml.errorString());
                 return false;
             }
             sinceToken_ = 0;
@@ -161,22 +157,22 @@ bool ZipXml::next() {
         QByteArray chunk(kChunk, Qt::Uninitialized);
         const zip_int64_t n = zip_fread(file_, chunk.data(), zip_uint64_t(chunk.size()));
         if (n < 0) {
-            error_ = tr("он повреждён: %1").arg(QString::fromUtf8(zip_file_strerror(file_)));
+            error_ = QCoreApplication::translate("ZipParts", "он повреждён: %1").arg(QString::fromUtf8(zip_file_strerror(file_)));
             return false;
         }
         if (n == 0) {
-            error_ = tr("его XML обрывается");
+            error_ = QCoreApplication::translate("ZipParts", "его XML обрывается");
             return false;
         }
         unpacked_ += n;
         sinceToken_ += n;
         if (unpacked_ > ZipParts::kMaxPartBytes) {
-            error_ = tr("его часть распаковывается больше чем в %1 МБ")
+            error_ = QCoreApplication::translate("ZipParts", "его часть распаковывается больше чем в %1 МБ")
                          .arg(ZipParts::kMaxPartBytes >> 20);
             return false;
         }
         if (sinceToken_ > ZipParts::kMaxTokenBytes) {
-            error_ = tr("в нём значение или тег длиннее %1 МБ").arg(ZipParts::kMaxTokenBytes >> 20);
+            error_ = QCoreApplication::translate("ZipParts", "в нём значение или тег длиннее %1 МБ").arg(ZipParts::kMaxTokenBytes >> 20);
             return false;
         }
         chunk.resize(qsizetype(n));

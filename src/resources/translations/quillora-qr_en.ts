@@ -388,20 +388,6 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <translation>&quot;%1&quot; works only together with &quot;--merge&quot;</translation>
     </message>
     <message>
-        <source>ДАННЫЕ.csv</source>
-        <translation>DATA.csv</translation>
-    </message>
-    <message>
-        <source>карточка на каждую строку таблицы: ВЫХОД с полями ({Фамилия}_{#}.png)
-- файл на строку, ВЫХОД.pdf - все строки на страницах, как при печати
-(без --layout, --page, --margins: сколько поместится на A4 с полями
-0.5 см); код 3, если часть строк пропущена</source>
-        <translation>a card for every row of the table: OUTPUT with fields ({Surname}_{#}.png)
-- a file per row, OUTPUT.pdf - all rows on pages, as printed
-(without --layout, --page, --margins: as many as fit on A4 with
-0.5 cm margins); exit code 3 when some rows were skipped</translation>
-    </message>
-    <message>
         <source>разделитель полей таблицы (определяется сам)</source>
         <translation>field delimiter of the table (found by itself)</translation>
     </message>
@@ -452,22 +438,6 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
     <message>
         <source>, QR кодов не читается: %1</source>
         <translation>, QR codes that do not scan: %1</translation>
-    </message>
-    <message>
-        <source>--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]
-  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]
-    [--margins В,Л,П,Н] [--start N] [--outlines]
-  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --stock &quot;МАРКА АРТИКУЛ&quot; [--start N] [--outlines]
-  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]
-    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]
-    [--stock &quot;МАРКА АРТИКУЛ&quot;] [--start N] [--outlines] [--verify]</source>
-        <translation>--export FILE PROJECT.qlrdoc [--dpi N] [--verify]
-  | --export FILE.pdf PROJECT.qlrdoc --layout N [--page PAPER] [--landscape]
-    [--margins T,L,R,B] [--start N] [--outlines]
-  | --export FILE.pdf PROJECT.qlrdoc --stock &quot;BRAND PART&quot; [--start N] [--outlines]
-  | --export OUT PROJECT.qlrdoc --merge DATA.csv [--delimiter D] [--encoding E]
-    [--dpi N] [--layout N] [--page PAPER] [--landscape] [--margins T,L,R,B]
-    [--stock &quot;BRAND PART&quot;] [--start N] [--outlines] [--verify]</translation>
     </message>
     <message>
         <source>Листы этикеток и карточек (--list-stock)</source>
@@ -561,6 +531,52 @@ key does not fit or the file is damaged</translation>
         <translation>remove the seal: write the sealed project IN to OUT in the classic
 form, enciphered with the same key from QUILLORA_KEY. Exit code 1 and
 the reason when the key does not fit or the file was altered</translation>
+    </message>
+    <message>
+        <source>--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]
+  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]
+    [--margins В,Л,П,Н] [--start N] [--outlines]
+  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --stock &quot;МАРКА АРТИКУЛ&quot; [--start N] [--outlines]
+  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ [--delimiter Р] [--encoding К]
+    [--sheet ЛИСТ] [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape]
+    [--margins В,Л,П,Н] [--stock &quot;МАРКА АРТИКУЛ&quot;] [--start N] [--outlines] [--verify]</source>
+        <translation>--export FILE PROJECT.qlrdoc [--dpi N] [--verify]
+  | --export FILE.pdf PROJECT.qlrdoc --layout N [--page PAPER] [--landscape]
+    [--margins T,L,R,B] [--start N] [--outlines]
+  | --export FILE.pdf PROJECT.qlrdoc --stock &quot;BRAND PART&quot; [--start N] [--outlines]
+  | --export OUT PROJECT.qlrdoc --merge DATA [--delimiter D] [--encoding E]
+    [--sheet SHEET] [--dpi N] [--layout N] [--page PAPER] [--landscape]
+    [--margins T,L,R,B] [--stock &quot;BRAND PART&quot;] [--start N] [--outlines] [--verify]</translation>
+    </message>
+    <message>
+        <source>ДАННЫЕ</source>
+        <translation>DATA</translation>
+    </message>
+    <message>
+        <source>карточка на каждую строку таблицы (CSV; .xlsx и .ods; контакты .vcf -
+строка на контакт): ВЫХОД с полями ({Фамилия}_{#}.png)
+- файл на строку, ВЫХОД.pdf - все строки на страницах, как при печати
+(без --layout, --page, --margins: сколько поместится на A4 с полями
+0.5 см); код 3, если часть строк пропущена</source>
+        <translation>a card for every row of the table (CSV; .xlsx and .ods; .vcf contacts -
+a row per contact): OUTPUT with fields ({Surname}_{#}.png)
+- a file per row, OUTPUT.pdf - all rows on pages, as printed
+(without --layout, --page, --margins: as many as fit on A4 with
+0.5 cm margins); exit code 3 when some rows were skipped</translation>
+    </message>
+    <message>
+        <source>ЛИСТ</source>
+        <translation>SHEET</translation>
+    </message>
+    <message>
+        <source>лист электронной таблицы .xlsx или .ods по имени (первый лист); код 2,
+если такого листа нет</source>
+        <translation>the sheet of an .xlsx or .ods spreadsheet by name (the first sheet); exit
+code 2 when there is no such sheet</translation>
+    </message>
+    <message>
+        <source>--sheet: лист выбирается в электронной таблице .xlsx или .ods, а не в «%1»</source>
+        <translation>--sheet: a sheet is chosen in an .xlsx or .ods spreadsheet, not in &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1111,16 +1127,8 @@ the reason when the key does not fit or the file was altered</translation>
         <translation>Table</translation>
     </message>
     <message>
-        <source>файл CSV не выбран</source>
-        <translation>no CSV file chosen</translation>
-    </message>
-    <message>
         <source>Выбрать…</source>
         <translation>Choose…</translation>
-    </message>
-    <message>
-        <source>Выбрать файл данных (CSV)</source>
-        <translation>Choose the data file (CSV)</translation>
     </message>
     <message>
         <source>Файл:</source>
@@ -1321,6 +1329,22 @@ the reason when the key does not fit or the file was altered</translation>
     <message>
         <source>Лист этикеток</source>
         <translation>Label sheet</translation>
+    </message>
+    <message>
+        <source>файл данных не выбран</source>
+        <translation>no data file chosen</translation>
+    </message>
+    <message>
+        <source>Выбрать файл данных: CSV, .xlsx, .ods или контакты .vcf</source>
+        <translation>Choose the data file: CSV, .xlsx, .ods or .vcf contacts</translation>
+    </message>
+    <message>
+        <source>Лист электронной таблицы</source>
+        <translation>Sheet of the spreadsheet</translation>
+    </message>
+    <message>
+        <source>Лист:</source>
+        <translation>Sheet:</translation>
     </message>
 </context>
 <context>
@@ -1577,10 +1601,6 @@ the reason when the key does not fit or the file was altered</translation>
     <message>
         <source>Файл данных</source>
         <translation>Data file</translation>
-    </message>
-    <message>
-        <source>Таблицы CSV (*.csv;*.txt)|*.csv;*.txt|Все файлы |*.*</source>
-        <translation>CSV tables (*.csv;*.txt)|*.csv;*.txt|All files |*.*</translation>
     </message>
     <message>
         <source>Столбцы (%1): %2</source>
@@ -2570,6 +2590,17 @@ Texts out of place: %1
     </message>
 </context>
 <context>
+    <name>RowSource</name>
+    <message>
+        <source>Файл данных «%1» слишком велик: таблица не помещается в %2 МБ памяти.</source>
+        <translation>The data file &quot;%1&quot; is too large: the table does not fit in %2 MB of memory.</translation>
+    </message>
+    <message>
+        <source>Файл данных «%1», строка %2: значение длиннее %3 млн знаков.</source>
+        <translation>The data file &quot;%1&quot;, row %2: a value is longer than %3 million characters.</translation>
+    </message>
+</context>
+<context>
     <name>ScanListWindow</name>
     <message>
         <source>Щелчок по строке выделяет QR код на листе</source>
@@ -2809,6 +2840,49 @@ Texts out of place: %1
     <message>
         <source>Начать с этикетки %1 нельзя: на странице %2 мест.</source>
         <translation>Cannot start at label %1: the page has %2 positions.</translation>
+    </message>
+</context>
+<context>
+    <name>Spreadsheet</name>
+    <message>
+        <source>Электронная таблица «%1» защищена паролем (зашифрована): сохраните её без пароля.</source>
+        <translation>The spreadsheet &quot;%1&quot; is protected by a password (encrypted): save it without a password.</translation>
+    </message>
+    <message>
+        <source>в нём нет содержимого (content.xml)</source>
+        <translation>it has no content (content.xml)</translation>
+    </message>
+    <message>
+        <source>Электронная таблица «%1» защищена паролем (зашифрована) или записана в старом формате .xls: сохраните её как .xlsx или .ods без пароля.</source>
+        <translation>The spreadsheet &quot;%1&quot; is protected by a password (encrypted) or saved in the old .xls format: save it as .xlsx or .ods without a password.</translation>
+    </message>
+    <message>
+        <source>«%1» не является электронной таблицей .xlsx или .ods: файл не читается как архив ZIP (повреждён или другого формата).</source>
+        <translation>&quot;%1&quot; is not an .xlsx or .ods spreadsheet: the file does not read as a ZIP archive (it is damaged or of another format).</translation>
+    </message>
+    <message>
+        <source>Файл данных «%1» не найден.</source>
+        <translation>The data file &quot;%1&quot; was not found.</translation>
+    </message>
+    <message>
+        <source>«%1» не является файлом данных: это папка, канал или устройство.</source>
+        <translation>&quot;%1&quot; is not a data file: it is a folder, a pipe or a device.</translation>
+    </message>
+    <message>
+        <source>В электронной таблице «%1» нет ни одного листа.</source>
+        <translation>The spreadsheet &quot;%1&quot; has no sheets.</translation>
+    </message>
+    <message>
+        <source>В электронной таблице «%1» нет листа «%2». Листы: %3.</source>
+        <translation>The spreadsheet &quot;%1&quot; has no sheet &quot;%2&quot;. Sheets: %3.</translation>
+    </message>
+    <message>
+        <source>в нём нет книги (xl/workbook.xml)</source>
+        <translation>it has no workbook (xl/workbook.xml)</translation>
+    </message>
+    <message>
+        <source>Файл электронной таблицы «%1» не читается: %2.</source>
+        <translation>The spreadsheet file &quot;%1&quot; cannot be read: %2.</translation>
     </message>
 </context>
 <context>
@@ -3726,6 +3800,13 @@ Texts out of place: %1
     </message>
 </context>
 <context>
+    <name>TableFiles</name>
+    <message>
+        <source>Таблицы (*.csv;*.txt;*.xlsx;*.ods;*.vcf)|*.csv;*.txt;*.xlsx;*.ods;*.vcf|Таблицы CSV (*.csv;*.txt)|*.csv;*.txt|Электронные таблицы (*.xlsx;*.ods)|*.xlsx;*.ods|Контакты vCard (*.vcf)|*.vcf|Все файлы |*.*</source>
+        <translation>Tables (*.csv;*.txt;*.xlsx;*.ods;*.vcf)|*.csv;*.txt;*.xlsx;*.ods;*.vcf|CSV tables (*.csv;*.txt)|*.csv;*.txt|Spreadsheets (*.xlsx;*.ods)|*.xlsx;*.ods|vCard contacts (*.vcf)|*.vcf|All files |*.*</translation>
+    </message>
+</context>
+<context>
     <name>TextFile</name>
     <message>
         <source>Не удалось открыть файл &quot;%1&quot;: %2</source>
@@ -3749,6 +3830,80 @@ Texts out of place: %1
     <message>
         <source>Группа</source>
         <translation>Group</translation>
+    </message>
+</context>
+<context>
+    <name>VCard</name>
+    <message>
+        <source>Файл контактов «%1», контакт %2 (строка %3): %4</source>
+        <translation>The contacts file &quot;%1&quot;, contact %2 (line %3): %4</translation>
+    </message>
+    <message>
+        <source>значение длиннее %1 млн знаков.</source>
+        <translation>a value is longer than %1 million characters.</translation>
+    </message>
+    <message>
+        <source>нет строки END:VCARD — файл обрезан или повреждён.</source>
+        <translation>there is no END:VCARD line - the file is cut off or damaged.</translation>
+    </message>
+    <message>
+        <source>В файле «%1» нет контактов: это не файл vCard (BEGIN:VCARD).</source>
+        <translation>The file &quot;%1&quot; holds no contacts: it is not a vCard file (BEGIN:VCARD).</translation>
+    </message>
+    <message>
+        <source>«%1» не является файлом данных: это папка, канал или устройство.</source>
+        <translation>&quot;%1&quot; is not a data file: it is a folder, a pipe or a device.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл контактов «%1»: %2.</source>
+        <translation>Could not open the contacts file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Файл контактов «%1» не найден.</source>
+        <translation>The contacts file &quot;%1&quot; was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>ZipParts</name>
+    <message>
+        <source>в нём нет части %1</source>
+        <translation>it has no part %1</translation>
+    </message>
+    <message>
+        <source>он зашифрован паролем</source>
+        <translation>it is encrypted with a password</translation>
+    </message>
+    <message>
+        <source>его часть %1 распаковывается больше чем в %2 МБ</source>
+        <translation>its part %1 unpacks to more than %2 MB</translation>
+    </message>
+    <message>
+        <source>его часть %1 не читается: %2</source>
+        <translation>its part %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>его часть %1 повреждена: %2</source>
+        <translation>its part %1 is damaged: %2</translation>
+    </message>
+    <message>
+        <source>его XML повреждён: %1</source>
+        <translation>its XML is damaged: %1</translation>
+    </message>
+    <message>
+        <source>он повреждён: %1</source>
+        <translation>it is damaged: %1</translation>
+    </message>
+    <message>
+        <source>его XML обрывается</source>
+        <translation>its XML breaks off</translation>
+    </message>
+    <message>
+        <source>его часть распаковывается больше чем в %1 МБ</source>
+        <translation>its part unpacks to more than %1 MB</translation>
+    </message>
+    <message>
+        <source>в нём значение или тег длиннее %1 МБ</source>
+        <translation>it holds a value or a tag longer than %1 MB</translation>
     </message>
 </context>
 </TS>

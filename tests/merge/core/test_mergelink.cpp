@@ -31,6 +31,12 @@ TEST(MergeLink, RoundTripKeepsTheDataPathRelativeToTheProject) {
     ASSERT_TRUE(writeMergeLink(project, shrinking, &error)) << error.toStdString();
     EXPECT_EQ(readMergeLink(project, &error), shrinking);
 
+    // A spreadsheet's sheet other than the first is kept by its name.
+    MergeLink sheet = link;
+    sheet.sheet = QStringLiteral("Отдел \"продаж\"");
+    ASSERT_TRUE(writeMergeLink(project, sheet, &error)) << error.toStdString();
+    EXPECT_EQ(readMergeLink(project, &error), sheet);
+
     // The project and its table moved together: the link still finds the table.
     const QString moved = dir.filePath(QStringLiteral("elsewhere/deep/визитки.qlrdoc"));
     const auto relinked = decodeMergeLink(json, moved, &error);
@@ -43,7 +49,8 @@ TEST(MergeLink, DamagedSideFilesAreRefusedByName) {
                              "{\"data\": \"a.csv\", \"delimiter\": \"|\"}",
                              "{\"data\": \"a.csv\", \"encoding\": \"koi8-r\"}",
                              "{\"data\": \"a.csv\", \"shrinkToFit\": \"Текст_1\"}",
-                             "{\"data\": \"a.csv\", \"shrinkToFit\": [1]}"}) {
+                             "{\"data\": \"a.csv\", \"shrinkToFit\": [1]}",
+                             "{\"data\": \"a.xlsx\", \"sheet\": 2}"}) {
         QString error;
         EXPECT_FALSE(decodeMergeLink(json, QStringLiteral("/p/card.qlrdoc"), &error)) << json;
         EXPECT_TRUE(error.contains(QStringLiteral("card.qlrdoc.qlrmerge"))) << error.toStdString();
