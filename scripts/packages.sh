@@ -5,7 +5,7 @@ QLR_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config ccache qt6-base-dev qt6-ima
                     fonts-symbola qt6-svg-dev libsodium-dev glabels-data libqpdf-dev libzip-dev)
 QLR_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                    desktop-file-utils shared-mime-info poppler-utils ghostscript zlib1g-dev
-                   dpkg-dev file appstream groff-base)
+                   dpkg-dev file appstream groff-base time)
 # scripts/package.sh: making the Debian package and checking it.
 QLR_PACKAGE_PACKAGES=(dpkg-dev file lintian appstream desktop-file-utils)
 

@@ -7,8 +7,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
-#include <QScopeGuard>
+#include <QTemporaryFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -47,6 +48,46 @@ const QByteArray kContacts =
     "EMAIL;TYPE=INTERNET:anna\\,smith@example.com\r\n"
     "END:VCARD\r\n";
 
+struct PeakRun {
+    int exitCode = -1;
+    QString err;
+    double peakMegabytes = 0;
+};
+
+// Runs the program under time(1), which reports the program's own peak resident memory. A
+// process started straight from this test process inherits its peak as a starting value, which
+// after the other tests of this executable is larger than what is measured here. The address
+// sanitizer keeps up to 256 MB of freed memory in quarantine, its own and not the program's: it
+// is switched off for these runs (its shadow memory and red zones still count).
+PeakRun runProgramPeak(const QStringList& args) {
+    QTemporaryFile peakFile;
+    if (!peakFile.open())
+        return {};
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QUILLORA_KEY", "QT_QPA_PLATFORM", "DISPLAY"})
+        env.remove(QString::fromLatin1(name));
+    const QString sanitizer = env.value(u"ASAN_OPTIONS"_s);
+    env.insert(u"ASAN_OPTIONS"_s,
+               sanitizer + (sanitizer.isEmpty() ? u""_s : u":"_s) + u"quarantine_size_mb=0"_s);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(u"/usr/bin/time"_s, QStringList{u"-f"_s, u"%M"_s, u"-o"_s, peakFile.fileName(),
+                                                  QStringLiteral(QLR_APP_PATH)} +
+                                          args);
+    if (!program.waitForFinished(120000)) {
+        program.kill();
+        program.waitForFinished();
+        return {};
+    }
+    PeakRun run;
+    run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.err = QString::fromUtf8(program.readAllStandardError());
+    // The last line: time(1) writes a note about a failed command before the figure.
+    const QList<QByteArray> lines = peakFile.readAll().trimmed().split('\n');
+    run.peakMegabytes = lines.last().toDouble() / 1024.0;
+    return run;
+}
+
 } // namespace
 
 TEST(TableSourceProcess, ContactsMakeBusinessCardsWithTheirVCards) {
@@ -84,13 +125,9 @@ TEST(TableSourceProcess, ContactsMakeBusinessCardsWithTheirVCards) {
 }
 
 // Each hostile file is refused with a message naming it, and the program's peak memory stays
-// within 300 MB while it finds out. The address sanitizer keeps up to 256 MB of freed memory in
-// quarantine, its own memory and not the program's: the measured runs go without it (its shadow
-// memory and red zones still count).
+// within 300 MB while it finds out.
 TEST(TableSourceProcess, HostileTablesAreRefusedWithinBoundedMemory) {
-    const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
-    qputenv("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "quarantine_size_mb=0");
-    const auto restore = qScopeGuard([&] { qputenv("ASAN_OPTIONS", sanitizer); });
+    ASSERT_TRUE(QFileInfo::exists(u"/usr/bin/time"_s)) << "time(1): scripts/packages.sh installs it";
     QTemporaryDir dir;
     const QString project = dir.filePath(u"card.qlrdoc"_s);
     ASSERT_TRUE(writeGuestProject(project));
@@ -154,7 +191,7 @@ TEST(TableSourceProcess, HostileTablesAreRefusedWithinBoundedMemory) {
         }
         QElapsedTimer timer;
         timer.start();
-        const MeasuredRun run = runProgramMeasured(
+        const PeakRun run = runProgramPeak(
             {u"--export"_s, dir.filePath(u"out.pdf"_s), project, u"--merge"_s, data});
         EXPECT_EQ(run.exitCode, 1) << c.name << ": " << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(data))) << run.err.toStdString();
@@ -174,7 +211,7 @@ TEST(TableSourceProcess, HostileTablesAreRefusedWithinBoundedMemory) {
             file.write(megabyteOf);
         file.write("\r\nEND:VCARD\r\n");
     }
-    const MeasuredRun run = runProgramMeasured(
+    const PeakRun run = runProgramPeak(
         {u"--export"_s, dir.filePath(u"out.pdf"_s), project, u"--merge"_s, vcf});
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(u"длиннее"_s)) << run.err.toStdString();

@@ -48,7 +48,19 @@ SheetResult readWith(const Open& open, SpreadsheetKind kind, const SheetQuery& q
     std::unique_ptr<ZipParts> opened = open(&failure);
     std::unique_ptr<ZipParts> parts =
         openParts(std::move(opened), failure, query.path, &result.error);
-    return parts ? readParts(*parts, kind, query, budget) : result;
+    if (!parts)
+        return result;
+    result = readParts(*parts, kind, query, budget);
+    if (result.table && result.table->columns.isEmpty()) {
+        result.error =
+            QCoreApplication::translate(
+                "Spreadsheet",
+                "Лист «%1» электронной таблицы «%2» пуст: нет строки с названиями столбцов.")
+                .arg(query.sheet.isEmpty() ? result.names.value(0) : query.sheet,
+                     shown(query.path));
+        result.table.reset();
+    }
+    return result;
 }
 
 std::optional<QString> notAFile(const QString& path) {

@@ -2884,6 +2884,10 @@ Texts out of place: %1
         <source>Файл электронной таблицы «%1» не читается: %2.</source>
         <translation>The spreadsheet file &quot;%1&quot; cannot be read: %2.</translation>
     </message>
+    <message>
+        <source>Лист «%1» электронной таблицы «%2» пуст: нет строки с названиями столбцов.</source>
+        <translation>The sheet &quot;%1&quot; of the spreadsheet &quot;%2&quot; is empty: there is no row with the column names.</translation>
+    </message>
 </context>
 <context>
     <name>StagedFiles</name>

@@ -333,6 +333,10 @@ TEST_F(SpreadsheetTable, FilesThatAreNoReadableSpreadsheetSayWhy) {
          u"Три"_s, "нет листа «Три». Листы: Один, Два"},
         {write("sheets.ods", odsParts({{"Один", kGuestsOds}})), u"Три"_s,
          "нет листа «Три». Листы: Один"},
+        {write("empty.xlsx", xlsxParts({{"Пустой", ""}, {"Гости", kGuestsXlsx}}, kStrings)), {},
+         "Лист «Пустой» электронной таблицы"},
+        {write("empty.ods", odsParts({{"Один", kGuestsOds}, {"Пустой", ""}})), u"Пустой"_s,
+         "пуст: нет строки с названиями столбцов"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(read(c.path, c.sheet)) << c.path.toStdString();
