@@ -10,8 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const SpreadsheetKind kind : {SpreadsheetKind::Xlsx, SpreadsheetKind::Ods}) {
         QString error;
-        const std::optional<TableData> table = readSpreadsheet(
-            bytes, kind, QStringLiteral("fuzz"), {}, &error, TableBudget(1 << 20));
+        const std::optional<TableData> table =
+            readSpreadsheet(bytes, kind, QStringLiteral("fuzz"), {}, &error, TableBudget(1 << 20));
         if (table.has_value() == !error.isEmpty())
             __builtin_trap();
         if (table)

@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     if (!table)
         return 0;
-    if (QSet<QString>(table->columns.begin(), table->columns.end()).size() !=
-        table->columns.size())
+    if (QSet<QString>(table->columns.begin(), table->columns.end()).size() != table->columns.size())
         __builtin_trap();
     for (const QStringList& row : table->rows)
         if (row.size() != table->columns.size())

@@ -44,11 +44,12 @@ QGroupBox* buildTableBox(DataPanel& p, QWidget* parent) {
     auto* fileRow = new QHBoxLayout;
     p.FileEdit = named(new QLineEdit(box), "DataFileEdit");
     p.FileEdit->setReadOnly(true);
-    p.FileEdit->setPlaceholderText(QCoreApplication::translate("DataPanel", "файл данных не выбран"));
+    p.FileEdit->setPlaceholderText(
+        QCoreApplication::translate("DataPanel", "файл данных не выбран"));
     p.ChooseButton =
         button(box, "DataChooseButton", QCoreApplication::translate("DataPanel", "Выбрать…"),
-               QCoreApplication::translate("DataPanel",
-                                          "Выбрать файл данных: CSV, .xlsx, .ods или контакты .vcf"));
+               QCoreApplication::translate(
+                   "DataPanel", "Выбрать файл данных: CSV, .xlsx, .ods или контакты .vcf"));
     fileRow->addWidget(p.FileEdit, 1);
     fileRow->addWidget(p.ChooseButton);
     form->addRow(QCoreApplication::translate("DataPanel", "Файл:"), fileRow);

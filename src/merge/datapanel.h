@@ -1,7 +1,7 @@
 #pragma once
-// The panel "Данные" of the main window: the data table of a merge (file, delimiter, encoding, sheet,
-// columns, rows), the record navigator with the switch between the design and a record, and the
-// merge outputs. A dock at the right of the main window, hidden until "Слияние с таблицей…".
+// The panel "Данные" of the main window: the data table of a merge (file, delimiter, encoding,
+// sheet, columns, rows), the record navigator with the switch between the design and a record, and
+// the merge outputs. A dock at the right of the main window, hidden until "Слияние с таблицей…".
 class QCheckBox;
 class QComboBox;
 class QDockWidget;

@@ -3,9 +3,9 @@
 // the table, navigates its records and shows a record's card on the sheet, and puts every row
 // out as files, one PDF or printed pages. The link to the table is kept beside the project in
 // "<project>.qlrmerge" (merge/core/mergelink.h).
-#include "merge/core/rowsource.h"
 #include "merge/core/mergecard.h"
 #include "merge/core/mergelink.h"
+#include "merge/core/rowsource.h"
 #include "merge/datapanel.h"
 #include "sheet/core/labelproduct.h"
 #include "sheet/core/sheetdocuments.h"
@@ -30,7 +30,8 @@ class Merge {
     // 10 first, 11 previous, 12 the record number changed, 13 next, 14 last record;
     // 15 the record switch changed; 16 the selected text's "shrink to fit" changed;
     // 17 another element was selected; 20 one file per row, 21 every row into a PDF, 22 print every
-    // row; 23 the fill mode changed; 24 choose the label product; 30 a project was opened, 31 the project was saved, 32 a new project was made.
+    // row; 23 the fill mode changed; 24 choose the label product; 30 a project was opened, 31 the
+    // project was saved, 32 a new project was made.
     void MergeCommand(int code);
 
     DataPanel panel;

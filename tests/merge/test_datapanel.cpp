@@ -11,8 +11,8 @@
 #include "sheet/output.h"
 #include "sheet/stockchooser.h"
 #include "sheet/stockpanel.h"
-#include "support/pdftools.h"
 #include "storage/history.h"
+#include "support/pdftools.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -200,9 +200,10 @@ TEST_F(DataPanelTest, SheetOfASpreadsheetIsChosenInThePanel) {
     };
     const QByteArray notes = "<row>" + inline_("Заметка") + "</row><row>" + inline_("x") + "</row>";
     const QByteArray guests = "<row>" + inline_("Имя") + inline_("Ссылка") + "</row><row>" +
-                              inline_("Анна") + inline_("anna") + "</row><row>" +
-                              inline_("Борис") + inline_("boris") + "</row>";
-    ASSERT_TRUE(writeZip(path("book.xlsx"), xlsxParts({{"Заметки", notes}, {"Гости", guests}}, "")));
+                              inline_("Анна") + inline_("anna") + "</row><row>" + inline_("Борис") +
+                              inline_("boris") + "</row>";
+    ASSERT_TRUE(
+        writeZip(path("book.xlsx"), xlsxParts({{"Заметки", notes}, {"Гости", guests}}, "")));
     chooseTable(path("book.xlsx"));
     EXPECT_FALSE(panel().DelimiterBox->isEnabled());
     EXPECT_FALSE(panel().EncodingBox->isEnabled());

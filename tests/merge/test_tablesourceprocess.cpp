@@ -9,8 +9,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
-#include <QTemporaryFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -95,9 +95,9 @@ TEST(TableSourceProcess, ContactsMakeBusinessCardsWithTheirVCards) {
     const QString project = dir.filePath(u"card.qlrdoc"_s);
     ASSERT_TRUE(writeGuestProject(project, contactCard()));
     ASSERT_TRUE(writeFile(dir.filePath(u"contacts.vcf"_s), kContacts));
-    const ProgramRun run = runProgram({u"--export"_s, dir.filePath(u"cards/{N.family}.png"_s),
-                                       project, u"--merge"_s, dir.filePath(u"contacts.vcf"_s),
-                                       u"--dpi"_s, u"300"_s, u"--verify"_s});
+    const ProgramRun run =
+        runProgram({u"--export"_s, dir.filePath(u"cards/{N.family}.png"_s), project, u"--merge"_s,
+                    dir.filePath(u"contacts.vcf"_s), u"--dpi"_s, u"300"_s, u"--verify"_s});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.count(u": OK "_s), 2) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(u"Карточек записано: 2"_s)) << run.out.toStdString();
@@ -127,7 +127,8 @@ TEST(TableSourceProcess, ContactsMakeBusinessCardsWithTheirVCards) {
 // Each hostile file is refused with a message naming it, and the program's peak memory stays
 // within 300 MB while it finds out.
 TEST(TableSourceProcess, HostileTablesAreRefusedWithinBoundedMemory) {
-    ASSERT_TRUE(QFileInfo::exists(u"/usr/bin/time"_s)) << "time(1): scripts/packages.sh installs it";
+    ASSERT_TRUE(QFileInfo::exists(u"/usr/bin/time"_s))
+        << "time(1): scripts/packages.sh installs it";
     QTemporaryDir dir;
     const QString project = dir.filePath(u"card.qlrdoc"_s);
     ASSERT_TRUE(writeGuestProject(project));
@@ -136,17 +137,16 @@ TEST(TableSourceProcess, HostileTablesAreRefusedWithinBoundedMemory) {
                                  "spreadsheetml/2006/main\"><sheetData>";
     // A sheet that unpacks to 300 MB of elements it ignores, whose size fields claim a few bytes.
     std::vector<ZipPart> bomb = xlsxParts({{"A", ""}}, "");
-    bomb[0] = {"xl/worksheets/sheet1.xml", sheetHead, "<x>" + QByteArray((1 << 20) - 7, 'b') + "</x>",
-               300, "</sheetData></worksheet>"};
+    bomb[0] = {"xl/worksheets/sheet1.xml", sheetHead,
+               "<x>" + QByteArray((1 << 20) - 7, 'b') + "</x>", 300, "</sheetData></worksheet>"};
     // Two million distinct-looking shared strings of 40 characters.
     std::vector<ZipPart> strings = xlsxParts({{"A", ""}}, "");
     strings[3] = {"xl/sharedStrings.xml", "<sst>",
                   "<si><t>abcdefghijabcdefghijabcdefghijabcdefghij</t></si>", 2'000'000, "</sst>"};
     // A cell of 100 MB in each format.
     std::vector<ZipPart> xlsxCell = xlsxParts({{"A", ""}}, "");
-    xlsxCell[0] = {"xl/worksheets/sheet1.xml",
-                   sheetHead + "<row><c t=\"inlineStr\"><is><t>", megabyteOf, 100,
-                   "</t></is></c></row></sheetData></worksheet>"};
+    xlsxCell[0] = {"xl/worksheets/sheet1.xml", sheetHead + "<row><c t=\"inlineStr\"><is><t>",
+                   megabyteOf, 100, "</t></is></c></row></sheetData></worksheet>"};
     std::vector<ZipPart> odsCell = odsParts({{"A", ""}});
     odsCell[1] = {"content.xml",
                   "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:"
@@ -181,7 +181,8 @@ TEST(TableSourceProcess, HostileTablesAreRefusedWithinBoundedMemory) {
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
             QByteArray bytes = file.readAll();
             const QByteArray small("\x10\x00\x00\x00", 4);
-            for (const QByteArray& signature : {QByteArray("PK\x03\x04"), QByteArray("PK\x01\x02")}) {
+            for (const QByteArray& signature :
+                 {QByteArray("PK\x03\x04"), QByteArray("PK\x01\x02")}) {
                 const qsizetype at = bytes.indexOf(signature);
                 ASSERT_GE(at, 0);
                 bytes.replace(at + (signature[2] == 3 ? 22 : 24), 4, small);
@@ -198,8 +199,8 @@ TEST(TableSourceProcess, HostileTablesAreRefusedWithinBoundedMemory) {
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.expected)))
             << c.name << ": " << run.err.toStdString();
         EXPECT_LT(run.peakMegabytes, 300.0) << c.name;
-        std::printf("%s: peak %.0f MB, %lld ms: %s\n", c.name, run.peakMegabytes,
-                    timer.elapsed(), qPrintable(run.err.trimmed()));
+        std::printf("%s: peak %.0f MB, %lld ms: %s\n", c.name, run.peakMegabytes, timer.elapsed(),
+                    qPrintable(run.err.trimmed()));
     }
     // A contact's line of 100 MB.
     const QString vcf = dir.filePath(u"cell.vcf"_s);
@@ -211,8 +212,8 @@ TEST(TableSourceProcess, HostileTablesAreRefusedWithinBoundedMemory) {
             file.write(megabyteOf);
         file.write("\r\nEND:VCARD\r\n");
     }
-    const PeakRun run = runProgramPeak(
-        {u"--export"_s, dir.filePath(u"out.pdf"_s), project, u"--merge"_s, vcf});
+    const PeakRun run =
+        runProgramPeak({u"--export"_s, dir.filePath(u"out.pdf"_s), project, u"--merge"_s, vcf});
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(u"длиннее"_s)) << run.err.toStdString();
     EXPECT_LT(run.peakMegabytes, 300.0);

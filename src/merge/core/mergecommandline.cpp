@@ -161,11 +161,11 @@ MergeCommand mergeCommandOf(const CommandLine& line) {
     if (line.has(u"--sheet"_s)) {
         c.sheet = line.value(u"--sheet"_s);
         if (tableKindOf(c.data) != TableKind::Spreadsheet)
-            throw CommandLineError{
-                QCoreApplication::translate(
-                    "CommandLine", "--sheet: лист выбирается в электронной таблице .xlsx или "
-                                   ".ods, а не в «%1»")
-                    .arg(c.data)};
+            throw CommandLineError{QCoreApplication::translate(
+                                       "CommandLine",
+                                       "--sheet: лист выбирается в электронной таблице .xlsx или "
+                                       ".ods, а не в «%1»")
+                                       .arg(c.data)};
     }
     readOutputOptions(line, c);
     return c;

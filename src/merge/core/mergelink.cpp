@@ -61,8 +61,10 @@ std::optional<MergeLink> decodeMergeLink(const QByteArray& json, const QString& 
         return std::nullopt;
     }
     const QDir folder = QFileInfo(projectPath).absoluteDir();
-    return MergeLink{QDir::cleanPath(folder.absoluteFilePath(data)), {*delimiter, *encoding},
-                     shrinkToFit, sheet.toString()};
+    return MergeLink{QDir::cleanPath(folder.absoluteFilePath(data)),
+                     {*delimiter, *encoding},
+                     shrinkToFit,
+                     sheet.toString()};
 }
 
 bool hasMergeLink(const QString& projectPath) {

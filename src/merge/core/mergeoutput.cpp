@@ -95,8 +95,8 @@ bool isRowFilePattern(const QString& out) {
     return hasFieldSyntax(out);
 }
 
-MergeRunResult mergeToRowFiles(const MergeDesign& given, RowSource& source,
-                               const QString& pattern, MergeMonitor& monitor, double dpi) {
+MergeRunResult mergeToRowFiles(const MergeDesign& given, RowSource& source, const QString& pattern,
+                               MergeMonitor& monitor, double dpi) {
     MergeRunResult result;
     const std::optional<QByteArray> format = rowFileFormat(pattern);
     if (!format) {

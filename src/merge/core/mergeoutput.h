@@ -31,9 +31,8 @@ bool isRowFilePattern(const QString& out);
 
 // (a) One file per row, named by `pattern` (see mergenames.h), drawn as the sheet's own output
 // of that format (pictures at `dpi`); files land when all are written.
-MergeRunResult mergeToRowFiles(const MergeDesign& design, RowSource& source,
-                               const QString& pattern, MergeMonitor& monitor,
-                               double dpi = SheetDpi);
+MergeRunResult mergeToRowFiles(const MergeDesign& design, RowSource& source, const QString& pattern,
+                               MergeMonitor& monitor, double dpi = SheetDpi);
 
 // The page every row is imposed on when nothing else is chosen: as many real-size copies as fit
 // on A4 portrait inside 0.5 cm margins.

@@ -37,8 +37,7 @@ bool readCellText(ZipXml& xml, QString& text, bool& tooLong) {
                 if (paragraphs++ > 0)
                     text += u'\n';
             } else if (name == "s"_L1) {
-                text += QString(qsizetype(std::min<qint64>(repeatOf(xml.xml, "c"_L1), 1024)),
-                                u' ');
+                text += QString(qsizetype(std::min<qint64>(repeatOf(xml.xml, "c"_L1), 1024)), u' ');
             } else if (name == "tab"_L1) {
                 text += u'\t';
             } else if (name == "line-break"_L1) {
@@ -125,8 +124,8 @@ bool readTable(ZipXml& xml, SheetRows& rows, bool& tooLong) {
                 if (!rows.setCell(int(c), value))
                     return false;
             column = int(end);
-        } else if (name == "table-columns"_L1 || name == "table-column"_L1 ||
-                   name == "shapes"_L1 || name == "named-expressions"_L1) {
+        } else if (name == "table-columns"_L1 || name == "table-column"_L1 || name == "shapes"_L1 ||
+                   name == "named-expressions"_L1) {
             if (!xml.skipElement())
                 return false;
             --depth;
@@ -167,8 +166,8 @@ SheetResult readOds(ZipParts& parts, const SheetQuery& query, TableBudget budget
             continue;
         const QString name = attr(xml.xml, "name"_L1).toString();
         result.names << name;
-        const bool wanted = !query.namesOnly && !found &&
-                            (query.sheet.isEmpty() || query.sheet == name);
+        const bool wanted =
+            !query.namesOnly && !found && (query.sheet.isEmpty() || query.sheet == name);
         if (!wanted) {
             if (!xml.skipElement())
                 break;

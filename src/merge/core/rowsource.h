@@ -52,8 +52,7 @@ struct TableData {
 
 class MemoryRowSource : public RowSource {
   public:
-    MemoryRowSource(const QString& path, TableData table)
-        : path_(path), table_(std::move(table)) {}
+    MemoryRowSource(const QString& path, TableData table) : path_(path), table_(std::move(table)) {}
     const QStringList& columns() const override { return table_.columns; }
     QString path() const override { return path_; }
     bool next(MergeRow& row) override;

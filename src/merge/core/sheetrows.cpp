@@ -79,13 +79,12 @@ std::optional<QString> notAFile(const QString& path) {
 SheetResult readFile(const QString& path, const SheetQuery& query) {
     if (const std::optional<QString> wrong = notAFile(path))
         return {{}, std::nullopt, *wrong};
-    return readWith(
-        [&](ZipParts::OpenError* f) { return ZipParts::openFile(path, f); },
-        spreadsheetKindOf(path), query, {});
+    return readWith([&](ZipParts::OpenError* f) { return ZipParts::openFile(path, f); },
+                    spreadsheetKindOf(path), query, {});
 }
 
-template <class T> std::optional<T> answer(std::optional<T> value, const QString& why,
-                                           QString* error) {
+template <class T>
+std::optional<T> answer(std::optional<T> value, const QString& why, QString* error) {
     if (!value && error)
         *error = why;
     return value;
@@ -110,30 +109,30 @@ std::optional<TableData> readSpreadsheetFile(const QString& path, const QString&
 
 std::optional<QStringList> spreadsheetSheetNames(const QString& path, QString* error) {
     const SheetResult result = readFile(path, {path, {}, true});
-    return answer(result.error.isEmpty() ? std::optional(result.names) : std::nullopt,
-                  result.error, error);
+    return answer(result.error.isEmpty() ? std::optional(result.names) : std::nullopt, result.error,
+                  error);
 }
 
 std::optional<TableData> readSpreadsheet(const QByteArray& bytes, SpreadsheetKind kind,
-                                         const QString& path, const QString& sheet,
-                                         QString* error, TableBudget budget) {
-    SheetResult result = readWith(
-        [&](ZipParts::OpenError* f) { return ZipParts::open(bytes, f); }, kind,
-        {path, sheet}, budget);
+                                         const QString& path, const QString& sheet, QString* error,
+                                         TableBudget budget) {
+    SheetResult result = readWith([&](ZipParts::OpenError* f) { return ZipParts::open(bytes, f); },
+                                  kind, {path, sheet}, budget);
     return answer(std::move(result.table), result.error, error);
 }
 
 std::optional<QStringList> spreadsheetSheetNames(const QByteArray& bytes, SpreadsheetKind kind,
                                                  const QString& path, QString* error) {
-    const SheetResult result = readWith(
-        [&](ZipParts::OpenError* f) { return ZipParts::open(bytes, f); }, kind,
-        {path, {}, true}, {});
-    return answer(result.error.isEmpty() ? std::optional(result.names) : std::nullopt,
-                  result.error, error);
+    const SheetResult result =
+        readWith([&](ZipParts::OpenError* f) { return ZipParts::open(bytes, f); }, kind,
+                 {path, {}, true}, {});
+    return answer(result.error.isEmpty() ? std::optional(result.names) : std::nullopt, result.error,
+                  error);
 }
 
 QString spreadsheetDamaged(const QString& path, const QString& why) {
-    return QCoreApplication::translate("Spreadsheet", "Файл электронной таблицы «%1» не читается: %2.")
+    return QCoreApplication::translate("Spreadsheet",
+                                       "Файл электронной таблицы «%1» не читается: %2.")
         .arg(shown(path), why);
 }
 
@@ -180,8 +179,8 @@ bool SheetRows::endRow(qint64 repeat) {
     for (const QString& value : row)
         chars += value.size();
     for (qint64 i = 0; i < repeat; ++i) {
-        if (i > 0 && !budget_.charge(qsizetype(std::min<qint64>(chars + 16 * row.size(),
-                                                                 TableBudget::kDefaultBytes))))
+        if (i > 0 && !budget_.charge(qsizetype(
+                         std::min<qint64>(chars + 16 * row.size(), TableBudget::kDefaultBytes))))
             return false;
         table_.rows.push_back(row);
     }

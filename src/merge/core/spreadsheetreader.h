@@ -26,8 +26,8 @@ std::optional<QStringList> spreadsheetSheetNames(const QString& path, QString* e
 
 // The same for a package in memory; `path` names it in messages.
 std::optional<TableData> readSpreadsheet(const QByteArray& bytes, SpreadsheetKind kind,
-                                         const QString& path, const QString& sheet,
-                                         QString* error, TableBudget budget = {});
+                                         const QString& path, const QString& sheet, QString* error,
+                                         TableBudget budget = {});
 std::optional<QStringList> spreadsheetSheetNames(const QByteArray& bytes, SpreadsheetKind kind,
                                                  const QString& path, QString* error);
 

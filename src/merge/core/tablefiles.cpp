@@ -19,8 +19,8 @@ TableKind tableKindOf(const QString& path) {
     return TableKind::Csv;
 }
 
-std::unique_ptr<RowSource> openTable(const QString& path, CsvDialect dialect,
-                                     const QString& sheet, QString* error) {
+std::unique_ptr<RowSource> openTable(const QString& path, CsvDialect dialect, const QString& sheet,
+                                     QString* error) {
     QString reason;
     std::optional<TableData> table;
     switch (tableKindOf(path)) {

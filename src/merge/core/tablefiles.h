@@ -14,8 +14,8 @@ TableKind tableKindOf(const QString& path);
 
 // `dialect` applies to CSV text, `sheet` (empty: the first) to spreadsheets. Nothing, with a
 // message naming the file, when the table cannot be read.
-std::unique_ptr<RowSource> openTable(const QString& path, CsvDialect dialect,
-                                     const QString& sheet, QString* error);
+std::unique_ptr<RowSource> openTable(const QString& path, CsvDialect dialect, const QString& sheet,
+                                     QString* error);
 
 // The names of a spreadsheet's sheets in their order; nothing, with a message, when the file
 // cannot be read as one.

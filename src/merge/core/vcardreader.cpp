@@ -251,8 +251,7 @@ bool addProperty(ContactTable& table, const VCardProperty& p) {
     static const char* const kAddressParts[] = {"pobox",  "extended", "street", "city",
                                                 "region", "postcode", "country"};
     const QString name = QString::fromLatin1(p.name);
-    if (name.startsWith(u"X-"_s) || name == u"VERSION"_s || name == u"PRODID"_s ||
-        name == u"REV"_s)
+    if (name.startsWith(u"X-"_s) || name == u"VERSION"_s || name == u"PRODID"_s || name == u"REV"_s)
         return true;
     const QString text = decodeText(p);
     if (name == u"PHOTO"_s)
@@ -343,14 +342,15 @@ std::optional<TableData> readVCard(QIODevice& device, const QString& path, QStri
             return fail(tableTooLargeMessage(path));
     }
     if (lines.tooLong())
-        return fail(cardMessage(path, table.contacts() + 1, lines.lineNumber() + 1,
-                                QCoreApplication::translate("VCard",
-                                                            "значение длиннее %1 млн знаков.")
-                                    .arg(TableBudget::kMaxCellChars / 1000000)));
+        return fail(
+            cardMessage(path, table.contacts() + 1, lines.lineNumber() + 1,
+                        QCoreApplication::translate("VCard", "значение длиннее %1 млн знаков.")
+                            .arg(TableBudget::kMaxCellChars / 1000000)));
     if (inCard)
-        return fail(cardMessage(path, table.contacts() + 1, cardLine,
-                                QCoreApplication::translate(
-                                    "VCard", "нет строки END:VCARD — файл обрезан или повреждён.")));
+        return fail(
+            cardMessage(path, table.contacts() + 1, cardLine,
+                        QCoreApplication::translate(
+                            "VCard", "нет строки END:VCARD — файл обрезан или повреждён.")));
     if (table.contacts() == 0)
         return fail(QCoreApplication::translate(
                         "VCard", "В файле «%1» нет контактов: это не файл vCard (BEGIN:VCARD).")
@@ -371,12 +371,12 @@ std::optional<TableData> readVCardFile(const QString& path, QString* error) {
     }
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = file.exists() ? QCoreApplication::translate(
-                                         "VCard", "Не удалось открыть файл контактов «%1»: %2.")
-                                         .arg(shown(path), file.errorString())
-                                   : QCoreApplication::translate(
-                                         "VCard", "Файл контактов «%1» не найден.")
-                                         .arg(shown(path));
+            *error = file.exists()
+                         ? QCoreApplication::translate(
+                               "VCard", "Не удалось открыть файл контактов «%1»: %2.")
+                               .arg(shown(path), file.errorString())
+                         : QCoreApplication::translate("VCard", "Файл контактов «%1» не найден.")
+                               .arg(shown(path));
         return std::nullopt;
     }
     return readVCard(file, path, error);

@@ -3,10 +3,10 @@
 // as the contacts name it, the columns in the order they first appear over all contacts:
 //
 //   FN; N.family, N.given, N.additional, N.prefix, N.suffix; ORG (and ORG.unit); TITLE;
-//   TEL, EMAIL, URL qualified by their type: TEL.cell, TEL.work, TEL.home, TEL.work.fax, EMAIL.home;
-//   ADR.<type>.pobox, .extended, .street, .city, .region, .postcode, .country (ADR.street without
-//   a type); NOTE and any other property by its name; a second value of the same column in one
-//   contact goes to "<column>.2".
+//   TEL, EMAIL, URL qualified by their type: TEL.cell, TEL.work, TEL.home, TEL.work.fax,
+//   EMAIL.home; ADR.<type>.pobox, .extended, .street, .city, .region, .postcode, .country
+//   (ADR.street without a type); NOTE and any other property by its name; a second value of the
+//   same column in one contact goes to "<column>.2".
 //
 // An embedded PHOTO becomes "data:image/<type>;base64,<bytes>"; a photo given by address stays
 // that address (it is never fetched). Vendor properties (X-…) are left out.

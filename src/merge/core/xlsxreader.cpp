@@ -206,8 +206,8 @@ bool readCell(ZipXml& xml, const SheetContext& context, QString& shownValue, boo
     } else if (type == u"str"_s || type == u"e"_s || type == u"d"_s) {
         shownValue = value;
     } else {
-        shownValue = shownNumber(value, context.styles.value(style, NumberShape::Plain),
-                                 context.date1904);
+        shownValue =
+            shownNumber(value, context.styles.value(style, NumberShape::Plain), context.date1904);
     }
     return true;
 }
@@ -231,8 +231,7 @@ bool readSheetRows(ZipXml& xml, const SheetContext& context, SheetRows& rows, bo
             const int given = referenceColumn(attr(xml.xml, "r"_L1));
             column = given >= 0 ? given : column + 1;
             QString value;
-            if (!readCell(xml, context, value, tooLong) ||
-                !rows.setCell(column, std::move(value)))
+            if (!readCell(xml, context, value, tooLong) || !rows.setCell(column, std::move(value)))
                 return false;
         }
     }
@@ -268,8 +267,8 @@ SheetResult readXlsx(ZipParts& parts, const SheetQuery& query, TableBudget budge
     bool tooLarge = false;
     if (!readSharedStrings(parts, book.sharedStrings, budget, strings, why, tooLarge) ||
         !readStyles(parts, book.styles, styles, why)) {
-        result.error = tooLarge ? tableTooLargeMessage(query.path)
-                                : spreadsheetDamaged(query.path, why);
+        result.error =
+            tooLarge ? tableTooLargeMessage(query.path) : spreadsheetDamaged(query.path, why);
         return result;
     }
     SheetRows rows(budget);

@@ -28,8 +28,8 @@ NumberShape numberShapeOfFormat(QStringView code) {
         }
         if (bracket) {
             // "[h]", "[mm]", "[ss]" are elapsed times; "[Red]", "[$-419]" are not.
-            if (c == u'h' || c == u's' || (c == u'm' && i + 1 < code.size() &&
-                                           code[i + 1].toLower() == u'm'))
+            if (c == u'h' || c == u's' ||
+                (c == u'm' && i + 1 < code.size() && code[i + 1].toLower() == u'm'))
                 time = true;
             bracket = c != u']';
             continue;
@@ -68,7 +68,7 @@ QString shownNumber(const QString& text, NumberShape shape, bool date1904) {
         days += 1, seconds -= 86400;
     // The 1900 date system counts a 29 February 1900 that never was: serials before it are one
     // day later than the days since 30 December 1899 say.
-    const QDate base = date1904 ? QDate(1904, 1, 1)
+    const QDate base = date1904    ? QDate(1904, 1, 1)
                        : days < 60 ? QDate(1899, 12, 31)
                                    : QDate(1899, 12, 30);
     const QDate date = base.addDays(qint64(days));

@@ -19,8 +19,8 @@ std::unique_ptr<ZipParts> ZipParts::open(const QByteArray& bytes, OpenError* fai
     }
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()),
-                                                    0, &error);
+    zip_source_t* source =
+        zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
     if (!source) {
         zip_error_fini(&error);
         return nullptr;
@@ -69,7 +69,8 @@ bool ZipParts::has(const char* name) const {
 zip_file* ZipParts::openPart(const char* name) {
     const zip_int64_t index = zip_name_locate(archive_, name, 0);
     if (index < 0) {
-        why_ = QCoreApplication::translate("ZipParts", "в нём нет части %1").arg(QLatin1String(name));
+        why_ =
+            QCoreApplication::translate("ZipParts", "в нём нет части %1").arg(QLatin1String(name));
         return nullptr;
     }
     zip_stat_t stat;
@@ -81,7 +82,8 @@ zip_file* ZipParts::openPart(const char* name) {
         }
         // The header's size is only a first check: the bytes are counted as they unpack.
         if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(kMaxPartBytes)) {
-            why_ = QCoreApplication::translate("ZipParts", "его часть %1 распаковывается больше чем в %2 МБ")
+            why_ = QCoreApplication::translate("ZipParts",
+                                               "его часть %1 распаковывается больше чем в %2 МБ")
                        .arg(QLatin1String(name))
                        .arg(kMaxPartBytes >> 20);
             return nullptr;
@@ -118,7 +120,8 @@ bool ZipParts::read(const char* name, qint64 limit, QByteArray& out) {
         if (n == 0)
             break;
         if (out.size() > limit) {
-            why_ = QCoreApplication::translate("ZipParts", "его часть %1 распаковывается больше чем в %2 МБ")
+            why_ = QCoreApplication::translate("ZipParts",
+                                               "его часть %1 распаковывается больше чем в %2 МБ")
                        .arg(QLatin1String(name))
                        .arg(limit >> 20);
             ok = false;
@@ -148,7 +151,8 @@ bool ZipXml::next() {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (xml.error() != QXmlStreamReader::PrematureEndOfDocumentError) {
             if (xml.hasError()) {
-                error_ = QCoreApplication::translate("ZipParts", "его XML повреждён: %1").arg(xml.errorString());
+                error_ = QCoreApplication::translate("ZipParts", "его XML повреждён: %1")
+                             .arg(xml.errorString());
                 return false;
             }
             sinceToken_ = 0;
@@ -157,7 +161,8 @@ bool ZipXml::next() {
         QByteArray chunk(kChunk, Qt::Uninitialized);
         const zip_int64_t n = zip_fread(file_, chunk.data(), zip_uint64_t(chunk.size()));
         if (n < 0) {
-            error_ = QCoreApplication::translate("ZipParts", "он повреждён: %1").arg(QString::fromUtf8(zip_file_strerror(file_)));
+            error_ = QCoreApplication::translate("ZipParts", "он повреждён: %1")
+                         .arg(QString::fromUtf8(zip_file_strerror(file_)));
             return false;
         }
         if (n == 0) {
@@ -167,12 +172,14 @@ bool ZipXml::next() {
         unpacked_ += n;
         sinceToken_ += n;
         if (unpacked_ > ZipParts::kMaxPartBytes) {
-            error_ = QCoreApplication::translate("ZipParts", "его часть распаковывается больше чем в %1 МБ")
+            error_ = QCoreApplication::translate("ZipParts",
+                                                 "его часть распаковывается больше чем в %1 МБ")
                          .arg(ZipParts::kMaxPartBytes >> 20);
             return false;
         }
         if (sinceToken_ > ZipParts::kMaxTokenBytes) {
-            error_ = QCoreApplication::translate("ZipParts", "в нём значение или тег длиннее %1 МБ").arg(ZipParts::kMaxTokenBytes >> 20);
+            error_ = QCoreApplication::translate("ZipParts", "в нём значение или тег длиннее %1 МБ")
+                         .arg(ZipParts::kMaxTokenBytes >> 20);
             return false;
         }
         chunk.resize(qsizetype(n));

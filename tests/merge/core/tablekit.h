@@ -24,8 +24,9 @@ namespace tablekit {
 struct Generated {
     const ZipPart* part;
     qint64 at = 0;
-    qint64 size() const { return part->head.size() + part->repeated.size() * part->times +
-                                 part->tail.size(); }
+    qint64 size() const {
+        return part->head.size() + part->repeated.size() * part->times + part->tail.size();
+    }
     // Copies up to `n` bytes from `at` on; the count copied (at least 1 before the end).
     qint64 copy(char* out, qint64 n) const {
         qint64 i = at;
@@ -120,11 +121,12 @@ inline std::vector<ZipPart> xlsxParts(const std::vector<std::pair<QByteArray, QB
     std::vector<ZipPart> parts;
     for (size_t i = 0; i < sheets.size(); ++i) {
         const QByteArray n = QByteArray::number(qsizetype(i + 1));
-        book += "<sheet name=\"" + sheets[i].first + "\" sheetId=\"" + n + "\" r:id=\"rId" + n +
-                "\"/>";
+        book +=
+            "<sheet name=\"" + sheets[i].first + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
         rels += "<Relationship Id=\"rId" + n +
                 "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-                "worksheet\" Target=\"worksheets/sheet" + n + ".xml\"/>";
+                "worksheet\" Target=\"worksheets/sheet" +
+                n + ".xml\"/>";
         parts.push_back({"xl/worksheets/sheet" + n + ".xml",
                          "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas."
                          "openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" +
@@ -138,7 +140,8 @@ inline std::vector<ZipPart> xlsxParts(const std::vector<std::pair<QByteArray, QB
     parts.push_back({"xl/_rels/workbook.xml.rels", rels});
     parts.push_back({"xl/sharedStrings.xml",
                      "<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/"
-                     "spreadsheetml/2006/main\">" + sharedStrings + "</sst>"});
+                     "spreadsheetml/2006/main\">" +
+                         sharedStrings + "</sst>"});
     parts.push_back({"xl/styles.xml",
                      "<?xml version=\"1.0\"?><styleSheet xmlns=\"http://schemas.openxmlformats."
                      "org/spreadsheetml/2006/main\"><numFmts count=\"1\"><numFmt numFmtId=\"164\""
@@ -167,6 +170,6 @@ inline std::vector<ZipPart> odsParts(const std::vector<std::pair<QByteArray, QBy
             {"META-INF/manifest.xml",
              "<?xml version=\"1.0\"?><manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:"
              "opendocument:xmlns:manifest:1.0\"><manifest:file-entry manifest:full-path=\""
-             "content.xml\" manifest:media-type=\"text/xml\">" + manifestExtra +
-                 "</manifest:file-entry></manifest:manifest>"}};
+             "content.xml\" manifest:media-type=\"text/xml\">" +
+                 manifestExtra + "</manifest:file-entry></manifest:manifest>"}};
 }

@@ -121,9 +121,9 @@ TEST_F(MergeCommandLine, SheetChosenByName) {
                               "Анна</t></is></c><c t=\"inlineStr\"><is><t>anna</t></is></c></row>"
                               "<row><c t=\"inlineStr\"><is><t>Борис</t></is></c><c><v>7</v></c>"
                               "</row>";
-    ASSERT_TRUE(writeZip(path("book.xlsx"), xlsxParts({{"Notes", "<row><c><v>1</v></c></row>"},
-                                                       {"Гости", guests}},
-                                                      "")));
+    ASSERT_TRUE(
+        writeZip(path("book.xlsx"),
+                 xlsxParts({{"Notes", "<row><c><v>1</v></c></row>"}, {"Гости", guests}}, "")));
     ASSERT_TRUE(writeFile(path("guests.csv"), guestTable(2)));
     EXPECT_EQ(run({"--merge", path("book.xlsx"), "--sheet", "Гости", "--export",
                    path("cards/{Ссылка}.png"), path("card.qlrdoc")}),

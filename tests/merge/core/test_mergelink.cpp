@@ -45,12 +45,12 @@ TEST(MergeLink, RoundTripKeepsTheDataPathRelativeToTheProject) {
 }
 
 TEST(MergeLink, DamagedSideFilesAreRefusedByName) {
-    for (const char* json : {"", "not json", "[1, 2]", "{\"data\": \"\"}",
-                             "{\"data\": \"a.csv\", \"delimiter\": \"|\"}",
-                             "{\"data\": \"a.csv\", \"encoding\": \"koi8-r\"}",
-                             "{\"data\": \"a.csv\", \"shrinkToFit\": \"Текст_1\"}",
-                             "{\"data\": \"a.csv\", \"shrinkToFit\": [1]}",
-                             "{\"data\": \"a.xlsx\", \"sheet\": 2}"}) {
+    for (const char* json :
+         {"", "not json", "[1, 2]", "{\"data\": \"\"}",
+          "{\"data\": \"a.csv\", \"delimiter\": \"|\"}",
+          "{\"data\": \"a.csv\", \"encoding\": \"koi8-r\"}",
+          "{\"data\": \"a.csv\", \"shrinkToFit\": \"Текст_1\"}",
+          "{\"data\": \"a.csv\", \"shrinkToFit\": [1]}", "{\"data\": \"a.xlsx\", \"sheet\": 2}"}) {
         QString error;
         EXPECT_FALSE(decodeMergeLink(json, QStringLiteral("/p/card.qlrdoc"), &error)) << json;
         EXPECT_TRUE(error.contains(QStringLiteral("card.qlrdoc.qlrmerge"))) << error.toStdString();

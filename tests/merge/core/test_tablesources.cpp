@@ -64,7 +64,9 @@ QByteArray contacts() {
            " ded here\r\n"
            "X-CUSTOM:left out\r\n"
            "item1.URL:https://example.com\r\n"
-           "PHOTO;ENCODING=b;TYPE=PNG:" + photo + "\r\n"
+           "PHOTO;ENCODING=b;TYPE=PNG:" +
+           photo +
+           "\r\n"
            "END:VCARD\r\n"
            "BEGIN:VCARD\r\n"
            "VERSION:4.0\r\n"
@@ -77,7 +79,9 @@ QByteArray contacts() {
            "BEGIN:VCARD\n"
            "VERSION:4.0\n"
            "FN:Data URI\n"
-           "PHOTO:data:image/png;base64," + photo + "\n"
+           "PHOTO:data:image/png;base64," +
+           photo +
+           "\n"
            "END:VCARD\n";
 }
 
@@ -112,16 +116,31 @@ TEST(VCardTable, ContactsOfEveryVersionBecomeRows) {
     QString error;
     const std::optional<TableData> table = readContacts(contacts(), &error);
     ASSERT_TRUE(table) << error.toStdString();
-    EXPECT_EQ(table->columns,
-              QStringList({u"N.family"_s,    u"N.given"_s,          u"N.additional"_s,
-                           u"N.prefix"_s,    u"N.suffix"_s,         u"FN"_s,
-                           u"TEL.cell"_s,    u"TEL.work.fax"_s,     u"NOTE"_s,
-                           u"PHOTO"_s,       u"ORG"_s,              u"ORG.unit"_s,
-                           u"TITLE"_s,       u"TEL.work"_s,         u"EMAIL.work"_s,
-                           u"EMAIL"_s,       u"ADR.work.pobox"_s,   u"ADR.work.extended"_s,
-                           u"ADR.work.street"_s, u"ADR.work.city"_s, u"ADR.work.region"_s,
-                           u"ADR.work.postcode"_s, u"ADR.work.country"_s, u"URL"_s,
-                           u"TEL.cell.2"_s}));
+    EXPECT_EQ(table->columns, QStringList({u"N.family"_s,
+                                           u"N.given"_s,
+                                           u"N.additional"_s,
+                                           u"N.prefix"_s,
+                                           u"N.suffix"_s,
+                                           u"FN"_s,
+                                           u"TEL.cell"_s,
+                                           u"TEL.work.fax"_s,
+                                           u"NOTE"_s,
+                                           u"PHOTO"_s,
+                                           u"ORG"_s,
+                                           u"ORG.unit"_s,
+                                           u"TITLE"_s,
+                                           u"TEL.work"_s,
+                                           u"EMAIL.work"_s,
+                                           u"EMAIL"_s,
+                                           u"ADR.work.pobox"_s,
+                                           u"ADR.work.extended"_s,
+                                           u"ADR.work.street"_s,
+                                           u"ADR.work.city"_s,
+                                           u"ADR.work.region"_s,
+                                           u"ADR.work.postcode"_s,
+                                           u"ADR.work.country"_s,
+                                           u"URL"_s,
+                                           u"TEL.cell.2"_s}));
     ASSERT_EQ(table->rows.size(), 4u);
     const QString photo = u"data:image/png;base64,"_s + QString::fromLatin1(tinyPng().toBase64());
     // 2.1: quoted-printable with a soft line break, a charset, bare types, a folded photo.
@@ -166,7 +185,9 @@ TEST(VCardTable, BadContactsAreRefusedWithTheContactNamed) {
     } cases[] = {
         {"not contacts", "Name,Phone\nAnna,1\n", {}, "нет контактов"},
         {"card cut off", "BEGIN:VCARD\nFN:A\nEND:VCARD\nBEGIN:VCARD\nFN:B\n", {}, "контакт 2"},
-        {"line too long", "BEGIN:VCARD\nNOTE:" + QByteArray(13 << 20, 'x') + "\nEND:VCARD\n", {},
+        {"line too long",
+         "BEGIN:VCARD\nNOTE:" + QByteArray(13 << 20, 'x') + "\nEND:VCARD\n",
+         {},
          "длиннее"},
         {"over the budget", "BEGIN:VCARD\nNOTE:" + QByteArray(4000, 'x') + "\nEND:VCARD\n",
          TableBudget(4096), "слишком велик"},
@@ -174,8 +195,8 @@ TEST(VCardTable, BadContactsAreRefusedWithTheContactNamed) {
     for (const auto& c : cases) {
         QString error;
         EXPECT_FALSE(readContacts(c.bytes, &error, c.budget)) << c.name;
-        EXPECT_TRUE(error.contains(QString::fromUtf8(c.expected))) << c.name << ": "
-                                                                    << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.expected)))
+            << c.name << ": " << error.toStdString();
     }
 }
 
@@ -249,12 +270,12 @@ const QByteArray kStaffOds =
                    "<text:p>Первая строка</text:p><text:p>вторая</text:p>")) +
     odsRow("<table:table-cell table:number-columns-repeated=\"5\"/>",
            "table:number-rows-repeated=\"2\"") +
-    odsRow(odsCell("office:value-type=\"string\"",
-                   "<text:p>Сидо<text:span>ров</text:span></text:p>") +
-           odsCell("office:value-type=\"float\" office:value=\"2.5\"", "<text:p>2,5</text:p>") +
-           odsCell("office:value-type=\"date\" office:date-value=\"2024-01-05T10:30:00\"",
-                   "<text:p>05.01.2024 10:30</text:p>") +
-           odsCell("office:value-type=\"string\"", "<text:p>a<text:s text:c=\"2\"/>b</text:p>")) +
+    odsRow(
+        odsCell("office:value-type=\"string\"", "<text:p>Сидо<text:span>ров</text:span></text:p>") +
+        odsCell("office:value-type=\"float\" office:value=\"2.5\"", "<text:p>2,5</text:p>") +
+        odsCell("office:value-type=\"date\" office:date-value=\"2024-01-05T10:30:00\"",
+                "<text:p>05.01.2024 10:30</text:p>") +
+        odsCell("office:value-type=\"string\"", "<text:p>a<text:s text:c=\"2\"/>b</text:p>")) +
     odsRow("<table:table-cell table:number-columns-repeated=\"1024\"/>",
            "table:number-rows-repeated=\"1048000\"");
 
@@ -265,13 +286,12 @@ const QByteArray kGuestsOds =
                    "<text:p>x</text:p>"));
 
 TEST_F(SpreadsheetTable, XlsxGivesTheRowsOfTheChosenSheet) {
-    const QString path =
-        write("staff.xlsx", xlsxParts({{"Сотрудники", kStaffXlsx}, {"Гости", kGuestsXlsx}},
-                                      kStrings));
+    const QString path = write(
+        "staff.xlsx", xlsxParts({{"Сотрудники", kStaffXlsx}, {"Гости", kGuestsXlsx}}, kStrings));
     const std::optional<TableData> staff = read(path);
     ASSERT_TRUE(staff) << error.toStdString();
-    EXPECT_EQ(staff->columns, QStringList({u"Фамилия"_s, u"Возраст"_s, u"Дата"_s, u"Активен"_s,
-                                           u"Заметка"_s}));
+    EXPECT_EQ(staff->columns,
+              QStringList({u"Фамилия"_s, u"Возраст"_s, u"Дата"_s, u"Активен"_s, u"Заметка"_s}));
     EXPECT_EQ(padded(*staff),
               (std::vector<QStringList>{
                   {u"Иванов"_s, u"42"_s, u"2024-03-15"_s, u"TRUE"_s, QString()},
@@ -289,13 +309,12 @@ TEST_F(SpreadsheetTable, OdsGivesTheRowsAsTheCellsShowThem) {
         write("staff.ods", odsParts({{"Сотрудники", kStaffOds}, {"Гости", kGuestsOds}}));
     const std::optional<TableData> staff = read(path);
     ASSERT_TRUE(staff) << error.toStdString();
-    EXPECT_EQ(staff->columns, QStringList({u"Фамилия"_s, u"Возраст"_s, u"Дата"_s, u"Активен"_s,
-                                           u"Заметка"_s}));
+    EXPECT_EQ(staff->columns,
+              QStringList({u"Фамилия"_s, u"Возраст"_s, u"Дата"_s, u"Активен"_s, u"Заметка"_s}));
     EXPECT_EQ(padded(*staff),
               (std::vector<QStringList>{
                   {u"Иванов"_s, u"42"_s, u"2024-03-15"_s, u"TRUE"_s, QString()},
-                  {u"Петрова"_s, u"1 234,50"_s, QString(), u"FALSE"_s,
-                   u"Первая строка\nвторая"_s},
+                  {u"Петрова"_s, u"1 234,50"_s, QString(), u"FALSE"_s, u"Первая строка\nвторая"_s},
                   {u"Сидоров"_s, u"2,5"_s, u"2024-01-05 10:30"_s, u"a  b"_s, QString()}}));
     const std::optional<TableData> guests = read(path, u"Гости"_s);
     ASSERT_TRUE(guests) << error.toStdString();
@@ -317,23 +336,26 @@ TEST_F(SpreadsheetTable, FilesThatAreNoReadableSpreadsheetSayWhy) {
         const char* expected;
     } cases[] = {
         {raw("text.xlsx", "Имя;Код\nАнна;7\n"), {}, "не читается как архив ZIP"},
-        {raw("legacy.xlsx", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) +
-                                QByteArray(504, '\0')),
-         {}, "защищена паролем"},
+        {raw("legacy.xlsx",
+             QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0')),
+         {},
+         "защищена паролем"},
         {write("manifest.ods",
                odsParts({{"A", kGuestsOds}},
                         "<manifest:encryption-data manifest:checksum-type=\"SHA1/1K\"/>")),
-         {}, "защищена паролем"},
+         {},
+         "защищена паролем"},
         {write("aes.xlsx", encryptedPart), {}, "зашифрован паролем"},
-        {write("noworkbook.xlsx", {{"xl/worksheets/sheet1.xml", "<worksheet/>"}}), {},
-         "нет книги"},
-        {write("broken.ods", {{"content.xml", "<office:document-content><table:table"}}), {},
+        {write("noworkbook.xlsx", {{"xl/worksheets/sheet1.xml", "<worksheet/>"}}), {}, "нет книги"},
+        {write("broken.ods", {{"content.xml", "<office:document-content><table:table"}}),
+         {},
          "не читается"},
         {write("sheets.xlsx", xlsxParts({{"Один", kGuestsXlsx}, {"Два", kGuestsXlsx}}, kStrings)),
          u"Три"_s, "нет листа «Три». Листы: Один, Два"},
         {write("sheets.ods", odsParts({{"Один", kGuestsOds}})), u"Три"_s,
          "нет листа «Три». Листы: Один"},
-        {write("empty.xlsx", xlsxParts({{"Пустой", ""}, {"Гости", kGuestsXlsx}}, kStrings)), {},
+        {write("empty.xlsx", xlsxParts({{"Пустой", ""}, {"Гости", kGuestsXlsx}}, kStrings)),
+         {},
          "Лист «Пустой» электронной таблицы"},
         {write("empty.ods", odsParts({{"Один", kGuestsOds}, {"Пустой", ""}})), u"Пустой"_s,
          "пуст: нет строки с названиями столбцов"},
@@ -352,10 +374,10 @@ TEST_F(SpreadsheetTable, ABudgetBoundsStringsRowsAndRepeats) {
     QByteArray manyStrings;
     for (int i = 0; i < 2000; ++i)
         manyStrings += "<si><t>строка " + QByteArray::number(i) + "</t></si>";
-    const QByteArray wideRow = odsRow(
-        odsCell("office:value-type=\"string\" table:number-columns-repeated=\"16384\"",
-                "<text:p>x</text:p>"),
-        "table:number-rows-repeated=\"1000000\"");
+    const QByteArray wideRow =
+        odsRow(odsCell("office:value-type=\"string\" table:number-columns-repeated=\"16384\"",
+                       "<text:p>x</text:p>"),
+               "table:number-rows-repeated=\"1000000\"");
     const struct {
         QString path;
         SpreadsheetKind kind;
@@ -368,8 +390,8 @@ TEST_F(SpreadsheetTable, ABudgetBoundsStringsRowsAndRepeats) {
         QFile file(c.path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QString why;
-        EXPECT_FALSE(readSpreadsheet(file.readAll(), c.kind, c.path, {}, &why,
-                                     TableBudget(64 << 10)))
+        EXPECT_FALSE(
+            readSpreadsheet(file.readAll(), c.kind, c.path, {}, &why, TableBudget(64 << 10)))
             << c.path.toStdString();
         EXPECT_TRUE(why.contains(u"слишком велик"_s)) << why.toStdString();
     }
