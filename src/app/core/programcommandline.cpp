@@ -65,7 +65,8 @@ const CliMode kModes[] = {
          "  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --stock \"МАРКА АРТИКУЛ\" [--start N] [--outlines]\n"
          "  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]\n"
          "    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]\n"
-         "    [--stock \"МАРКА АРТИКУЛ\"] [--start N] [--outlines] [--verify]"),
+         "    [--stock \"МАРКА АРТИКУЛ\"] [--start N] [--outlines] [--verify]\n"
+         "    [--photo ЭЛЕМЕНТ=СТОЛБЕЦ]..."),
      1, 1, CliNeeds::Fonts, nullptr},
     {"--list-stock", QT_TRANSLATE_NOOP("CommandLine", "Листы этикеток и карточек (--list-stock)"),
      QT_TRANSLATE_NOOP("CommandLine", "--list-stock [ТЕКСТ]"), 0, 1, CliNeeds::Nothing,
@@ -172,6 +173,13 @@ const CliOption kOptions[] = {
      QT_TRANSLATE_NOOP("CommandLine", "разделитель полей таблицы (определяется сам)"), "--export"},
     {"--encoding", nullptr, "utf-8|windows-1251",
      QT_TRANSLATE_NOOP("CommandLine", "кодировка таблицы (определяется сама)"), "--export"},
+    {"--photo", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ЭЛЕМЕНТ=СТОЛБЕЦ"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "рисунок ЭЛЕМЕНТ (имя в дереве проекта) показывает в карточке каждой\n"
+                       "строки свой рисунок: файл из СТОЛБЦА (путь от папки таблицы или\n"
+                       "полный) или data:image/...;base64; можно несколько раз. Строка без\n"
+                       "читаемого рисунка пропускается (код 3)"),
+     "--export", true},
     {"--seal", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ВХОД.qlrdoc"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "записать проект ВХОД в ВЫХОД под надёжной защитой с ключом из\n"

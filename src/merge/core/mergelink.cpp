@@ -18,6 +18,34 @@ QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+QJsonArray picturesJson(const std::vector<PictureColumn>& pictures) {
+    QJsonArray array;
+    for (const PictureColumn& p : pictures)
+        array.append(QJsonObject{{u"element"_s, p.element},
+                                 {u"column"_s, p.column},
+                                 {u"fit"_s, pictureFitName(p.fit)}});
+    return array;
+}
+
+// The "pictures" entries; nothing when one is not an object with a title, a column and a known fit.
+std::optional<std::vector<PictureColumn>> picturesFromJson(const QJsonValue& value) {
+    if (value.isUndefined())
+        return std::vector<PictureColumn>();
+    if (!value.isArray())
+        return std::nullopt;
+    std::vector<PictureColumn> pictures;
+    for (const QJsonValue& entry : value.toArray()) {
+        const QJsonObject object = entry.toObject();
+        const QString element = object.value(u"element"_s).toString();
+        const QString column = object.value(u"column"_s).toString();
+        const auto fit = pictureFitFromName(object.value(u"fit"_s).toString(u"element"_s));
+        if (!entry.isObject() || element.isEmpty() || column.isEmpty() || !fit)
+            return std::nullopt;
+        pictures.push_back({element, column, *fit});
+    }
+    return pictures;
+}
+
 } // namespace
 
 QString mergeLinkPath(const QString& projectPath) {
@@ -32,6 +60,8 @@ QByteArray encodeMergeLink(const MergeLink& link, const QString& projectPath) {
         {u"encoding"_s, csvEncodingName(link.dialect.encoding)}};
     if (!link.shrinkToFit.isEmpty())
         object.insert(u"shrinkToFit"_s, QJsonArray::fromStringList(link.shrinkToFit));
+    if (!link.pictures.empty())
+        object.insert(u"pictures"_s, picturesJson(link.pictures));
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
@@ -50,16 +80,17 @@ std::optional<MergeLink> decodeMergeLink(const QByteArray& json, const QString& 
         shrinkValid &= title.isString();
         shrinkToFit << title.toString();
     }
+    const auto pictures = picturesFromJson(object.value(u"pictures"_s));
     if (parse.error != QJsonParseError::NoError || !doc.isObject() || data.isEmpty() ||
-        !delimiter || !encoding || !shrinkValid) {
+        !delimiter || !encoding || !shrinkValid || !pictures) {
         *error = QCoreApplication::translate(
                      "MergeLink", "Файл связи с данными «%1» повреждён: данные не подключены.")
                      .arg(shown(mergeLinkPath(projectPath)));
         return std::nullopt;
     }
     const QDir folder = QFileInfo(projectPath).absoluteDir();
-    return MergeLink{
-        QDir::cleanPath(folder.absoluteFilePath(data)), {*delimiter, *encoding}, shrinkToFit};
+    return MergeLink{QDir::cleanPath(folder.absoluteFilePath(data)), {*delimiter, *encoding},
+                     shrinkToFit, *pictures};
 }
 
 bool hasMergeLink(const QString& projectPath) {
