@@ -177,15 +177,15 @@ QString mergePicture(ImageProps& image, const ControlBounds& bounds, const Merge
 } // namespace
 
 QString setPictureColumns(MergeDesign& design, const std::vector<PictureColumn>& columns) {
+    QString error;
     for (const PictureColumn& entry : columns) {
         bool found = false;
         for (size_t i = 0; i < design.elements.size() && !found; ++i)
             found = design.elements[i].title == entry.element &&
                     std::holds_alternative<ImageProps>(design.scene.Elements[i].Props);
-        if (!found)
-            return QCoreApplication::translate("MergeCard",
-                                               "в проекте нет рисунка с именем «%1»")
-                .arg(entry.element);
+        if (!found && error.isEmpty())
+            error = QCoreApplication::translate("MergeCard", "в проекте нет рисунка с именем «%1»")
+                        .arg(entry.element);
     }
     for (size_t i = 0; i < design.elements.size(); ++i) {
         MergeElement& element = design.elements[i];
@@ -199,7 +199,7 @@ QString setPictureColumns(MergeDesign& design, const std::vector<PictureColumn>&
                 element.pictureFit = entry.fit;
             }
     }
-    return {};
+    return error;
 }
 
 QStringList unknownPictureColumns(const MergeDesign& design, const FieldColumns& columns) {

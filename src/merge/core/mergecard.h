@@ -36,7 +36,8 @@ MergeDesign designFromProject(const storage::ProjectStream& project);
 void setShrinkToFit(MergeDesign& design, const QStringList& titles);
 
 // Makes the picture elements named in `columns` show each row's picture of their column. Why an
-// entry cannot be used (no picture element of that title), when one cannot; nothing is set then.
+// entry cannot be used (no picture element of that title), for the first that cannot; the
+// others are set all the same.
 QString setPictureColumns(MergeDesign& design, const std::vector<PictureColumn>& columns);
 // The picture columns of the design that are no column of the table, each once.
 QStringList unknownPictureColumns(const MergeDesign& design, const FieldColumns& columns);
