@@ -55,7 +55,8 @@ void Merge::refreshPictures() {
     panel.PicturesList->clear();
     if (link_)
         for (const PictureColumn& p : link_->pictures)
-            panel.PicturesList->addItem(u"%1 ← %2 (%3)"_s.arg(p.element, p.column, fitCaption(p.fit)));
+            panel.PicturesList->addItem(
+                u"%1 ← %2 (%3)"_s.arg(p.element, p.column, fitCaption(p.fit)));
     panel.PicturesList->setCurrentRow(std::min(row, panel.PicturesList->count() - 1));
     panel.PictureAddButton->setEnabled(rows && !titles.isEmpty() &&
                                        panel.PictureColumnBox->count() > 0);
@@ -109,9 +110,9 @@ QString Merge::pictureWarnings(const MergeDesign& design) const {
                                           "не показываются.")
                          .arg(p.element, p.column);
     for (const QString& column : unknownPictureColumns(design, FieldColumns(source_->columns())))
-        lines << QCoreApplication::translate(
-                     "MergePictures", "Столбца рисунков «%1» нет в таблице: строки не дадут "
-                                      "карточек.")
+        lines << QCoreApplication::translate("MergePictures",
+                                             "Столбца рисунков «%1» нет в таблице: строки не дадут "
+                                             "карточек.")
                      .arg(column);
     return lines.join(u'\n');
 }

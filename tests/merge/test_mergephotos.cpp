@@ -60,9 +60,10 @@ class MergePhotos : public ::testing::Test {
         ASSERT_TRUE(QDir(dir.path()).mkpath(u"photos"_s));
         // Four rows, four colours, four ways to name a photo: a JPEG by a relative path, a PNG
         // by an absolute path, a PNG in a "data:" address, a JPEG in a folder with a space.
-        ASSERT_TRUE(writeFile(path(u"photos/anna.jpg"_s),
-                              solidPicture(kRowColours[0], {300, 400}, "jpg")));
-        ASSERT_TRUE(writeFile(path(u"boris.png"_s), solidPicture(kRowColours[1], {90, 120}, "png")));
+        ASSERT_TRUE(
+            writeFile(path(u"photos/anna.jpg"_s), solidPicture(kRowColours[0], {300, 400}, "jpg")));
+        ASSERT_TRUE(
+            writeFile(path(u"boris.png"_s), solidPicture(kRowColours[1], {90, 120}, "png")));
         ASSERT_TRUE(QDir(dir.path()).mkpath(u"my photos"_s));
         ASSERT_TRUE(writeFile(path(u"my photos/dora.jpg"_s),
                               solidPicture(kRowColours[3], {600, 800}, "jpg")));
@@ -80,8 +81,8 @@ class MergePhotos : public ::testing::Test {
     }
     QString path(const QString& name) const { return dir.filePath(name); }
     ProgramRun merge(const QString& out, const QStringList& more = {}) {
-        return runProgram(QStringList{u"--export"_s, path(out), path(u"id.qlrdoc"_s),
-                                      u"--merge"_s, path(u"staff.csv"_s)} +
+        return runProgram(QStringList{u"--export"_s, path(out), path(u"id.qlrdoc"_s), u"--merge"_s,
+                                      path(u"staff.csv"_s)} +
                           more);
     }
     QTemporaryDir dir;
@@ -129,8 +130,10 @@ TEST_F(MergePhotos, APhotoThatCannotBeReadSkipsItsRow) {
     EXPECT_FALSE(QFileInfo::exists(path(u"cards/5.png"_s)));
     EXPECT_FALSE(QFileInfo::exists(path(u"cards/7.png"_s)));
     const QImage sixth(path(u"cards/6.png"_s));
-    EXPECT_TRUE(near(sixth.pixel(sixth.width() * 50 / 270, sixth.width() * 70 / 270), kRowColours[0]))
-        << sixth.width() << "x" << sixth.height() << " " << QDir(path(u"cards"_s)).entryList().join(u' ').toStdString();
+    EXPECT_TRUE(
+        near(sixth.pixel(sixth.width() * 50 / 270, sixth.width() * 70 / 270), kRowColours[0]))
+        << sixth.width() << "x" << sixth.height() << " "
+        << QDir(path(u"cards"_s)).entryList().join(u' ').toStdString();
 }
 
 // Colours of the rendered page, by where their pixels lie: each row's photo sits in its own
@@ -139,7 +142,8 @@ TEST_F(MergePhotos, EachRowsPhotoLandsInItsOwnCardOfTheImposedPdf) {
     if (QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     // The mapping from the project's side file this time, the fit covering the frame.
-    MergeLink link{path(u"staff.csv"_s), {}, {}, {{u"Изображение_2"_s, u"Фото"_s, PictureFit::Fill}}};
+    MergeLink link{
+        path(u"staff.csv"_s), {}, {}, {{u"Изображение_2"_s, u"Фото"_s, PictureFit::Fill}}};
     QString error;
     ASSERT_TRUE(writeMergeLink(path(u"id.qlrdoc"_s), link, &error)) << error.toStdString();
     const ProgramRun run = merge(u"all.pdf"_s);
@@ -200,9 +204,9 @@ TEST(MergeProgressOutput, NothingExtraWhenStandardErrorIsNoTerminal) {
     QTemporaryDir dir;
     ASSERT_TRUE(writeGuestProject(dir.filePath(u"card.qlrdoc"_s)));
     ASSERT_TRUE(writeFile(dir.filePath(u"guests.csv"_s), guestTable(3000)));
-    const ProgramRun run = runProgram({u"--export"_s, dir.filePath(u"all.pdf"_s),
-                                       dir.filePath(u"card.qlrdoc"_s), u"--merge"_s,
-                                       dir.filePath(u"guests.csv"_s)});
+    const ProgramRun run =
+        runProgram({u"--export"_s, dir.filePath(u"all.pdf"_s), dir.filePath(u"card.qlrdoc"_s),
+                    u"--merge"_s, dir.filePath(u"guests.csv"_s)});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, QString());
     EXPECT_EQ(run.out, u"Карточек записано: 3000\n"_s);

@@ -13,7 +13,8 @@ std::optional<qint64> secondsLeft(const MergeProgress& p) {
     if (p.elapsedMs <= 0 || p.bytesRead <= 0 || p.bytesTotal <= 0)
         return std::nullopt;
     const qint64 remaining = std::max<qint64>(0, p.bytesTotal - p.bytesRead);
-    return qint64(std::ceil(double(p.elapsedMs) * double(remaining) / double(p.bytesRead) / 1000.0));
+    return qint64(
+        std::ceil(double(p.elapsedMs) * double(remaining) / double(p.bytesRead) / 1000.0));
 }
 
 namespace {
@@ -29,10 +30,10 @@ QString clockText(qint64 seconds) {
 
 QString progressText(const MergeProgress& p) {
     const double rate = rowsPerSecond(p);
-    QString text = QCoreApplication::translate("MergeProgress", "строк: %1, %2 строк/с")
-                       .arg(p.rows)
-                       .arg(rate >= 10 ? QString::number(qRound64(rate))
-                                       : QString::number(rate, 'f', 1));
+    QString text =
+        QCoreApplication::translate("MergeProgress", "строк: %1, %2 строк/с")
+            .arg(p.rows)
+            .arg(rate >= 10 ? QString::number(qRound64(rate)) : QString::number(rate, 'f', 1));
     if (const auto left = secondsLeft(p))
         text += QCoreApplication::translate("MergeProgress", ", осталось %1").arg(clockText(*left));
     return text;

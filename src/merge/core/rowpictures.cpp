@@ -14,10 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("RowPictures", text);
-}
-
 void setError(QString* error, const QString& text) {
     if (error)
         *error = text;
@@ -29,7 +25,8 @@ std::optional<QByteArray> dataAddressBytes(const QString& value, QString* error)
     const QStringView head = QStringView(value).left(comma < 0 ? 0 : comma);
     if (comma < 0 || !head.startsWith(u"data:image/", Qt::CaseInsensitive) ||
         !head.endsWith(u";base64", Qt::CaseInsensitive)) {
-        setError(error, tr("значение «data:» не является рисунком в base64"));
+        setError(error, QCoreApplication::translate(
+                            "RowPictures", "значение «data:» не является рисунком в base64"));
         return std::nullopt;
     }
     QByteArray base64 = QStringView(value).mid(comma + 1).toLatin1();
@@ -37,7 +34,8 @@ std::optional<QByteArray> dataAddressBytes(const QString& value, QString* error)
     const auto decoded =
         QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty()) {
-        setError(error, tr("данные рисунка «data:» повреждены"));
+        setError(error,
+                 QCoreApplication::translate("RowPictures", "данные рисунка «data:» повреждены"));
         return std::nullopt;
     }
     return decoded.decoded;
@@ -48,14 +46,16 @@ std::optional<QByteArray> fileBytes(const QString& path, QString* error) {
     // Not blocking: opening a pipe returns at once, and the check below refuses it.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        setError(error, errno == ENOENT ? tr("файл не найден")
-                                        : QString::fromLocal8Bit(std::strerror(errno)));
+        setError(error, errno == ENOENT
+                            ? QCoreApplication::translate("RowPictures", "файл не найден")
+                            : QString::fromLocal8Bit(std::strerror(errno)));
         return std::nullopt;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        setError(error, tr("это не файл, а папка, канал или устройство"));
+        setError(error, QCoreApplication::translate("RowPictures",
+                                                    "это не файл, а папка, канал или устройство"));
         return std::nullopt;
     }
     QFile file;
@@ -65,7 +65,8 @@ std::optional<QByteArray> fileBytes(const QString& path, QString* error) {
         return std::nullopt;
     }
     if (st.st_size > kRowPictureMaxBytes) {
-        setError(error, tr("файл больше %1 МБ").arg(kRowPictureMaxBytes / (1024 * 1024)));
+        setError(error, QCoreApplication::translate("RowPictures", "файл больше %1 МБ")
+                            .arg(kRowPictureMaxBytes / (1024 * 1024)));
         return std::nullopt;
     }
     QByteArray bytes = file.read(kRowPictureMaxBytes + 1);
@@ -74,7 +75,8 @@ std::optional<QByteArray> fileBytes(const QString& path, QString* error) {
         return std::nullopt;
     }
     if (bytes.size() > kRowPictureMaxBytes) { // grew while being read
-        setError(error, tr("файл больше %1 МБ").arg(kRowPictureMaxBytes / (1024 * 1024)));
+        setError(error, QCoreApplication::translate("RowPictures", "файл больше %1 МБ")
+                            .arg(kRowPictureMaxBytes / (1024 * 1024)));
         return std::nullopt;
     }
     return bytes;
@@ -102,7 +104,7 @@ std::optional<QByteArray> rowPictureBytes(const QString& value, const QString& f
                                           QString* error) {
     const QString trimmed = value.trimmed();
     if (trimmed.isEmpty()) {
-        setError(error, tr("нет значения"));
+        setError(error, QCoreApplication::translate("RowPictures", "нет значения"));
         return std::nullopt;
     }
     if (isPictureDataAddress(trimmed))

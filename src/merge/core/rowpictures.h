@@ -50,4 +50,3 @@ struct RowPictureSource {
     bool document = false;   // drawn into a PDF or SVG, which keep a picture's own pixels
     qint64 budget = 4000000; // pixels one row picture may be decoded with
 };
-

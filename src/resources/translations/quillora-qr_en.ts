@@ -454,22 +454,6 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <translation>, QR codes that do not scan: %1</translation>
     </message>
     <message>
-        <source>--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]
-  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]
-    [--margins В,Л,П,Н] [--start N] [--outlines]
-  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --stock &quot;МАРКА АРТИКУЛ&quot; [--start N] [--outlines]
-  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]
-    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]
-    [--stock &quot;МАРКА АРТИКУЛ&quot;] [--start N] [--outlines] [--verify]</source>
-        <translation>--export FILE PROJECT.qlrdoc [--dpi N] [--verify]
-  | --export FILE.pdf PROJECT.qlrdoc --layout N [--page PAPER] [--landscape]
-    [--margins T,L,R,B] [--start N] [--outlines]
-  | --export FILE.pdf PROJECT.qlrdoc --stock &quot;BRAND PART&quot; [--start N] [--outlines]
-  | --export OUT PROJECT.qlrdoc --merge DATA.csv [--delimiter D] [--encoding E]
-    [--dpi N] [--layout N] [--page PAPER] [--landscape] [--margins T,L,R,B]
-    [--stock &quot;BRAND PART&quot;] [--start N] [--outlines] [--verify]</translation>
-    </message>
-    <message>
         <source>Листы этикеток и карточек (--list-stock)</source>
         <translation>Label and card sheets (--list-stock)</translation>
     </message>
@@ -561,6 +545,50 @@ key does not fit or the file is damaged</translation>
         <translation>remove the seal: write the sealed project IN to OUT in the classic
 form, enciphered with the same key from QUILLORA_KEY. Exit code 1 and
 the reason when the key does not fit or the file was altered</translation>
+    </message>
+    <message>
+        <source>--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]
+  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]
+    [--margins В,Л,П,Н] [--start N] [--outlines]
+  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --stock &quot;МАРКА АРТИКУЛ&quot; [--start N] [--outlines]
+  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]
+    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]
+    [--stock &quot;МАРКА АРТИКУЛ&quot;] [--start N] [--outlines] [--verify]
+    [--photo ЭЛЕМЕНТ=СТОЛБЕЦ]...</source>
+        <translation>--export FILE PROJECT.qlrdoc [--dpi N] [--verify]
+  | --export FILE.pdf PROJECT.qlrdoc --layout N [--page PAPER] [--landscape]
+    [--margins T,L,R,B] [--start N] [--outlines]
+  | --export FILE.pdf PROJECT.qlrdoc --stock &quot;BRAND PART&quot; [--start N] [--outlines]
+  | --export OUT PROJECT.qlrdoc --merge DATA.csv [--delimiter D] [--encoding E]
+    [--dpi N] [--layout N] [--page PAPER] [--landscape] [--margins T,L,R,B]
+    [--stock &quot;BRAND PART&quot;] [--start N] [--outlines] [--verify]
+    [--photo ELEMENT=COLUMN]...</translation>
+    </message>
+    <message>
+        <source>ЭЛЕМЕНТ=СТОЛБЕЦ</source>
+        <translation>ELEMENT=COLUMN</translation>
+    </message>
+    <message>
+        <source>рисунок ЭЛЕМЕНТ (имя в дереве проекта) показывает в карточке каждой
+строки свой рисунок: файл из СТОЛБЦА (путь от папки таблицы или
+полный) или data:image/...;base64; можно несколько раз. Строка без
+читаемого рисунка пропускается (код 3)</source>
+        <translation>the picture ELEMENT (its name in the project tree) shows each row&apos;s own
+picture on its card: a file named in COLUMN (a path from the table&apos;s folder
+or absolute) or data:image/...;base64; may be given several times. A row
+without a readable picture is skipped (code 3)</translation>
+    </message>
+    <message>
+        <source>--photo: ожидается ЭЛЕМЕНТ=СТОЛБЕЦ, получено «%1»</source>
+        <translation>--photo: ELEMENT=COLUMN expected, got &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>файл связи с данными «%1»: %2</source>
+        <translation>data link file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>столбца рисунков «%1» нет в файле данных «%2»</source>
+        <translation>the picture column &quot;%1&quot; is not in the data file &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -1322,6 +1350,54 @@ the reason when the key does not fit or the file was altered</translation>
         <source>Лист этикеток</source>
         <translation>Label sheet</translation>
     </message>
+    <message>
+        <source>Картинки из колонок</source>
+        <translation>Pictures from columns</translation>
+    </message>
+    <message>
+        <source>Рисунок макета показывает в карточке каждой строки свой рисунок: файл из столбца (путь от папки таблицы или полный) или data:image/…;base64</source>
+        <translation>A picture of the design shows each row&apos;s own picture on its card: a file named in a column (a path from the table&apos;s folder or absolute) or data:image/…;base64</translation>
+    </message>
+    <message>
+        <source>Рисунок:</source>
+        <translation>Picture:</translation>
+    </message>
+    <message>
+        <source>Столбец:</source>
+        <translation>Column:</translation>
+    </message>
+    <message>
+        <source>как у элемента</source>
+        <translation>as the element</translation>
+    </message>
+    <message>
+        <source>заполнить (обрезать по рамке)</source>
+        <translation>fill (crop to frame)</translation>
+    </message>
+    <message>
+        <source>Как у элемента: его растяжение и пропорции; заполнить: рисунок закрывает всю рамку, сохраняя пропорции, по центру, лишнее обрезается</source>
+        <translation>As the element: its stretch and proportions; fill: the picture covers the whole frame, keeping its proportions, centred, the rest cut off</translation>
+    </message>
+    <message>
+        <source>Вписать:</source>
+        <translation>Fit:</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Рисунок берёт картинки из выбранного столбца</source>
+        <translation>The picture takes its pictures from the chosen column</translation>
+    </message>
+    <message>
+        <source>Убрать</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Рисунок снова показывает свою картинку</source>
+        <translation>The picture shows its own picture again</translation>
+    </message>
 </context>
 <context>
     <name>ElementKinds</name>
@@ -1621,6 +1697,18 @@ the reason when the key does not fit or the file was altered</translation>
         <source>«%1»: текст заходит в чистое поле QR кода «%2» (до его модулей %3 мод., нужно не меньше 4)</source>
         <translation>«%1»: the text enters the clear space of the QR code «%2» (%3 modules from its modules, at least 4 are needed)</translation>
     </message>
+    <message>
+        <source>столбец «%1», данные «%2»</source>
+        <translation>column &quot;%1&quot;, data &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>столбец «%1», файл «%2»</source>
+        <translation>column &quot;%1&quot;, file &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>в проекте нет рисунка с именем «%1»</source>
+        <translation>the project has no picture named &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>MergeLink</name>
@@ -1666,6 +1754,36 @@ the reason when the key does not fit or the file was altered</translation>
     <message>
         <source>В файле данных нет строк: файл «%1» не записан.</source>
         <translation>The data file has no rows: the file &quot;%1&quot; was not written.</translation>
+    </message>
+</context>
+<context>
+    <name>MergePictures</name>
+    <message>
+        <source>заполнить (обрезать по рамке)</source>
+        <translation>fill (crop to frame)</translation>
+    </message>
+    <message>
+        <source>как у элемента</source>
+        <translation>as the element</translation>
+    </message>
+    <message>
+        <source>Рисунка «%1» нет в макете: картинки из столбца «%2» не показываются.</source>
+        <translation>The design has no picture &quot;%1&quot;: pictures from the column &quot;%2&quot; are not shown.</translation>
+    </message>
+    <message>
+        <source>Столбца рисунков «%1» нет в таблице: строки не дадут карточек.</source>
+        <translation>The picture column &quot;%1&quot; is not in the table: its rows will give no cards.</translation>
+    </message>
+</context>
+<context>
+    <name>MergeProgress</name>
+    <message>
+        <source>строк: %1, %2 строк/с</source>
+        <translation>rows: %1, %2 rows/s</translation>
+    </message>
+    <message>
+        <source>, осталось %1</source>
+        <translation>, %1 left</translation>
     </message>
 </context>
 <context>
@@ -2567,6 +2685,33 @@ Texts out of place: %1
     <message>
         <source>QR код не нарисован: кодировщик не смог построить символ</source>
         <translation>QR code not drawn: the encoder could not make the symbol</translation>
+    </message>
+</context>
+<context>
+    <name>RowPictures</name>
+    <message>
+        <source>значение «data:» не является рисунком в base64</source>
+        <translation>the &quot;data:&quot; value is not a picture in base64</translation>
+    </message>
+    <message>
+        <source>данные рисунка «data:» повреждены</source>
+        <translation>the &quot;data:&quot; picture is damaged</translation>
+    </message>
+    <message>
+        <source>файл не найден</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>это не файл, а папка, канал или устройство</source>
+        <translation>not a file but a folder, a pipe or a device</translation>
+    </message>
+    <message>
+        <source>файл больше %1 МБ</source>
+        <translation>the file is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>нет значения</source>
+        <translation>no value</translation>
     </message>
 </context>
 <context>

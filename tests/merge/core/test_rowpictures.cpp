@@ -62,8 +62,8 @@ TEST(RowPictures, ValuesNameFilesOrCarryThePicture) {
         {dir.filePath(u"photos/a b.png"_s), true, ""},
         {u"./photos/../photos/a b.png"_s, true, ""},
         {dataPng, true, ""},
-        {u"DATA:image/png;BASE64,"_s + QString::fromLatin1(png.toBase64(
-                                           QByteArray::Base64Encoding)),
+        {u"DATA:image/png;BASE64,"_s +
+             QString::fromLatin1(png.toBase64(QByteArray::Base64Encoding)),
          true, ""},
         {u""_s, false, "нет значения"},
         {u"photos/none.png"_s, false, "не найден"},
@@ -123,7 +123,8 @@ TEST(RowPictures, EachRowsPictureIsDecodedOnceAtTheSizeItIsDrawn) {
     // A picture that does not decode gives the row no card, the element, column and file named.
     ASSERT_TRUE(writeFile(dir.filePath(u"bad.jpg"_s), "\xFF\xD8\xFF\xE0 not really a jpeg"));
     const MergedCard bad = mergeCard(design, columns, {2, {u"bad.jpg"_s}});
-    EXPECT_TRUE(bad.error.startsWith(u"«Фото»: столбец «Фото», файл «"_s)) << bad.error.toStdString();
+    EXPECT_TRUE(bad.error.startsWith(u"«Фото»: столбец «Фото», файл «"_s))
+        << bad.error.toStdString();
     EXPECT_TRUE(bad.error.contains(QDir::toNativeSeparators(dir.filePath(u"bad.jpg"_s))))
         << bad.error.toStdString();
 }
