@@ -63,9 +63,11 @@ void BM_PhotoMergeImposedPdf(benchmark::State& state) {
         const MeasuredRun run = runProgramMeasured(
             {QStringLiteral("--export"), pdf, fixture.dir.filePath(QStringLiteral("id.qlrdoc")),
              QStringLiteral("--merge"), fixture.dir.filePath(QStringLiteral("staff.csv")),
-             QStringLiteral("--photo"), QStringLiteral("Фото=Фото")});
+             QStringLiteral("--photo"), QStringLiteral("Фото=Фото")},
+            30 * 60 * 1000);
         if (run.exitCode != 0)
-            state.SkipWithError(run.err.toUtf8().constData());
+            state.SkipWithError(run.exitCode < 0 ? "the program crashed or did not finish"
+                                                 : run.err.toUtf8().constData());
         peak = std::max(peak, run.peakMegabytes);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
