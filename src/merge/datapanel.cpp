@@ -2,6 +2,7 @@
 
 #include "app/tform1.h"
 #include "merge/core/mergeoutput.h"
+#include "merge/core/rowpictures.h"
 #include "sheet/outputpanels.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPageSize>
 #include <QPushButton>
 #include <QSpinBox>
@@ -116,6 +118,47 @@ QGroupBox* buildNavigatorBox(DataPanel& p, QWidget* parent) {
         "DataPanel", "Для выбранного текста с полями: длинное значение не раздвигает рамку, а "
                      "уменьшает шрифт, пока текст в ней не поместится"));
     col->addWidget(p.ShrinkCheck);
+    return box;
+}
+
+QGroupBox* buildPicturesBox(DataPanel& p, QWidget* parent) {
+    auto* box = named(
+        new QGroupBox(QCoreApplication::translate("DataPanel", "Картинки из колонок"), parent),
+        "DataPicturesBox");
+    box->setToolTip(QCoreApplication::translate(
+        "DataPanel", "Рисунок макета показывает в карточке каждой строки свой рисунок: файл из "
+                     "столбца (путь от папки таблицы или полный) или data:image/…;base64"));
+    auto* col = new QVBoxLayout(box);
+    p.PicturesList = named(new QListWidget(box), "DataPicturesList");
+    p.PicturesList->setMaximumHeight(80);
+    col->addWidget(p.PicturesList);
+    auto* form = new QFormLayout;
+    p.PictureElementBox = named(new QComboBox(box), "DataPictureElementBox");
+    form->addRow(QCoreApplication::translate("DataPanel", "Рисунок:"), p.PictureElementBox);
+    p.PictureColumnBox = named(new QComboBox(box), "DataPictureColumnBox");
+    form->addRow(QCoreApplication::translate("DataPanel", "Столбец:"), p.PictureColumnBox);
+    p.PictureFitBox = named(new QComboBox(box), "DataPictureFitBox");
+    p.PictureFitBox->addItem(QCoreApplication::translate("DataPanel", "как у элемента"),
+                             int(PictureFit::AsElement));
+    p.PictureFitBox->addItem(
+        QCoreApplication::translate("DataPanel", "заполнить (обрезать по рамке)"),
+        int(PictureFit::Fill));
+    p.PictureFitBox->setToolTip(QCoreApplication::translate(
+        "DataPanel", "Как у элемента: его растяжение и пропорции; заполнить: рисунок закрывает "
+                     "всю рамку, сохраняя пропорции, по центру, лишнее обрезается"));
+    form->addRow(QCoreApplication::translate("DataPanel", "Вписать:"), p.PictureFitBox);
+    col->addLayout(form);
+    auto* row = new QHBoxLayout;
+    p.PictureAddButton = button(
+        box, "DataPictureAddButton", QCoreApplication::translate("DataPanel", "Добавить"),
+        QCoreApplication::translate("DataPanel", "Рисунок берёт картинки из выбранного столбца"));
+    p.PictureRemoveButton = button(
+        box, "DataPictureRemoveButton", QCoreApplication::translate("DataPanel", "Убрать"),
+        QCoreApplication::translate("DataPanel", "Рисунок снова показывает свою картинку"));
+    row->addWidget(p.PictureAddButton);
+    row->addWidget(p.PictureRemoveButton);
+    row->addStretch(1);
+    col->addLayout(row);
     return box;
 }
 
@@ -257,6 +300,7 @@ DataPanel buildDataPanel(TForm1& f1) {
     auto* col = new QVBoxLayout(content);
     col->addWidget(buildTableBox(p, content));
     col->addWidget(buildNavigatorBox(p, content));
+    col->addWidget(buildPicturesBox(p, content));
     col->addWidget(buildOutputBox(p, content));
     col->addStretch(1);
     p.Dock->setWidget(content);

@@ -8,6 +8,7 @@ class QDockWidget;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
@@ -31,6 +32,13 @@ struct DataPanel {
     QToolButton* LastButton = nullptr;
     QCheckBox* RecordCheck = nullptr; // on: the sheet shows the record; off: the design
     QCheckBox* ShrinkCheck = nullptr; // the selected text's merged caption shrinks to its frame
+    // "Картинки из колонок": picture elements showing each row's picture from a column.
+    QListWidget* PicturesList = nullptr;       // "element ← column (fit)", one line per element
+    QComboBox* PictureElementBox = nullptr;    // the design's picture elements, by title
+    QComboBox* PictureColumnBox = nullptr;     // the table's columns
+    QComboBox* PictureFitBox = nullptr;        // item = PictureFit
+    QToolButton* PictureAddButton = nullptr;   // "Добавить": sets the element's column
+    QToolButton* PictureRemoveButton = nullptr; // "Убрать": the chosen line
     // Outputs.
     QLineEdit* PatternEdit = nullptr;   // names of per-row files
     QComboBox* ResolutionBox = nullptr; // pictures one per row: 76, 150, 300 (default), 600 dpi

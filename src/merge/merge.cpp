@@ -57,7 +57,12 @@ void Merge::MergeCommand(int code) {
     case 14: goToRow(rowCount()); break;
     case 15: recordSwitchChanged(); break;
     case 16: shrinkChanged(); break;
-    case 17: refreshShrinkCheck(); break;
+    case 17:
+        refreshShrinkCheck();
+        refreshPictures();
+        break;
+    case 18: addPictureColumn(); break;
+    case 19: removePictureColumn(); break;
     case 20: putOutRowFiles(); break;
     case 21: putOutPdf(); break;
     case 22: printAllRows(); break;
@@ -89,6 +94,8 @@ void Merge::connectPanel() {
     QObject::connect(panel.RecordCheck, &QCheckBox::toggled, panel.Dock, run(15));
     QObject::connect(panel.ShrinkCheck, &QCheckBox::toggled, panel.Dock, run(16));
     QObject::connect(x_.f1.TreeView1, &QTreeWidget::currentItemChanged, panel.Dock, run(17));
+    QObject::connect(panel.PictureAddButton, &QToolButton::clicked, panel.Dock, run(18));
+    QObject::connect(panel.PictureRemoveButton, &QToolButton::clicked, panel.Dock, run(19));
     QObject::connect(panel.FilesButton, &QToolButton::clicked, panel.Dock, run(20));
     QObject::connect(panel.PdfButton, &QToolButton::clicked, panel.Dock, run(21));
     QObject::connect(panel.PrintButton, &QToolButton::clicked, panel.Dock, run(22));
@@ -114,8 +121,11 @@ MergeDesign Merge::designFromEditor() const {
             design.scene.Elements.push_back(control->record());
             design.elements.push_back({nodeKind(node), node->text(0)});
         }
-    if (link_)
+    if (link_) {
         setShrinkToFit(design, link_->shrinkToFit);
+        setPictureColumns(design, link_->pictures); // the panel names those it cannot use
+        design.pictures.folder = QFileInfo(link_->dataPath).absolutePath();
+    }
     return design;
 }
 
@@ -143,7 +153,8 @@ void Merge::chooseDataFile() {
         return;
     // Another file starts from its first sheet.
     link_ = MergeLink{QFileInfo(answer->fileNames.front()).absoluteFilePath(), panelDialect(),
-                      link_ ? link_->shrinkToFit : QStringList(), QString()};
+                      link_ ? link_->shrinkToFit : QStringList(), QString(),
+                      link_ ? link_->pictures : std::vector<PictureColumn>()};
     if (loadTable(true))
         saveLink();
 }
@@ -221,6 +232,7 @@ void Merge::refreshPanel() {
         panel.RecordCheck->setChecked(false);
     filling_ = false;
     refreshShrinkCheck();
+    refreshPictures();
     if (loaded)
         refreshWarnings();
 }
@@ -243,17 +255,19 @@ void Merge::refreshSheetBox() {
 void Merge::refreshWarnings() {
     if (!source_)
         return;
-    const QStringList unknown =
-        unknownDesignFields(designFromEditor(), FieldColumns(source_->columns()));
+    const MergeDesign design = designFromEditor();
+    const QStringList unknown = unknownDesignFields(design, FieldColumns(source_->columns()));
     QStringList braced;
     for (const QString& name : unknown)
         braced << u"{%1}"_s.arg(name);
-    panel.WarningLabel->setText(
-        unknown.isEmpty()
-            ? QString()
-            : QCoreApplication::translate(
-                  "Merge", "Нет столбцов для полей %1: они останутся в карточках как написаны.")
-                  .arg(braced.join(u", "_s)));
+    QStringList lines;
+    if (!unknown.isEmpty())
+        lines << QCoreApplication::translate(
+                     "Merge", "Нет столбцов для полей %1: они останутся в карточках как написаны.")
+                     .arg(braced.join(u", "_s));
+    lines << pictureWarnings(design);
+    lines.removeAll(QString());
+    panel.WarningLabel->setText(lines.join(u'\n'));
 }
 
 void Merge::saveLink() {

@@ -29,9 +29,9 @@ class Merge {
     // 4 the sheet of a spreadsheet changed;
     // 10 first, 11 previous, 12 the record number changed, 13 next, 14 last record;
     // 15 the record switch changed; 16 the selected text's "shrink to fit" changed;
-    // 17 another element was selected; 20 one file per row, 21 every row into a PDF, 22 print every
-    // row; 23 the fill mode changed; 24 choose the label product; 30 a project was opened, 31 the
-    // project was saved, 32 a new project was made.
+    // 17 another element was selected; 18 add, 19 remove a picture column; 20 one file per row,
+    // 21 every row into a PDF, 22 print every row; 23 the fill mode changed; 24 choose the label
+    // product; 30 a project was opened, 31 the project was saved, 32 a new project was made.
     void MergeCommand(int code);
 
     DataPanel panel;
@@ -74,6 +74,12 @@ class Merge {
     QString selectedMergedText() const;
     void refreshRecordView();
     void hideRecordView();
+
+    // "Картинки из колонок" (mergepictures.cpp).
+    void refreshPictures();
+    void addPictureColumn();
+    void removePictureColumn();
+    QString pictureWarnings(const MergeDesign& design) const;
 
     // Outputs of every row (mergeruns.cpp).
     void putOutRowFiles();

@@ -23,6 +23,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -372,4 +373,47 @@ TEST_F(DataPanelTest, CancelLeavesNothingBehind) {
     EXPECT_TRUE(pressed);
     EXPECT_EQ(message(), QStringLiteral("Вывод отменён: ничего не записано."));
     EXPECT_FALSE(QFileInfo::exists(path("out"))) << "no file, no folder of the run";
+}
+
+// "Картинки из колонок": a picture element shows each record's photo, covering its frame, the
+// choice kept in the side file; taken away, the element shows its own picture again.
+TEST_F(DataPanelTest, APictureElementShowsEachRecordsPhotoFromAColumn) {
+    QImage own(60, 60, QImage::Format_RGB32);
+    own.fill(Qt::gray);
+    ASSERT_TRUE(own.save(path("own.png")));
+    platform->answerFile(path("own.png"));
+    placeWith(f().ToolButton67, 20, 150); // "Изображение_3", 60 x 60, stretched
+    QImage red(40, 80, QImage::Format_RGB32), blue(90, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(red.save(path("red.png")) && blue.save(path("blue.png")));
+    ASSERT_TRUE(writeFile(path("staff.csv"), "Имя;Ссылка;Фото\nАнна;a;red.png\nБорис;b;blue.png\n"));
+    platform->answerFile(path("card.qlrdoc"));
+    f().action(QStringLiteral("FileSaveAs1"))->trigger();
+    chooseTable(path("staff.csv"));
+    EXPECT_EQ(panel().PictureElementBox->currentText(), QStringLiteral("Изображение_3"));
+    EXPECT_EQ(panel().PictureColumnBox->count(), 3);
+    panel().PictureColumnBox->setCurrentText(QStringLiteral("Фото"));
+    panel().PictureFitBox->setCurrentIndex(1); // fill, cropped to the frame
+    click(panel().PictureAddButton);
+    ASSERT_EQ(panel().PicturesList->count(), 1);
+    EXPECT_EQ(panel().PicturesList->item(0)->text(),
+              QStringLiteral("Изображение_3 ← Фото (заполнить (обрезать по рамке))"));
+    QFile link(path("card.qlrdoc.qlrmerge"));
+    ASSERT_TRUE(link.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(link.readAll().contains("\"fit\": \"fill\""));
+
+    auto frameColours = [&] {
+        const QImage sheet = f().Panel1->grab().toImage();
+        return QList<QRgb>{sheet.pixel(21, 151), sheet.pixel(50, 180), sheet.pixel(78, 208)};
+    };
+    click(panel().FirstButton);
+    EXPECT_EQ(frameColours(), QList<QRgb>(3, qRgb(255, 0, 0)));
+    click(panel().NextButton);
+    EXPECT_EQ(frameColours(), QList<QRgb>(3, qRgb(0, 0, 255)));
+
+    panel().PicturesList->setCurrentRow(0);
+    click(panel().PictureRemoveButton);
+    EXPECT_EQ(panel().PicturesList->count(), 0);
+    EXPECT_EQ(frameColours(), QList<QRgb>(3, QColor(Qt::gray).rgb()));
 }

@@ -52,8 +52,8 @@ struct MeasuredRun {
 };
 
 // Runs the real program as runProgram does (standard output discarded) and reads its peak
-// resident memory from the system when it ends.
-inline MeasuredRun runProgramMeasured(const QStringList& args) {
+// resident memory from the system when it ends; killed after `limitMs`.
+inline MeasuredRun runProgramMeasured(const QStringList& args, int limitMs = 120000) {
     QTemporaryFile errFile;
     if (!errFile.open())
         return {};
@@ -87,7 +87,7 @@ inline MeasuredRun runProgramMeasured(const QStringList& args) {
     int status = 0;
     rusage usage{};
     for (int waited = 0; ::wait4(pid, &status, WNOHANG, &usage) == 0; waited += 50) {
-        if (waited > 120000) {
+        if (waited > limitMs) {
             ::kill(pid, SIGKILL);
             ::wait4(pid, &status, 0, &usage);
             return {};

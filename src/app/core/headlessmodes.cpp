@@ -20,7 +20,7 @@ namespace {
 int runExportOrMerge(const CommandLine& line, QTextStream& out, QTextStream& err) {
     if (line.has(u"--merge"_s))
         return runMergeCommandLine(line, out, err);
-    for (const char* tableOption : {"--delimiter", "--encoding", "--sheet"})
+    for (const char* tableOption : {"--delimiter", "--encoding", "--sheet", "--photo"})
         if (line.has(QLatin1String(tableOption)))
             throw CommandLineError{QCoreApplication::translate(
                                        "CommandLine", "«%1» действует только вместе с «--merge»")

@@ -65,7 +65,8 @@ const CliMode kModes[] = {
          "  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --stock \"МАРКА АРТИКУЛ\" [--start N] [--outlines]\n"
          "  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ [--delimiter Р] [--encoding К]\n"
          "    [--sheet ЛИСТ] [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape]\n"
-         "    [--margins В,Л,П,Н] [--stock \"МАРКА АРТИКУЛ\"] [--start N] [--outlines] [--verify]"),
+         "    [--margins В,Л,П,Н] [--stock \"МАРКА АРТИКУЛ\"] [--start N] [--outlines] [--verify]\n"
+         "    [--photo ЭЛЕМЕНТ=СТОЛБЕЦ]..."),
      1, 1, CliNeeds::Fonts, nullptr},
     {"--list-stock", QT_TRANSLATE_NOOP("CommandLine", "Листы этикеток и карточек (--list-stock)"),
      QT_TRANSLATE_NOOP("CommandLine", "--list-stock [ТЕКСТ]"), 0, 1, CliNeeds::Nothing,
@@ -178,6 +179,13 @@ const CliOption kOptions[] = {
                        "лист электронной таблицы .xlsx или .ods по имени (первый лист); код 2,\n"
                        "если такого листа нет"),
      "--export"},
+    {"--photo", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ЭЛЕМЕНТ=СТОЛБЕЦ"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "рисунок ЭЛЕМЕНТ (имя в дереве проекта) показывает в карточке каждой\n"
+                       "строки свой рисунок: файл из СТОЛБЦА (путь от папки таблицы или\n"
+                       "полный) или data:image/...;base64; можно несколько раз. Строка без\n"
+                       "читаемого рисунка пропускается (код 3)"),
+     "--export", true},
     {"--seal", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ВХОД.qlrdoc"),
      QT_TRANSLATE_NOOP("CommandLine",
                        "записать проект ВХОД в ВЫХОД под надёжной защитой с ключом из\n"

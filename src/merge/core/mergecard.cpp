@@ -9,6 +9,7 @@
 #include "storage/core/projectstream.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -132,7 +133,97 @@ QString mergeQr(QrImageProps& qr, int kind, const FieldColumns& columns, const M
     return {};
 }
 
+// The value as a message shows it: a path where it leads, a "data:" address by its start.
+QString shownPictureValue(const QString& value, const QString& folder) {
+    const QString trimmed = value.trimmed();
+    if (isPictureDataAddress(trimmed))
+        return trimmed.size() > 40 ? trimmed.left(40) + u"…"_s : trimmed;
+    if (trimmed.isEmpty())
+        return trimmed;
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir(folder).absoluteFilePath(trimmed)));
+}
+
+// A picture element showing the row's picture: read, its size taken, and decoded once at the
+// size this drawing of the card shows it, so that the drawing decodes nothing again.
+QString mergePicture(ImageProps& image, const ControlBounds& bounds, const MergeElement& element,
+                     const FieldColumns& columns, const MergeRow& row,
+                     const RowPictureSource& source) {
+    const int column = columns.indexOf(element.pictureColumn);
+    const QString value = column >= 0 ? row.values.value(column) : QString();
+    QString reason;
+    std::optional<TPicture> picture;
+    if (const auto bytes = rowPictureBytes(value, source.folder, &reason))
+        picture = TPicture::fromOutsideBytes(*bytes, &reason);
+    if (picture) {
+        image.Picture = *picture;
+        image.Cover = element.pictureFit == PictureFit::Fill;
+        const QSize shown = shownPictureSize(image, QSize(bounds.Width, bounds.Height));
+        const QSize output =
+            pictureOutputFor(picture->size(), QSizeF(shown), source.scale, source.document);
+        picture = picture->decodedFor(output, source.budget, &reason);
+    }
+    if (picture) {
+        image.Picture = std::move(*picture);
+        return {};
+    }
+    const QString where =
+        isPictureDataAddress(value)
+            ? QCoreApplication::translate("MergeCard", "столбец «%1», данные «%2»")
+            : QCoreApplication::translate("MergeCard", "столбец «%1», файл «%2»");
+    return where.arg(element.pictureColumn, shownPictureValue(value, source.folder)) + u": "_s +
+           reason;
+}
+
 } // namespace
+
+QString setPictureColumns(MergeDesign& design, const std::vector<PictureColumn>& columns) {
+    QString error;
+    for (const PictureColumn& entry : columns) {
+        bool found = false;
+        for (size_t i = 0; i < design.elements.size() && !found; ++i)
+            found = design.elements[i].title == entry.element &&
+                    std::holds_alternative<ImageProps>(design.scene.Elements[i].Props);
+        if (!found && error.isEmpty())
+            error = QCoreApplication::translate("MergeCard", "в проекте нет рисунка с именем «%1»")
+                        .arg(entry.element);
+    }
+    for (size_t i = 0; i < design.elements.size(); ++i) {
+        MergeElement& element = design.elements[i];
+        element.pictureColumn.clear();
+        element.pictureFit = PictureFit::AsElement;
+        if (!std::holds_alternative<ImageProps>(design.scene.Elements[i].Props))
+            continue;
+        for (const PictureColumn& entry : columns)
+            if (entry.element == element.title) {
+                element.pictureColumn = entry.column;
+                element.pictureFit = entry.fit;
+            }
+    }
+    return error;
+}
+
+QStringList unknownPictureColumns(const MergeDesign& design, const FieldColumns& columns) {
+    QStringList unknown;
+    for (const MergeElement& element : design.elements)
+        if (!element.pictureColumn.isEmpty() && columns.indexOf(element.pictureColumn) < 0 &&
+            !unknown.contains(element.pictureColumn))
+            unknown << element.pictureColumn;
+    return unknown;
+}
+
+bool designHasPictureColumns(const MergeDesign& design) {
+    for (const MergeElement& element : design.elements)
+        if (!element.pictureColumn.isEmpty())
+            return true;
+    return false;
+}
+
+void dropReplacedPictures(MergeDesign& design) {
+    for (size_t i = 0; i < design.elements.size(); ++i)
+        if (auto* image = std::get_if<ImageProps>(&design.scene.Elements[i].Props);
+            image && !design.elements[i].pictureColumn.isEmpty())
+            image->Picture = TPicture();
+}
 
 MergeDesign designFromProject(const storage::ProjectStream& project) {
     MergeDesign design;
@@ -144,6 +235,8 @@ MergeDesign designFromProject(const storage::ProjectStream& project) {
 }
 
 bool designHasFields(const MergeDesign& design) {
+    if (designHasPictureColumns(design))
+        return true;
     for (size_t i = 0; i < design.scene.Elements.size(); ++i)
         for (const QString& text : fieldTexts(design.scene.Elements[i], design.elements[i].kind))
             if (hasFieldSyntax(text))
@@ -194,6 +287,10 @@ void keepDesignValues(const MergeDesign& design, const FieldColumns& columns, Me
     for (size_t i = 0; i < design.scene.Elements.size(); ++i)
         for (const QString& text : fieldTexts(design.scene.Elements[i], design.elements[i].kind))
             markUsedColumns(text, columns, used);
+    for (const MergeElement& element : design.elements)
+        if (const int column = columns.indexOf(element.pictureColumn);
+            !element.pictureColumn.isEmpty() && column >= 0 && size_t(column) < used.size())
+            used[size_t(column)] = true;
     for (size_t i = 0; i < used.size(); ++i)
         if (!used[i])
             row.values[qsizetype(i)] = QString();
@@ -212,6 +309,15 @@ MergedCard mergeCard(const MergeDesign& design, const FieldColumns& columns, con
             merged[i] = hasFieldSyntax(label->Caption);
             if (merged[i])
                 mergeLabel(control, *label, columns, row, element.shrinkToFit);
+        } else if (auto* image = std::get_if<ImageProps>(&control.Props)) {
+            if (element.pictureColumn.isEmpty() || !control.Bounds.Visible)
+                continue;
+            const QString error =
+                mergePicture(*image, control.Bounds, element, columns, row, design.pictures);
+            if (!error.isEmpty()) {
+                card.error = u"«%1»: %2"_s.arg(element.title, error);
+                return card;
+            }
         } else if (auto* qr = std::get_if<QrImageProps>(&control.Props)) {
             if (!isOfferedQrKind(element.kind) || !qrHasFields(qr->Qr))
                 continue;

@@ -5,6 +5,7 @@
 // builder, so every escaping rule of the kind applies to the values, and draw the new symbol.
 // Elements without fields, and QR elements of hidden kinds, stay exactly as designed.
 #include "merge/core/mergefields.h"
+#include "merge/core/rowpictures.h"
 #include "platform/core/textlimit.h"
 #include "sheet/core/sheetrender.h"
 
@@ -19,17 +20,32 @@ struct MergeElement {
     int kind = 0;             // kind code of the element's tree node
     QString title;            // text of the node, for messages
     bool shrinkToFit = false; // a merged caption keeps the text's frame, its font made smaller
+    QString pictureColumn;    // a picture element showing each row's picture from this column
+    PictureFit pictureFit = PictureFit::AsElement;
 };
 
 struct MergeDesign {
     SheetScene scene;
     std::vector<MergeElement> elements; // one per scene.Elements, in the same order
+    RowPictureSource pictures;          // where the rows' pictures come from, how they are drawn
 };
 
 MergeDesign designFromProject(const storage::ProjectStream& project);
 
 // Marks the texts whose titles are in `titles` to shrink their merged captions to their frames.
 void setShrinkToFit(MergeDesign& design, const QStringList& titles);
+
+// Makes the picture elements named in `columns` show each row's picture of their column. Why an
+// entry cannot be used (no picture element of that title), for the first that cannot; the
+// others are set all the same.
+QString setPictureColumns(MergeDesign& design, const std::vector<PictureColumn>& columns);
+// The picture columns of the design that are no column of the table, each once.
+QStringList unknownPictureColumns(const MergeDesign& design, const FieldColumns& columns);
+// Whether the design has an element whose picture comes from the rows.
+bool designHasPictureColumns(const MergeDesign& design);
+// The design without the pictures its per-row picture elements are designed with: every card
+// shows a row's picture there, so decoding the design's one would be work for nothing.
+void dropReplacedPictures(MergeDesign& design);
 
 // Whether any element of the design takes values from a row.
 bool designHasFields(const MergeDesign& design);
@@ -62,6 +78,8 @@ struct MergedCard {
 };
 
 // The card of `row` (a row too long for the design gives its reason and no card). Dates in business
-// cards and events are read in `locale`'s format.
+// cards and events are read in `locale`'s format. A picture element with a column shows the row's
+// picture, decoded once at the size design.pictures draws it; a picture that cannot be read
+// or decoded gives the row no card, the element, column and value named.
 MergedCard mergeCard(const MergeDesign& design, const FieldColumns& columns, const MergeRow& row,
                      const QLocale& locale = QLocale());

@@ -3,6 +3,7 @@
 #include "merge/core/mergelink.h"
 #include "merge/core/spreadsheetreader.h"
 #include "merge/core/tablefiles.h"
+#include "merge/core/mergeprogress.h"
 #include "qr/core/scanrules.h"
 #include "sheet/core/exportcommand.h"
 #include "sheet/core/projectexport.h"
@@ -13,7 +14,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <algorithm>
+
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,17 +30,35 @@ QString shown(const QString& path) {
 
 // Rows left out go to standard error; with --verify, one line per QR code of every card goes to
 // standard output, as the check of a single export prints it, after the row's number.
+// With `progress`, a progress line is kept on standard error, cleared before each message.
 class CommandLineMonitor : public MergeMonitor {
   public:
-    CommandLineMonitor(const MergeDesign& design, bool verify, QTextStream& out, QTextStream& err)
-        : design_(design), verify_(verify), out_(out), err_(err) {}
+    CommandLineMonitor(const MergeDesign& design, bool verify, bool progress, QTextStream& out,
+                       QTextStream& err)
+        : design_(design), verify_(verify), progress_(progress), out_(out), err_(err) {
+        clock_.start();
+    }
+    bool keepGoing(qint64 rowsDone, qint64 bytesRead, qint64 bytesTotal) override {
+        last_ = {rowsDone, bytesRead, bytesTotal, clock_.elapsed()};
+        if (progress_)
+            if (const auto text = line_.update(last_))
+                err_ << *text << Qt::flush;
+        return true;
+    }
+    // Ends the progress line, if one was shown, with the last counts.
+    void finish() {
+        last_.elapsedMs = clock_.elapsed();
+        err_ << line_.finish(last_) << Qt::flush;
+    }
     void rowFailed(qint64 row, const QString& reason) override {
+        err_ << line_.clear();
         err_ << QCoreApplication::translate("CommandLine", "quillora-qr: строка данных %1: %2")
                     .arg(row)
                     .arg(reason)
              << Qt::endl;
     }
     void rowWarned(qint64 row, const QString& warning) override {
+        err_ << line_.clear();
         err_ << QCoreApplication::translate("CommandLine",
                                             "quillora-qr: строка данных %1: предупреждение: %2")
                     .arg(row)
@@ -55,23 +78,84 @@ class CommandLineMonitor : public MergeMonitor {
   private:
     const MergeDesign& design_;
     bool verify_;
+    bool progress_;
     QTextStream& out_;
     QTextStream& err_;
     qint64 unreadable_ = 0;
+    QElapsedTimer clock_;
+    ProgressLine line_;
+    MergeProgress last_;
 };
 
-// The texts the project's side file shrinks to their frames; none without a side file, and none
-// (after saying why) from one that cannot be read.
-QStringList shrinkingTexts(const QString& projectPath, QTextStream& err) {
+// The project's side file: the texts it shrinks to their frames and its picture columns; nothing
+// without a side file, and nothing (after saying why) from one that cannot be read.
+std::optional<MergeLink> sideFile(const QString& projectPath, QTextStream& err) {
     if (!hasMergeLink(projectPath))
-        return {};
+        return std::nullopt;
     QString error;
-    const std::optional<MergeLink> link = readMergeLink(projectPath, &error);
-    if (!link) {
+    std::optional<MergeLink> link = readMergeLink(projectPath, &error);
+    if (!link)
         err << u"quillora-qr: "_s << error << Qt::endl;
-        return {};
+    return link;
+}
+
+// "--photo ELEMENT=COLUMN": the element as the project tree names it, the column of the table.
+PictureColumn photoOption(const QString& value) {
+    const qsizetype at = value.indexOf(u'=');
+    if (at <= 0 || at == value.size() - 1)
+        throw CommandLineError{
+            QCoreApplication::translate("CommandLine",
+                                        "--photo: ожидается ЭЛЕМЕНТ=СТОЛБЕЦ, получено «%1»")
+                .arg(value)};
+    return {value.left(at), value.mid(at + 1), PictureFit::AsElement};
+}
+
+// The side file's picture columns with those of --photo laid over them: an element named by both
+// takes the option's column and keeps the side file's fit.
+std::vector<PictureColumn> pictureColumnsOf(const MergeCommand& c,
+                                            const std::optional<MergeLink>& link) {
+    std::vector<PictureColumn> pictures = link ? link->pictures : std::vector<PictureColumn>();
+    for (const PictureColumn& photo : c.photos) {
+        auto same = std::find_if(pictures.begin(), pictures.end(),
+                                 [&](const PictureColumn& p) { return p.element == photo.element; });
+        if (same != pictures.end())
+            same->column = photo.column;
+        else
+            pictures.push_back(photo);
     }
-    return link->shrinkToFit;
+    return pictures;
+}
+
+// Sets the design's picture columns; 0 when they can be used, else the exit code after saying
+// why: 2 for a --photo that names no picture element or no column, 1 for such a side file.
+int usePictureColumns(MergeDesign& design, const MergeCommand& c,
+                      const std::optional<MergeLink>& link, const RowSource& source,
+                      QTextStream& err) {
+    if (const QString wrong = setPictureColumns(design, c.photos); !wrong.isEmpty()) {
+        err << u"quillora-qr: --photo: "_s << wrong << Qt::endl;
+        return MergeBadArguments;
+    }
+    if (const QString wrong = setPictureColumns(design, pictureColumnsOf(c, link));
+        !wrong.isEmpty()) {
+        err << u"quillora-qr: "_s
+            << QCoreApplication::translate("CommandLine", "файл связи с данными «%1»: %2")
+                   .arg(shown(mergeLinkPath(c.project)), wrong)
+            << Qt::endl;
+        return MergeUnreadable;
+    }
+    const QStringList unknown = unknownPictureColumns(design, FieldColumns(source.columns()));
+    for (const QString& column : unknown)
+        err << u"quillora-qr: "_s
+            << QCoreApplication::translate("CommandLine",
+                                           "столбца рисунков «%1» нет в файле данных «%2»")
+                   .arg(column, shown(source.path()))
+            << Qt::endl;
+    if (unknown.isEmpty())
+        return 0;
+    for (const PictureColumn& photo : c.photos)
+        if (unknown.contains(photo.column))
+            return MergeBadArguments;
+    return MergeUnreadable;
 }
 
 void warnUnknownFields(const MergeDesign& design, const RowSource& source, QTextStream& err) {
@@ -140,6 +224,10 @@ MergeCommand mergeCommandOf(const CommandLine& line) {
     c.project = line.positional.value(0);
     c.key = storage::commandLineKey();
     c.verify = line.has(u"--verify"_s);
+    for (const auto& [name, value] : line.options)
+        if (name == u"--photo"_s)
+            c.photos.push_back(photoOption(value));
+    c.progress = isatty(STDERR_FILENO);
     if (line.has(u"--delimiter"_s)) {
         const auto d = csvDelimiterFromName(line.value(u"--delimiter"_s));
         if (!d)
@@ -195,11 +283,16 @@ int runMergeCommand(const MergeCommand& c, QTextStream& out, QTextStream& err) {
         return MergeUnreadable;
     }
     MergeDesign design = designFromProject(*project);
-    setShrinkToFit(design, shrinkingTexts(c.project, err));
+    const std::optional<MergeLink> link = sideFile(c.project, err);
+    setShrinkToFit(design, link ? link->shrinkToFit : QStringList());
+    if (const int wrong = usePictureColumns(design, c, link, *source, err))
+        return wrong;
+    design.pictures.folder = QFileInfo(source->path()).absolutePath();
     warnUnknownFields(design, *source, err);
-    CommandLineMonitor monitor(design, c.verify, out, err);
+    CommandLineMonitor monitor(design, c.verify, c.progress, out, err);
     const MergeRunResult result = perRow ? mergeToRowFiles(design, *source, c.out, monitor, c.dpi)
                                          : mergeToPdf(design, *source, c.out, c.page, monitor);
+    monitor.finish();
     if (result.end != RowStreamEnd::Finished) {
         err << u"quillora-qr: "_s << result.error << Qt::endl;
         return MergeUnreadable;

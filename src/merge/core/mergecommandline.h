@@ -3,13 +3,16 @@
 //
 //   quillora-qr --export OUT PROJECT --merge DATA.csv [--delimiter ,|;|tab]
 //               [--encoding utf-8|windows-1251] [--dpi N] [--layout N] [--page PAPER]
-//               [--landscape] [--margins T,L,R,B] [--verify]
+//               [--landscape] [--margins T,L,R,B] [--verify] [--photo ELEMENT=COLUMN]...
 //
 // An OUT with fields ("cards/{Фамилия}_{#}.png") writes one file per row; a plain ".pdf" gets
 // every row imposed on its pages as printing lays them out (by default A4, 0.5 cm margins, as many
 // copies as fit; the page options are those of the export's imposed page). Rows whose card
 // cannot be drawn are reported on standard error with their number and reason and left out; the
 // run goes on. With --verify every card's QR codes are read back as they were put out.
+// --photo makes a picture element (named as the project tree names it) show each row's picture
+// from a column, as the project's side file may too. On a terminal, a long run shows a progress
+// line on standard error.
 #include "merge/core/csvformat.h"
 #include "merge/core/mergeoutput.h"
 #include "platform/core/commandline.h"
@@ -27,6 +30,8 @@ struct MergeCommand {
     QString sheet;       // the spreadsheet's sheet; empty for the first
     QByteArray key;      // the user's project key; empty for the default one
     bool verify = false; // read every card's QR codes back (the scan check)
+    std::vector<PictureColumn> photos; // --photo ELEMENT=COLUMN, in the order given
+    bool progress = false;             // a progress line on standard error (a terminal)
 };
 
 // Exit codes of the merge.

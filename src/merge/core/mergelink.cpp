@@ -18,6 +18,34 @@ QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+QJsonArray picturesJson(const std::vector<PictureColumn>& pictures) {
+    QJsonArray array;
+    for (const PictureColumn& p : pictures)
+        array.append(QJsonObject{{u"element"_s, p.element},
+                                 {u"column"_s, p.column},
+                                 {u"fit"_s, pictureFitName(p.fit)}});
+    return array;
+}
+
+// The "pictures" entries; nothing when one is not an object with a title, a column and a known fit.
+std::optional<std::vector<PictureColumn>> picturesFromJson(const QJsonValue& value) {
+    if (value.isUndefined())
+        return std::vector<PictureColumn>();
+    if (!value.isArray())
+        return std::nullopt;
+    std::vector<PictureColumn> pictures;
+    for (const QJsonValue& entry : value.toArray()) {
+        const QJsonObject object = entry.toObject();
+        const QString element = object.value(u"element"_s).toString();
+        const QString column = object.value(u"column"_s).toString();
+        const auto fit = pictureFitFromName(object.value(u"fit"_s).toString(u"element"_s));
+        if (!entry.isObject() || element.isEmpty() || column.isEmpty() || !fit)
+            return std::nullopt;
+        pictures.push_back({element, column, *fit});
+    }
+    return pictures;
+}
+
 } // namespace
 
 QString mergeLinkPath(const QString& projectPath) {
@@ -34,6 +62,8 @@ QByteArray encodeMergeLink(const MergeLink& link, const QString& projectPath) {
         object.insert(u"shrinkToFit"_s, QJsonArray::fromStringList(link.shrinkToFit));
     if (!link.sheet.isEmpty())
         object.insert(u"sheet"_s, link.sheet);
+    if (!link.pictures.empty())
+        object.insert(u"pictures"_s, picturesJson(link.pictures));
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
@@ -53,8 +83,10 @@ std::optional<MergeLink> decodeMergeLink(const QByteArray& json, const QString& 
         shrinkToFit << title.toString();
     }
     const QJsonValue sheet = object.value(u"sheet"_s);
+    const auto pictures = picturesFromJson(object.value(u"pictures"_s));
     if (parse.error != QJsonParseError::NoError || !doc.isObject() || data.isEmpty() ||
-        !delimiter || !encoding || !shrinkValid || !(sheet.isUndefined() || sheet.isString())) {
+        !delimiter || !encoding || !shrinkValid || !(sheet.isUndefined() || sheet.isString()) ||
+        !pictures) {
         *error = QCoreApplication::translate(
                      "MergeLink", "Файл связи с данными «%1» повреждён: данные не подключены.")
                      .arg(shown(mergeLinkPath(projectPath)));
@@ -64,7 +96,8 @@ std::optional<MergeLink> decodeMergeLink(const QByteArray& json, const QString& 
     return MergeLink{QDir::cleanPath(folder.absoluteFilePath(data)),
                      {*delimiter, *encoding},
                      shrinkToFit,
-                     sheet.toString()};
+                     sheet.toString(),
+                     *pictures};
 }
 
 bool hasMergeLink(const QString& projectPath) {

@@ -5,6 +5,7 @@
 #include "merge/core/stopsignals.h"
 #include "platform/core/filewriter.h"
 #include "platform/core/painters.h"
+#include "platform/core/picturebudget.h"
 #include "sheet/core/outputfiles.h"
 #include "sheet/core/sheetdocuments.h"
 #include "sheet/core/sheetscan.h"
@@ -28,8 +29,12 @@ QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+int runThreads() {
+    return std::max(1, QThread::idealThreadCount());
+}
+
 struct RunPool {
-    RunPool() { pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount())); }
+    RunPool() { pool.setMaxThreadCount(runThreads()); }
     QThreadPool pool;
 };
 
@@ -65,9 +70,21 @@ std::vector<ElementScan> scanWrittenCard(const SheetScene& card, const QByteArra
 }
 
 // The design with its pictures decoded once for all cards drawn at `scale`: the rows share them,
-// and a PDF of many cards stores each picture once.
-MergeDesign withPicturesDecoded(const MergeDesign& design, double scale, bool document) {
-    return {withPicturesDecodedFor(design.scene, scale, document), design.elements};
+// and a PDF of many cards stores each picture once. The rows' own pictures are decoded for the
+// same drawing, the cards in flight sharing the picture budget.
+MergeDesign withPicturesDecoded(const MergeDesign& given, double scale, bool document) {
+    MergeDesign design = given;
+    dropReplacedPictures(design);
+    design.scene = withPicturesDecodedFor(design.scene, scale, document);
+    design.pictures.scale = scale;
+    design.pictures.document = document;
+    qint64 perCard = 0;
+    for (const MergeElement& element : design.elements)
+        perCard += !element.pictureColumn.isEmpty();
+    const qint64 cardsHeld = qint64(runThreads()) * kRowsInFlightPerThread + 1;
+    design.pictures.budget = std::max(
+        kPictureMinimumPixels, kPicturePixelBudget / (cardsHeld * std::max<qint64>(1, perCard)));
+    return design;
 }
 
 // Why a streamed file failed, in the words the program's file writer uses.

@@ -49,6 +49,9 @@ struct ImageProps {
     bool Proportional = false;
     bool Stretch = false;
     bool Transparent = false;
+    // Not stored: the picture covers the whole frame, keeping its proportions, centred and cut
+    // at the frame's edges (a merge's per-row photos).
+    bool Cover = false;
 };
 
 enum class TShapeType {

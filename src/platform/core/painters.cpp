@@ -86,6 +86,11 @@ QRect imageTargetRect(const ImageProps& image, const QRect& r) {
     const QSize src = image.Picture.size();
     if (src.isEmpty())
         return {};
+    if (image.Cover) {
+        const QSize size = src.scaled(r.size(), Qt::KeepAspectRatioByExpanding);
+        return {r.left() + (r.width() - size.width()) / 2, r.top() + (r.height() - size.height()) / 2,
+                size.width(), size.height()};
+    }
     QSize size = src;
     if (image.Stretch) {
         size = image.Proportional ? src.scaled(r.size(), Qt::KeepAspectRatio) : r.size();

@@ -27,8 +27,8 @@ void paintLabel(QPainter& p, const LabelProps& label, const QRect& r);
 // Where the label's text lies when it is painted into `r`; text is not clipped to `r`, so this
 // may reach beyond it.
 QRect labelTextRect(const LabelProps& label, const QRect& r);
-// Where a picture lands inside `r` given stretch and proportional; laid out from the picture's
-// own size, whatever size its pixels are decoded at.
+// Where a picture lands inside `r` given stretch and proportional (or covering `r`, centred);
+// laid out from the picture's own size, whatever size its pixels are decoded at.
 QRect imageTargetRect(const ImageProps& image, const QRect& r);
 // The size a picture is shown at in a control of `bounds`: what its pixels are decoded for.
 QSize shownPictureSize(const ImageProps& image, const QSize& bounds);

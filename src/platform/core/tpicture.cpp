@@ -94,6 +94,11 @@ std::optional<TPicture> TPicture::fromBytes(const QByteArray& bytes, QString* er
 
 std::optional<TPicture> TPicture::fromBytes(const QByteArray& bytes, const QSize& shown,
                                             qint64 budget, QString* error) {
+    const auto recognised = fromOutsideBytes(bytes, error);
+    return recognised ? recognised->decodedFor(shown, budget, error) : std::nullopt;
+}
+
+std::optional<TPicture> TPicture::fromOutsideBytes(const QByteArray& bytes, QString* error) {
     if (bytes.isEmpty()) {
         setError(error, QCoreApplication::translate("TPicture", "пустые данные рисунка"));
         return std::nullopt;
@@ -105,8 +110,7 @@ std::optional<TPicture> TPicture::fromBytes(const QByteArray& bytes, const QSize
                                         "XPM, PNG, PBM/PGM/PPM, TIFF, GIF и ICO"));
         return std::nullopt;
     }
-    const auto stored = fromStored(bytes, classNameForFormat(*format), error);
-    return stored ? stored->decodedFor(shown, budget, error) : std::nullopt;
+    return fromStored(bytes, classNameForFormat(*format), error);
 }
 
 std::optional<TPicture> TPicture::fromFile(const QString& path, QString* error) {

@@ -33,6 +33,9 @@ class TPicture {
     static std::optional<TPicture> fromBytes(const QByteArray& bytes, QString* error = nullptr);
     static std::optional<TPicture> fromBytes(const QByteArray& bytes, const QSize& shown,
                                              qint64 budget, QString* error);
+    // The same, with nothing decoded yet (as fromStored): the size is known, decodedFor() then
+    // decodes the pixels at the size they are needed.
+    static std::optional<TPicture> fromOutsideBytes(const QByteArray& bytes, QString* error);
     static std::optional<TPicture> fromFile(const QString& path, QString* error = nullptr);
     static std::optional<TPicture> fromFile(const QString& path, const QSize& shown, qint64 budget,
                                             QString* error);

@@ -388,6 +388,20 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <translation>&quot;%1&quot; works only together with &quot;--merge&quot;</translation>
     </message>
     <message>
+        <source>ДАННЫЕ.csv</source>
+        <translation>DATA.csv</translation>
+    </message>
+    <message>
+        <source>карточка на каждую строку таблицы: ВЫХОД с полями ({Фамилия}_{#}.png)
+- файл на строку, ВЫХОД.pdf - все строки на страницах, как при печати
+(без --layout, --page, --margins: сколько поместится на A4 с полями
+0.5 см); код 3, если часть строк пропущена</source>
+        <translation>a card for every row of the table: OUTPUT with fields ({Surname}_{#}.png)
+- a file per row, OUTPUT.pdf - all rows on pages, as printed
+(without --layout, --page, --margins: as many as fit on A4 with
+0.5 cm margins); exit code 3 when some rows were skipped</translation>
+    </message>
+    <message>
         <source>разделитель полей таблицы (определяется сам)</source>
         <translation>field delimiter of the table (found by itself)</translation>
     </message>
@@ -537,46 +551,44 @@ the reason when the key does not fit or the file was altered</translation>
   | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]
     [--margins В,Л,П,Н] [--start N] [--outlines]
   | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --stock &quot;МАРКА АРТИКУЛ&quot; [--start N] [--outlines]
-  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ [--delimiter Р] [--encoding К]
-    [--sheet ЛИСТ] [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape]
-    [--margins В,Л,П,Н] [--stock &quot;МАРКА АРТИКУЛ&quot;] [--start N] [--outlines] [--verify]</source>
+  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]
+    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]
+    [--stock &quot;МАРКА АРТИКУЛ&quot;] [--start N] [--outlines] [--verify]
+    [--photo ЭЛЕМЕНТ=СТОЛБЕЦ]...</source>
         <translation>--export FILE PROJECT.qlrdoc [--dpi N] [--verify]
   | --export FILE.pdf PROJECT.qlrdoc --layout N [--page PAPER] [--landscape]
     [--margins T,L,R,B] [--start N] [--outlines]
   | --export FILE.pdf PROJECT.qlrdoc --stock &quot;BRAND PART&quot; [--start N] [--outlines]
-  | --export OUT PROJECT.qlrdoc --merge DATA [--delimiter D] [--encoding E]
-    [--sheet SHEET] [--dpi N] [--layout N] [--page PAPER] [--landscape]
-    [--margins T,L,R,B] [--stock &quot;BRAND PART&quot;] [--start N] [--outlines] [--verify]</translation>
+  | --export OUT PROJECT.qlrdoc --merge DATA.csv [--delimiter D] [--encoding E]
+    [--dpi N] [--layout N] [--page PAPER] [--landscape] [--margins T,L,R,B]
+    [--stock &quot;BRAND PART&quot;] [--start N] [--outlines] [--verify]
+    [--photo ELEMENT=COLUMN]...</translation>
     </message>
     <message>
-        <source>ДАННЫЕ</source>
-        <translation>DATA</translation>
+        <source>ЭЛЕМЕНТ=СТОЛБЕЦ</source>
+        <translation>ELEMENT=COLUMN</translation>
     </message>
     <message>
-        <source>карточка на каждую строку таблицы (CSV; .xlsx и .ods; контакты .vcf -
-строка на контакт): ВЫХОД с полями ({Фамилия}_{#}.png)
-- файл на строку, ВЫХОД.pdf - все строки на страницах, как при печати
-(без --layout, --page, --margins: сколько поместится на A4 с полями
-0.5 см); код 3, если часть строк пропущена</source>
-        <translation>a card for every row of the table (CSV; .xlsx and .ods; .vcf contacts -
-a row per contact): OUTPUT with fields ({Surname}_{#}.png)
-- a file per row, OUTPUT.pdf - all rows on pages, as printed
-(without --layout, --page, --margins: as many as fit on A4 with
-0.5 cm margins); exit code 3 when some rows were skipped</translation>
+        <source>рисунок ЭЛЕМЕНТ (имя в дереве проекта) показывает в карточке каждой
+строки свой рисунок: файл из СТОЛБЦА (путь от папки таблицы или
+полный) или data:image/...;base64; можно несколько раз. Строка без
+читаемого рисунка пропускается (код 3)</source>
+        <translation>the picture ELEMENT (its name in the project tree) shows each row&apos;s own
+picture on its card: a file named in COLUMN (a path from the table&apos;s folder
+or absolute) or data:image/...;base64; may be given several times. A row
+without a readable picture is skipped (code 3)</translation>
     </message>
     <message>
-        <source>ЛИСТ</source>
-        <translation>SHEET</translation>
+        <source>--photo: ожидается ЭЛЕМЕНТ=СТОЛБЕЦ, получено «%1»</source>
+        <translation>--photo: ELEMENT=COLUMN expected, got &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>лист электронной таблицы .xlsx или .ods по имени (первый лист); код 2,
-если такого листа нет</source>
-        <translation>the sheet of an .xlsx or .ods spreadsheet by name (the first sheet); exit
-code 2 when there is no such sheet</translation>
+        <source>файл связи с данными «%1»: %2</source>
+        <translation>data link file &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>--sheet: лист выбирается в электронной таблице .xlsx или .ods, а не в «%1»</source>
-        <translation>--sheet: a sheet is chosen in an .xlsx or .ods spreadsheet, not in &quot;%1&quot;</translation>
+        <source>столбца рисунков «%1» нет в файле данных «%2»</source>
+        <translation>the picture column &quot;%1&quot; is not in the data file &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -1127,8 +1139,16 @@ code 2 when there is no such sheet</translation>
         <translation>Table</translation>
     </message>
     <message>
+        <source>файл CSV не выбран</source>
+        <translation>no CSV file chosen</translation>
+    </message>
+    <message>
         <source>Выбрать…</source>
         <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Выбрать файл данных (CSV)</source>
+        <translation>Choose the data file (CSV)</translation>
     </message>
     <message>
         <source>Файл:</source>
@@ -1331,20 +1351,52 @@ code 2 when there is no such sheet</translation>
         <translation>Label sheet</translation>
     </message>
     <message>
-        <source>файл данных не выбран</source>
-        <translation>no data file chosen</translation>
+        <source>Картинки из колонок</source>
+        <translation>Pictures from columns</translation>
     </message>
     <message>
-        <source>Выбрать файл данных: CSV, .xlsx, .ods или контакты .vcf</source>
-        <translation>Choose the data file: CSV, .xlsx, .ods or .vcf contacts</translation>
+        <source>Рисунок макета показывает в карточке каждой строки свой рисунок: файл из столбца (путь от папки таблицы или полный) или data:image/…;base64</source>
+        <translation>A picture of the design shows each row&apos;s own picture on its card: a file named in a column (a path from the table&apos;s folder or absolute) or data:image/…;base64</translation>
     </message>
     <message>
-        <source>Лист электронной таблицы</source>
-        <translation>Sheet of the spreadsheet</translation>
+        <source>Рисунок:</source>
+        <translation>Picture:</translation>
     </message>
     <message>
-        <source>Лист:</source>
-        <translation>Sheet:</translation>
+        <source>Столбец:</source>
+        <translation>Column:</translation>
+    </message>
+    <message>
+        <source>как у элемента</source>
+        <translation>as the element</translation>
+    </message>
+    <message>
+        <source>заполнить (обрезать по рамке)</source>
+        <translation>fill (crop to frame)</translation>
+    </message>
+    <message>
+        <source>Как у элемента: его растяжение и пропорции; заполнить: рисунок закрывает всю рамку, сохраняя пропорции, по центру, лишнее обрезается</source>
+        <translation>As the element: its stretch and proportions; fill: the picture covers the whole frame, keeping its proportions, centred, the rest cut off</translation>
+    </message>
+    <message>
+        <source>Вписать:</source>
+        <translation>Fit:</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Рисунок берёт картинки из выбранного столбца</source>
+        <translation>The picture takes its pictures from the chosen column</translation>
+    </message>
+    <message>
+        <source>Убрать</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Рисунок снова показывает свою картинку</source>
+        <translation>The picture shows its own picture again</translation>
     </message>
 </context>
 <context>
@@ -1603,6 +1655,10 @@ code 2 when there is no such sheet</translation>
         <translation>Data file</translation>
     </message>
     <message>
+        <source>Таблицы CSV (*.csv;*.txt)|*.csv;*.txt|Все файлы |*.*</source>
+        <translation>CSV tables (*.csv;*.txt)|*.csv;*.txt|All files |*.*</translation>
+    </message>
+    <message>
         <source>Столбцы (%1): %2</source>
         <translation>Columns (%1): %2</translation>
     </message>
@@ -1640,6 +1696,18 @@ code 2 when there is no such sheet</translation>
     <message>
         <source>«%1»: текст заходит в чистое поле QR кода «%2» (до его модулей %3 мод., нужно не меньше 4)</source>
         <translation>«%1»: the text enters the clear space of the QR code «%2» (%3 modules from its modules, at least 4 are needed)</translation>
+    </message>
+    <message>
+        <source>столбец «%1», данные «%2»</source>
+        <translation>column &quot;%1&quot;, data &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>столбец «%1», файл «%2»</source>
+        <translation>column &quot;%1&quot;, file &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>в проекте нет рисунка с именем «%1»</source>
+        <translation>the project has no picture named &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1686,6 +1754,36 @@ code 2 when there is no such sheet</translation>
     <message>
         <source>В файле данных нет строк: файл «%1» не записан.</source>
         <translation>The data file has no rows: the file &quot;%1&quot; was not written.</translation>
+    </message>
+</context>
+<context>
+    <name>MergePictures</name>
+    <message>
+        <source>заполнить (обрезать по рамке)</source>
+        <translation>fill (crop to frame)</translation>
+    </message>
+    <message>
+        <source>как у элемента</source>
+        <translation>as the element</translation>
+    </message>
+    <message>
+        <source>Рисунка «%1» нет в макете: картинки из столбца «%2» не показываются.</source>
+        <translation>The design has no picture &quot;%1&quot;: pictures from the column &quot;%2&quot; are not shown.</translation>
+    </message>
+    <message>
+        <source>Столбца рисунков «%1» нет в таблице: строки не дадут карточек.</source>
+        <translation>The picture column &quot;%1&quot; is not in the table: its rows will give no cards.</translation>
+    </message>
+</context>
+<context>
+    <name>MergeProgress</name>
+    <message>
+        <source>строк: %1, %2 строк/с</source>
+        <translation>rows: %1, %2 rows/s</translation>
+    </message>
+    <message>
+        <source>, осталось %1</source>
+        <translation>, %1 left</translation>
     </message>
 </context>
 <context>
@@ -2590,14 +2688,30 @@ Texts out of place: %1
     </message>
 </context>
 <context>
-    <name>RowSource</name>
+    <name>RowPictures</name>
     <message>
-        <source>Файл данных «%1» слишком велик: таблица не помещается в %2 МБ памяти.</source>
-        <translation>The data file &quot;%1&quot; is too large: the table does not fit in %2 MB of memory.</translation>
+        <source>значение «data:» не является рисунком в base64</source>
+        <translation>the &quot;data:&quot; value is not a picture in base64</translation>
     </message>
     <message>
-        <source>Файл данных «%1», строка %2: значение длиннее %3 млн знаков.</source>
-        <translation>The data file &quot;%1&quot;, row %2: a value is longer than %3 million characters.</translation>
+        <source>данные рисунка «data:» повреждены</source>
+        <translation>the &quot;data:&quot; picture is damaged</translation>
+    </message>
+    <message>
+        <source>файл не найден</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>это не файл, а папка, канал или устройство</source>
+        <translation>not a file but a folder, a pipe or a device</translation>
+    </message>
+    <message>
+        <source>файл больше %1 МБ</source>
+        <translation>the file is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>нет значения</source>
+        <translation>no value</translation>
     </message>
 </context>
 <context>
@@ -2840,53 +2954,6 @@ Texts out of place: %1
     <message>
         <source>Начать с этикетки %1 нельзя: на странице %2 мест.</source>
         <translation>Cannot start at label %1: the page has %2 positions.</translation>
-    </message>
-</context>
-<context>
-    <name>Spreadsheet</name>
-    <message>
-        <source>Электронная таблица «%1» защищена паролем (зашифрована): сохраните её без пароля.</source>
-        <translation>The spreadsheet &quot;%1&quot; is protected by a password (encrypted): save it without a password.</translation>
-    </message>
-    <message>
-        <source>в нём нет содержимого (content.xml)</source>
-        <translation>it has no content (content.xml)</translation>
-    </message>
-    <message>
-        <source>Электронная таблица «%1» защищена паролем (зашифрована) или записана в старом формате .xls: сохраните её как .xlsx или .ods без пароля.</source>
-        <translation>The spreadsheet &quot;%1&quot; is protected by a password (encrypted) or saved in the old .xls format: save it as .xlsx or .ods without a password.</translation>
-    </message>
-    <message>
-        <source>«%1» не является электронной таблицей .xlsx или .ods: файл не читается как архив ZIP (повреждён или другого формата).</source>
-        <translation>&quot;%1&quot; is not an .xlsx or .ods spreadsheet: the file does not read as a ZIP archive (it is damaged or of another format).</translation>
-    </message>
-    <message>
-        <source>Файл данных «%1» не найден.</source>
-        <translation>The data file &quot;%1&quot; was not found.</translation>
-    </message>
-    <message>
-        <source>«%1» не является файлом данных: это папка, канал или устройство.</source>
-        <translation>&quot;%1&quot; is not a data file: it is a folder, a pipe or a device.</translation>
-    </message>
-    <message>
-        <source>В электронной таблице «%1» нет ни одного листа.</source>
-        <translation>The spreadsheet &quot;%1&quot; has no sheets.</translation>
-    </message>
-    <message>
-        <source>В электронной таблице «%1» нет листа «%2». Листы: %3.</source>
-        <translation>The spreadsheet &quot;%1&quot; has no sheet &quot;%2&quot;. Sheets: %3.</translation>
-    </message>
-    <message>
-        <source>в нём нет книги (xl/workbook.xml)</source>
-        <translation>it has no workbook (xl/workbook.xml)</translation>
-    </message>
-    <message>
-        <source>Файл электронной таблицы «%1» не читается: %2.</source>
-        <translation>The spreadsheet file &quot;%1&quot; cannot be read: %2.</translation>
-    </message>
-    <message>
-        <source>Лист «%1» электронной таблицы «%2» пуст: нет строки с названиями столбцов.</source>
-        <translation>The sheet &quot;%1&quot; of the spreadsheet &quot;%2&quot; is empty: there is no row with the column names.</translation>
     </message>
 </context>
 <context>
@@ -3804,13 +3871,6 @@ Texts out of place: %1
     </message>
 </context>
 <context>
-    <name>TableFiles</name>
-    <message>
-        <source>Таблицы (*.csv;*.txt;*.xlsx;*.ods;*.vcf)|*.csv;*.txt;*.xlsx;*.ods;*.vcf|Таблицы CSV (*.csv;*.txt)|*.csv;*.txt|Электронные таблицы (*.xlsx;*.ods)|*.xlsx;*.ods|Контакты vCard (*.vcf)|*.vcf|Все файлы |*.*</source>
-        <translation>Tables (*.csv;*.txt;*.xlsx;*.ods;*.vcf)|*.csv;*.txt;*.xlsx;*.ods;*.vcf|CSV tables (*.csv;*.txt)|*.csv;*.txt|Spreadsheets (*.xlsx;*.ods)|*.xlsx;*.ods|vCard contacts (*.vcf)|*.vcf|All files |*.*</translation>
-    </message>
-</context>
-<context>
     <name>TextFile</name>
     <message>
         <source>Не удалось открыть файл &quot;%1&quot;: %2</source>
@@ -3834,80 +3894,6 @@ Texts out of place: %1
     <message>
         <source>Группа</source>
         <translation>Group</translation>
-    </message>
-</context>
-<context>
-    <name>VCard</name>
-    <message>
-        <source>Файл контактов «%1», контакт %2 (строка %3): %4</source>
-        <translation>The contacts file &quot;%1&quot;, contact %2 (line %3): %4</translation>
-    </message>
-    <message>
-        <source>значение длиннее %1 млн знаков.</source>
-        <translation>a value is longer than %1 million characters.</translation>
-    </message>
-    <message>
-        <source>нет строки END:VCARD — файл обрезан или повреждён.</source>
-        <translation>there is no END:VCARD line - the file is cut off or damaged.</translation>
-    </message>
-    <message>
-        <source>В файле «%1» нет контактов: это не файл vCard (BEGIN:VCARD).</source>
-        <translation>The file &quot;%1&quot; holds no contacts: it is not a vCard file (BEGIN:VCARD).</translation>
-    </message>
-    <message>
-        <source>«%1» не является файлом данных: это папка, канал или устройство.</source>
-        <translation>&quot;%1&quot; is not a data file: it is a folder, a pipe or a device.</translation>
-    </message>
-    <message>
-        <source>Не удалось открыть файл контактов «%1»: %2.</source>
-        <translation>Could not open the contacts file &quot;%1&quot;: %2.</translation>
-    </message>
-    <message>
-        <source>Файл контактов «%1» не найден.</source>
-        <translation>The contacts file &quot;%1&quot; was not found.</translation>
-    </message>
-</context>
-<context>
-    <name>ZipParts</name>
-    <message>
-        <source>в нём нет части %1</source>
-        <translation>it has no part %1</translation>
-    </message>
-    <message>
-        <source>он зашифрован паролем</source>
-        <translation>it is encrypted with a password</translation>
-    </message>
-    <message>
-        <source>его часть %1 распаковывается больше чем в %2 МБ</source>
-        <translation>its part %1 unpacks to more than %2 MB</translation>
-    </message>
-    <message>
-        <source>его часть %1 не читается: %2</source>
-        <translation>its part %1 cannot be read: %2</translation>
-    </message>
-    <message>
-        <source>его часть %1 повреждена: %2</source>
-        <translation>its part %1 is damaged: %2</translation>
-    </message>
-    <message>
-        <source>его XML повреждён: %1</source>
-        <translation>its XML is damaged: %1</translation>
-    </message>
-    <message>
-        <source>он повреждён: %1</source>
-        <translation>it is damaged: %1</translation>
-    </message>
-    <message>
-        <source>его XML обрывается</source>
-        <translation>its XML breaks off</translation>
-    </message>
-    <message>
-        <source>его часть распаковывается больше чем в %1 МБ</source>
-        <translation>its part unpacks to more than %1 MB</translation>
-    </message>
-    <message>
-        <source>в нём значение или тег длиннее %1 МБ</source>
-        <translation>it holds a value or a tag longer than %1 MB</translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,12 @@ void paintControl(QPainter& p, const ControlRecord& control) {
         control.Props);
 }
 
+QSize pictureOutputFor(const QSize& native, const QSizeF& drawn, double scale, bool document) {
+    const QSize device(int(std::ceil(drawn.width() * scale)),
+                       int(std::ceil(drawn.height() * scale)));
+    return pictureOutputSize(device, native, document);
+}
+
 namespace {
 
 // `picture` decoded for being drawn `drawn` sheet pixels large at `scale`, when that needs more
@@ -39,9 +45,7 @@ void decodeAhead(TPicture& picture, const QSizeF& drawn, double scale, bool docu
                  qint64& budget) {
     if (picture.isEmpty())
         return;
-    const QSize device(int(std::ceil(drawn.width() * scale)),
-                       int(std::ceil(drawn.height() * scale)));
-    const QSize output = pictureOutputSize(device, picture.size(), document);
+    const QSize output = pictureOutputFor(picture.size(), drawn, scale, document);
     const QSize size = decodeSize(picture.size(), output, kOutputPixelBudget);
     const QSize have = picture.image().size();
     if ((size.width() <= have.width() && size.height() <= have.height()) ||

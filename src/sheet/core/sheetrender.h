@@ -38,6 +38,9 @@ double drawnScale(const SheetScene& scene, const QRectF& target);
 // together they stay within kPicturePixelBudget; the others are decoded by each drawing. Drawn
 // on the sheet's own pixels or smaller (a raster `scale` up to 1), pictures need no other
 // pixels than they have, and the scene is returned as it is.
+// The size a picture of `native` size is decoded at for being drawn `drawn` sheet pixels large at
+// `scale` (into a document when `document`): what the drawing then takes without decoding again.
+QSize pictureOutputFor(const QSize& native, const QSizeF& drawn, double scale, bool document);
 SheetScene withPicturesDecodedFor(const SheetScene& scene, double scale, bool document);
 // The sheet as a picture, `scale` picture pixels per sheet pixel (1: its own 30 pixels per
 // centimetre, about 76.2 dpi): the sheet's size times `scale`, rounded; the picture's dots per

@@ -37,6 +37,14 @@ TEST(MergeLink, RoundTripKeepsTheDataPathRelativeToTheProject) {
     ASSERT_TRUE(writeMergeLink(project, sheet, &error)) << error.toStdString();
     EXPECT_EQ(readMergeLink(project, &error), sheet);
 
+    // Picture elements that show each row's picture, by their titles, with their fits.
+    MergeLink photos = shrinking;
+    photos.pictures = {{QStringLiteral("Рисунок_2"), QStringLiteral("Фото"), PictureFit::Fill},
+                       {QStringLiteral("Логотип"), QStringLiteral("Знак"), PictureFit::AsElement}};
+    ASSERT_TRUE(writeMergeLink(project, photos, &error)) << error.toStdString();
+    EXPECT_EQ(readMergeLink(project, &error), photos);
+    EXPECT_FALSE(json.contains("pictures")) << "written only when an element has a column";
+
     // The project and its table moved together: the link still finds the table.
     const QString moved = dir.filePath(QStringLiteral("elsewhere/deep/визитки.qlrdoc"));
     const auto relinked = decodeMergeLink(json, moved, &error);
@@ -45,12 +53,16 @@ TEST(MergeLink, RoundTripKeepsTheDataPathRelativeToTheProject) {
 }
 
 TEST(MergeLink, DamagedSideFilesAreRefusedByName) {
-    for (const char* json :
-         {"", "not json", "[1, 2]", "{\"data\": \"\"}",
-          "{\"data\": \"a.csv\", \"delimiter\": \"|\"}",
-          "{\"data\": \"a.csv\", \"encoding\": \"koi8-r\"}",
-          "{\"data\": \"a.csv\", \"shrinkToFit\": \"Текст_1\"}",
-          "{\"data\": \"a.csv\", \"shrinkToFit\": [1]}", "{\"data\": \"a.xlsx\", \"sheet\": 2}"}) {
+    for (const char* json : {"", "not json", "[1, 2]", "{\"data\": \"\"}",
+                             "{\"data\": \"a.csv\", \"delimiter\": \"|\"}",
+                             "{\"data\": \"a.csv\", \"encoding\": \"koi8-r\"}",
+                             "{\"data\": \"a.csv\", \"shrinkToFit\": \"Текст_1\"}",
+                             "{\"data\": \"a.csv\", \"shrinkToFit\": [1]}",
+                             "{\"data\": \"a.xlsx\", \"sheet\": 2}",
+                             "{\"data\": \"a.csv\", \"pictures\": {}}",
+                             "{\"data\": \"a.csv\", \"pictures\": [{\"element\": \"Р\"}]}",
+                             "{\"data\": \"a.csv\", \"pictures\": [{\"element\": \"Р\", "
+                             "\"column\": \"Ф\", \"fit\": \"zoom\"}]}"}) {
         QString error;
         EXPECT_FALSE(decodeMergeLink(json, QStringLiteral("/p/card.qlrdoc"), &error)) << json;
         EXPECT_TRUE(error.contains(QStringLiteral("card.qlrdoc.qlrmerge"))) << error.toStdString();
