@@ -142,8 +142,8 @@ TEST_F(MergePhotos, EachRowsPhotoLandsInItsOwnCardOfTheImposedPdf) {
     if (QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     // The mapping from the project's side file this time, the fit covering the frame.
-    MergeLink link{
-        path(u"staff.csv"_s), {}, {}, {{u"Изображение_2"_s, u"Фото"_s, PictureFit::Fill}}};
+    MergeLink link{.dataPath = path(u"staff.csv"_s),
+                   .pictures = {{u"Изображение_2"_s, u"Фото"_s, PictureFit::Fill}}};
     QString error;
     ASSERT_TRUE(writeMergeLink(path(u"id.qlrdoc"_s), link, &error)) << error.toStdString();
     const ProgramRun run = merge(u"all.pdf"_s);
