@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,6 +56,43 @@ template <class Draw> QByteArray pdfOf(const QPageLayout& page, int dpi, Draw dr
     return drawn ? bytes : QByteArray();
 }
 
+constexpr double kMmPerInch = 25.4;
+constexpr double kPointsPerInch = 72;
+
+// The sheet alone on its PDF page as a page of one position: the room around it (the bleed and
+// the crop marks' reach) in whole PDF units, so that QR modules stay on the units' grid.
+ImposedPage sheetAlone(const SheetScene& scene, const PressOptions& press) {
+    const double bleedMm = std::clamp(press.BleedMm, 0.0, PressOptions::MaxBleedMm);
+    const double room = bleedMm + (press.CropMarks ? cropMarkReachMm() : 0);
+    const double unitsPerMm = kPdfUnitsPerInch / kMmPerInch;
+    const double k = kPdfUnitsPerInch / SheetDpi;
+    const double margin = std::round(room * unitsPerMm);
+    const QRectF trim(margin, margin, scene.Size.width() * k, scene.Size.height() * k);
+    const double bleed = bleedMm * unitsPerMm;
+    ImposedPage page;
+    page.Positions.push_back(
+        {trim, trim, trim.adjusted(-bleed, -bleed, bleed, bleed), QPainterPath(), {}});
+    page.CropMarks = press.CropMarks;
+    page.PixelsPerMm = QSizeF(unitsPerMm, unitsPerMm);
+    return page;
+}
+
+QPageLayout sheetAlonePage(const ImposedPage& page) {
+    const QRectF& trim = page.Positions.front().Copy;
+    const double mmPerUnit = kMmPerInch / kPdfUnitsPerInch;
+    const QSizeF mm((trim.width() + 2 * trim.left()) * mmPerUnit,
+                    (trim.height() + 2 * trim.top()) * mmPerUnit);
+    return QPageLayout(QPageSize(mm, QPageSize::Millimeter, {}, QPageSize::ExactMatch),
+                       QPageLayout::Portrait, QMarginsF());
+}
+
+// Canvas pixels of `dpi` to points, from `corner`.
+QRectF toPoints(const QRectF& r, QPointF corner, double dpi) {
+    const double k = kPointsPerInch / dpi;
+    return QRectF((r.left() - corner.x()) * k, (r.top() - corner.y()) * k, r.width() * k,
+                  r.height() * k);
+}
+
 } // namespace
 
 PrinterPage printerPageOf(const QPagedPaintDevice& device) {
@@ -73,14 +112,26 @@ void drawSheetCopies(QPainter& p, const SheetScene& scene, const std::vector<QRe
         drawSheet(p, drawn, QRectF(r));
 }
 
-QByteArray sheetPdf(const SheetScene& scene) {
-    const QSizeF mm(scene.Size.width() * 10 / PixelsPerCm, scene.Size.height() * 10 / PixelsPerCm);
-    const QPageLayout page(QPageSize(mm, QPageSize::Millimeter, {}, QPageSize::ExactMatch),
-                           QPageLayout::Portrait, QMarginsF());
-    return pdfOf(page, kPdfUnitsPerInch, [&](QPainter& p, QPdfWriter&) {
-        const double k = kPdfUnitsPerInch / SheetDpi;
-        drawSheet(p, scene, QRectF(0, 0, scene.Size.width() * k, scene.Size.height() * k));
+QByteArray sheetPdf(const SheetScene& scene, const PressDocument& press) {
+    const ImposedPage page = sheetAlone(scene, press.Press);
+    return pdfOf(sheetAlonePage(page), kPdfUnitsPerInch, [&](QPainter& p, QPdfWriter& pdf) {
+        drawImposedPage(p, scene, page);
+        if (press.Back && pdf.newPage())
+            drawImposedPage(p, *press.Back, page);
     });
+}
+
+PageBoxes sheetPdfBoxes(const SheetScene& scene, const PressOptions& press) {
+    const ImposedPage page = sheetAlone(scene, press);
+    return {toPoints(pageTrimBox(page), {}, kPdfUnitsPerInch),
+            toPoints(pageBleedBox(page), {}, kPdfUnitsPerInch)};
+}
+
+PageBoxes imposedPageBoxes(const QPagedPaintDevice& device, const ImposedPage& page) {
+    const QPointF corner = paperCornerOf(device);
+    const QRectF paper(corner, device.pageLayout().fullRectPixels(device.logicalDpiX()).size());
+    return {toPoints(pageTrimBox(page) & paper, corner, device.logicalDpiX()),
+            toPoints(pageBleedBox(page) & paper, corner, device.logicalDpiX())};
 }
 
 QPointF paperCornerOf(const QPagedPaintDevice& device) {
@@ -88,14 +139,19 @@ QPointF paperCornerOf(const QPagedPaintDevice& device) {
 }
 
 ImposedPage imposeOn(const QPagedPaintDevice& device, const PageImposition& imposition,
-                     QSize sheetPicture) {
+                     QSize sheetPicture, bool back) {
+    const PageSide side{imposition.Press, back,
+                        QSizeF(device.pageLayout().fullRectPixels(device.logicalDpiX()).size())};
     return imposePage(printerPageOf(device), paperCornerOf(device), imposition.Margins,
-                      sheetPicture, imposition.Mode, imposition.Stock);
+                      sheetPicture, imposition.Mode, imposition.Stock, side);
 }
 
-QByteArray imposedPdf(const SheetScene& scene, const PageImposition& imposition) {
+QByteArray imposedPdf(const SheetScene& scene, const PageImposition& imposition,
+                      const std::optional<SheetScene>& back) {
     return pdfOf(imposition.Page, imposition.Dpi, [&](QPainter& p, QPdfWriter& pdf) {
         drawImposedPage(p, scene, imposeOn(pdf, imposition, scene.Size));
+        if (back && pdf.newPage())
+            drawImposedPage(p, *back, imposeOn(pdf, imposition, scene.Size, true));
     });
 }
 
@@ -119,8 +175,9 @@ QByteArray sheetSvg(const SheetScene& scene, const QString& title) {
     return drawn ? bytes : QByteArray();
 }
 
-bool writeSheetPdf(const SheetScene& scene, const QString& path, QString* error) {
-    return saveDocument(sheetPdf(scene), path, error);
+bool writeSheetPdf(const SheetScene& scene, const QString& path, QString* error,
+                   const PressDocument& press) {
+    return saveDocument(sheetPdf(scene, press), path, error);
 }
 
 QString startPositionProblem(const ImposedPage& page, int startAt) {
@@ -133,7 +190,7 @@ QString startPositionProblem(const ImposedPage& page, int startAt) {
 }
 
 bool writeImposedPdf(const SheetScene& scene, const PageImposition& imposition, const QString& path,
-                     QString* error) {
+                     QString* error, const std::optional<SheetScene>& back) {
     if (imposition.Stock.StartAt > 1) {
         QBuffer probe;
         probe.open(QIODevice::WriteOnly);
@@ -148,7 +205,7 @@ bool writeImposedPdf(const SheetScene& scene, const PageImposition& imposition, 
             return false;
         }
     }
-    return saveDocument(imposedPdf(scene, imposition), path, error);
+    return saveDocument(imposedPdf(scene, imposition, back), path, error);
 }
 
 bool writeSheetSvg(const SheetScene& scene, const QString& path, QString* error) {
@@ -164,9 +221,9 @@ double outputScale(const QByteArray& format, double dpi) {
 }
 
 bool writeSheetOutput(const SheetScene& scene, const PictureTarget& target, double dpi,
-                      QString* error, const FileWriter& writer) {
+                      QString* error, const FileWriter& writer, const PressDocument& press) {
     if (target.Format == "pdf")
-        return writeSheetPdf(scene, target.Path, error);
+        return writeSheetPdf(scene, target.Path, error, press);
     if (target.Format == "svg")
         return writeSheetSvg(scene, target.Path, error);
     const double scale = outputScale(target.Format, dpi);

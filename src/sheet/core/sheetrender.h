@@ -22,13 +22,17 @@ struct SheetScene {
 void paintControl(QPainter& p, const ControlRecord& control);
 // The sheet at (0, 0) of the painter, in its coordinates: colour, background picture when shown
 // (stretched over the whole sheet, transparent colour left out), then the visible elements.
-void paintSheet(QPainter& p, const SheetScene& scene);
+// With `bleed` (sheet pixels) the artwork runs on past every edge: the colour and the background
+// cover the sheet grown by it, and shapes and pictures that touch or cross an edge are drawn on
+// through it; everything else keeps its place.
+void paintSheet(QPainter& p, const SheetScene& scene, double bleed = 0);
 // The sheet drawn into `target`, a rectangle in the painter's coordinates (device pixels of an
 // untransformed painter), scaled in each direction to fill it and clipped to it. A target of the
 // sheet's own size at a whole-pixel position draws exactly the sheet picture's pixels; any other
 // scale draws text, figures, pictures and QR modules for the device's own resolution. Pictures
-// are drawn losslessly (a PDF stores their pixels, not a second JPEG).
-void drawSheet(QPainter& p, const SheetScene& scene, const QRectF& target);
+// are drawn losslessly (a PDF stores their pixels, not a second JPEG). With `bleed` (sheet
+// pixels) the drawing runs that far past `target` on every side, at the same scale.
+void drawSheet(QPainter& p, const SheetScene& scene, const QRectF& target, double bleed = 0);
 // Device pixels per sheet pixel of the sheet drawn into `target` (the larger of its two scales).
 double drawnScale(const SheetScene& scene, const QRectF& target);
 // The scene with its pictures decoded once for drawings at `scale` device pixels per sheet
