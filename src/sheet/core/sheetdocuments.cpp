@@ -1,6 +1,7 @@
 #include "sheet/core/sheetdocuments.h"
 
 #include "platform/core/painters.h"
+#include "sheet/core/pdffinish.h"
 #include "sheet/core/outputfiles.h"
 #include "sheet/core/sheetunits.h"
 
@@ -27,31 +28,69 @@ template <class Draw> bool paintOn(QPaintDevice& device, Draw draw) {
     return p.end();
 }
 
-// Writes a document that was drawn, else says that it could not be made.
-bool saveDocument(const QByteArray& bytes, const QString& path, QString* error) {
+// Writes a document that was drawn, else says why it could not be made (`reason`, when known).
+bool saveDocument(const QByteArray& bytes, const QString& path, const QString& reason,
+                  QString* error) {
     if (!bytes.isEmpty())
         return writeOutputBytes(path, bytes, error);
     if (error)
-        *error = QCoreApplication::translate("SheetOutput",
-                                             "Не удалось записать файл «%1»: документ не построен.")
-                     .arg(QDir::toNativeSeparators(path));
+        *error = reason.isEmpty()
+                     ? QCoreApplication::translate(
+                           "SheetOutput", "Не удалось записать файл «%1»: документ не построен.")
+                           .arg(QDir::toNativeSeparators(path))
+                     : writeFailureMessage(QDir::toNativeSeparators(path), reason);
     return false;
 }
 
-// A PDF page of `page` with `dpi` units per inch painted by `draw`; empty when it failed.
-template <class Draw> QByteArray pdfOf(const QPageLayout& page, int dpi, Draw draw) {
+// A PDF page of `page` with `dpi` units per inch painted by `draw` and finished with the JPEGs
+// it drew, the document information for `title` and `boxes`; empty when it failed, with the
+// reason in `reason` when there is one.
+template <class Draw>
+QByteArray pdfOf(const QPageLayout& page, int dpi, const QString& title, Draw draw,
+                 QString* reason = nullptr, const PdfPageBoxesOf& boxes = {}) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    bool drawn = false;
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setCreator(u"Quillora QR"_s);
-        pdf.setResolution(dpi);
-        pdf.setPageLayout(page);
-        drawn = paintOn(pdf, [&](QPainter& p) { draw(p, pdf); });
-    }
-    return drawn ? bytes : QByteArray();
+    JpegPdfWriter pdf(&buffer);
+    pdf.setCreator(u"Quillora QR"_s);
+    pdf.setResolution(dpi);
+    pdf.setPageLayout(page);
+    if (!paintOn(pdf, [&](QPainter& p) { draw(p, pdf); }))
+        return {};
+    return finishPdf(bytes, {programDocumentInfo(title), boxes, &pdf}, reason);
+}
+
+// The scene with the title of a document written to `path`: the project's name, else the file's.
+SheetScene titledFor(const SheetScene& scene, const QString& path) {
+    if (!scene.Title.isEmpty())
+        return scene;
+    SheetScene titled = scene;
+    titled.Title = QFileInfo(path).completeBaseName();
+    return titled;
+}
+
+// The documents themselves; the public functions add nothing but the reason of a failure.
+QByteArray sheetPdfOf(const SheetScene& scene, QString* reason) {
+    const QSizeF mm(scene.Size.width() * 10 / PixelsPerCm, scene.Size.height() * 10 / PixelsPerCm);
+    const QPageLayout page(QPageSize(mm, QPageSize::Millimeter, {}, QPageSize::ExactMatch),
+                           QPageLayout::Portrait, QMarginsF());
+    return pdfOf(
+        page, kPdfUnitsPerInch, scene.Title,
+        [&](QPainter& p, QPdfWriter&) {
+            const double k = kPdfUnitsPerInch / SheetDpi;
+            drawSheet(p, scene, QRectF(0, 0, scene.Size.width() * k, scene.Size.height() * k));
+        },
+        reason);
+}
+
+QByteArray imposedPdfOf(const SheetScene& scene, const PageImposition& imposition,
+                        QString* reason) {
+    return pdfOf(
+        imposition.Page, imposition.Dpi, scene.Title,
+        [&](QPainter& p, QPdfWriter& pdf) {
+            drawImposedPage(p, scene, imposeOn(pdf, imposition, scene.Size));
+        },
+        reason);
 }
 
 } // namespace
@@ -67,20 +106,14 @@ void drawSheetCopies(QPainter& p, const SheetScene& scene, const std::vector<QRe
     // Every copy draws the same pictures: decoded once, and stored once in a document.
     const SheetScene drawn =
         rects.size() > 1 ? withPicturesDecodedFor(scene, drawnScale(scene, QRectF(rects.front())),
-                                                  drawsDocument(p))
+                                                  drawsDocument(p), keepsJpegs(p))
                          : scene;
     for (const QRect& r : rects)
         drawSheet(p, drawn, QRectF(r));
 }
 
 QByteArray sheetPdf(const SheetScene& scene) {
-    const QSizeF mm(scene.Size.width() * 10 / PixelsPerCm, scene.Size.height() * 10 / PixelsPerCm);
-    const QPageLayout page(QPageSize(mm, QPageSize::Millimeter, {}, QPageSize::ExactMatch),
-                           QPageLayout::Portrait, QMarginsF());
-    return pdfOf(page, kPdfUnitsPerInch, [&](QPainter& p, QPdfWriter&) {
-        const double k = kPdfUnitsPerInch / SheetDpi;
-        drawSheet(p, scene, QRectF(0, 0, scene.Size.width() * k, scene.Size.height() * k));
-    });
+    return sheetPdfOf(scene, nullptr);
 }
 
 QPointF paperCornerOf(const QPagedPaintDevice& device) {
@@ -94,9 +127,7 @@ ImposedPage imposeOn(const QPagedPaintDevice& device, const PageImposition& impo
 }
 
 QByteArray imposedPdf(const SheetScene& scene, const PageImposition& imposition) {
-    return pdfOf(imposition.Page, imposition.Dpi, [&](QPainter& p, QPdfWriter& pdf) {
-        drawImposedPage(p, scene, imposeOn(pdf, imposition, scene.Size));
-    });
+    return imposedPdfOf(scene, imposition, nullptr);
 }
 
 QByteArray sheetSvg(const SheetScene& scene, const QString& title) {
@@ -120,7 +151,9 @@ QByteArray sheetSvg(const SheetScene& scene, const QString& title) {
 }
 
 bool writeSheetPdf(const SheetScene& scene, const QString& path, QString* error) {
-    return saveDocument(sheetPdf(scene), path, error);
+    QString reason;
+    const QByteArray pdf = sheetPdfOf(titledFor(scene, path), &reason);
+    return saveDocument(pdf, path, reason, error);
 }
 
 QString startPositionProblem(const ImposedPage& page, int startAt) {
@@ -148,11 +181,13 @@ bool writeImposedPdf(const SheetScene& scene, const PageImposition& imposition, 
             return false;
         }
     }
-    return saveDocument(imposedPdf(scene, imposition), path, error);
+    QString reason;
+    const QByteArray pdf = imposedPdfOf(titledFor(scene, path), imposition, &reason);
+    return saveDocument(pdf, path, reason, error);
 }
 
 bool writeSheetSvg(const SheetScene& scene, const QString& path, QString* error) {
-    return saveDocument(sheetSvg(scene, QFileInfo(path).completeBaseName()), path, error);
+    return saveDocument(sheetSvg(scene, QFileInfo(path).completeBaseName()), path, {}, error);
 }
 
 bool isDocumentFormat(const QByteArray& format) {
