@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 
 using namespace Qt::Literals::StringLiterals;
@@ -49,6 +50,7 @@ void Output::OutputCommand(int code) {
 
 SheetScene Output::sheetScene() const {
     SheetScene scene;
+    scene.Title = QFileInfo(x_.project().CurrentFileName).completeBaseName();
     scene.Size = x_.f1.sheetSize();
     scene.Color = x_.sheet().sheetColor();
     scene.Background = x_.f1.Image1->picture();

@@ -169,6 +169,7 @@ int runMergeCommand(const MergeCommand& c, QTextStream& out, QTextStream& err) {
         return MergeUnreadable;
     }
     MergeDesign design = designFromProject(*project);
+    design.scene.Title = QFileInfo(c.project).completeBaseName();
     setShrinkToFit(design, shrinkingTexts(c.project, err));
     warnUnknownFields(design, *source, err);
     CommandLineMonitor monitor(design, c.verify, out, err);

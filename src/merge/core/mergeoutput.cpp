@@ -6,6 +6,7 @@
 #include "platform/core/filewriter.h"
 #include "platform/core/painters.h"
 #include "sheet/core/outputfiles.h"
+#include "sheet/core/pdffinish.h"
 #include "sheet/core/sheetdocuments.h"
 #include "sheet/core/sheetscan.h"
 #include "sheet/core/sheetunits.h"
@@ -16,7 +17,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QThread>
 #include <algorithm>
 
@@ -66,12 +67,13 @@ std::vector<ElementScan> scanWrittenCard(const SheetScene& card, const QByteArra
 
 // The design with its pictures decoded once for all cards drawn at `scale`: the rows share them,
 // and a PDF of many cards stores each picture once.
-MergeDesign withPicturesDecoded(const MergeDesign& design, double scale, bool document) {
-    return {withPicturesDecodedFor(design.scene, scale, document), design.elements};
+MergeDesign withPicturesDecoded(const MergeDesign& design, double scale, bool document,
+                                bool keepsJpegs) {
+    return {withPicturesDecodedFor(design.scene, scale, document, keepsJpegs), design.elements};
 }
 
 // Why a streamed file failed, in the words the program's file writer uses.
-QString savedFileReason(const QSaveFile& file) {
+QString savedFileReason(const QFileDevice& file) {
     return writeFailureReason(file.errorString(), file.error() == QFileDevice::ResourceError);
 }
 
@@ -108,7 +110,8 @@ MergeRunResult mergeToRowFiles(const MergeDesign& given, CsvRowSource& source,
         return result;
     }
     const MergeDesign design =
-        withPicturesDecoded(given, outputScale(*format, dpi), isDocumentFormat(*format));
+        withPicturesDecoded(given, outputScale(*format, dpi), isDocumentFormat(*format),
+                            *format == "pdf");
     const NamePattern names = splitNamePattern(pattern);
     const RunSignalGuard signalGuard; // outlives `staged`: a stop cleans up before it goes on
     StagedFiles staged;               // discards everything unless committed below
@@ -203,8 +206,9 @@ MergeRunResult mergeToPages(const MergeDesign& given, CsvRowSource& source, QPai
         result.error = problem;
         return result;
     }
-    const MergeDesign design = withPicturesDecoded(
-        given, drawnScale(given.scene, places.front().Copy), drawsDocument(painter));
+    const MergeDesign design =
+        withPicturesDecoded(given, drawnScale(given.scene, places.front().Copy),
+                            drawsDocument(painter), keepsJpegs(painter));
     prepareSceneForWorkers(design.scene);
     const FieldColumns columns(source.columns());
     const bool check = monitor.checksScans();
@@ -272,15 +276,16 @@ MergeRunResult mergeToPdf(const MergeDesign& design, CsvRowSource& source, const
                           const PageImposition& page, MergeMonitor& monitor) {
     MergeRunResult result;
     result.end = RowStreamEnd::Failed;
-    const RunSignalGuard signalGuard; // outlives `file`: a stop drops it before it goes on
-    // Pages are streamed into the file as rows come, so that memory does not grow with the rows;
-    // the temporary file replaces `path` only when every page is in.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = writeFailureMessage(path, savedFileReason(file));
+    const RunSignalGuard signalGuard; // outlives `drawn`: a stop drops it before it goes on
+    // Qt's pages are streamed into a temporary file beside `path` as rows come, so that memory
+    // does not grow with the rows; finishing then streams that file into `path`, which is
+    // replaced only when every page is in.
+    QTemporaryFile drawn(QFileInfo(path).absolutePath() + u"/.quillora-qr-XXXXXX.pdf"_s);
+    if (!drawn.open()) {
+        result.error = writeFailureMessage(path, savedFileReason(drawn));
         return result;
     }
-    QPdfWriter writer(&file);
+    JpegPdfWriter writer(&drawn);
     writer.setCreator(u"Quillora QR"_s);
     writer.setResolution(page.Dpi);
     writer.setPageLayout(page.Page);
@@ -307,9 +312,16 @@ MergeRunResult mergeToPdf(const MergeDesign& design, CsvRowSource& source, const
                                  .arg(shown(path));
         return result;
     }
-    if (!file.commit()) {
+    // A page Qt could not write (a full disk) fails the run before anything is finished.
+    if (!drawn.flush() || drawn.error() != QFileDevice::NoError) {
         result.end = RowStreamEnd::Failed;
-        result.error = writeFailureMessage(path, savedFileReason(file));
+        result.error = writeFailureMessage(path, savedFileReason(drawn));
+        return result;
     }
+    const QString title =
+        design.scene.Title.isEmpty() ? QFileInfo(path).completeBaseName() : design.scene.Title;
+    if (!finishPdfFile(drawn.fileName(), path, {programDocumentInfo(title), {}, &writer},
+                       &result.error))
+        result.end = RowStreamEnd::Failed;
     return result;
 }

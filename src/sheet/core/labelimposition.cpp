@@ -271,7 +271,7 @@ void drawImposedPage(QPainter& p, const SheetScene& scene, const ImposedPage& pa
         const SheetScene drawn =
             page.Positions.size() - size_t(page.First) > 1
                 ? withPicturesDecodedFor(scene, drawnScale(scene, page.Positions.front().Copy),
-                                         drawsDocument(p))
+                                         drawsDocument(p), keepsJpegs(p))
                 : scene;
         for (size_t i = size_t(page.First); i < page.Positions.size(); ++i)
             drawCopy(p, drawn, page, i);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <tuple>
 
@@ -81,7 +82,8 @@ QString exportProject(const ExportRequest& request) {
         readProjectForOutput(projectPath, userKey, &error);
     if (!project)
         return error;
-    const SheetScene scene = sceneFromProject(*project);
+    SheetScene scene = sceneFromProject(*project);
+    scene.Title = QFileInfo(projectPath).completeBaseName();
     if (scene.Size.isEmpty())
         return QCoreApplication::translate(
                    "SheetOutput",

@@ -1,6 +1,7 @@
 #include "sheet/core/sheetdocuments.h"
 
 #include "platform/core/painters.h"
+#include "sheet/core/pdffinish.h"
 #include "sheet/core/outputfiles.h"
 #include "sheet/core/sheetunits.h"
 
@@ -29,31 +30,45 @@ template <class Draw> bool paintOn(QPaintDevice& device, Draw draw) {
     return p.end();
 }
 
-// Writes a document that was drawn, else says that it could not be made.
-bool saveDocument(const QByteArray& bytes, const QString& path, QString* error) {
+// Writes a document that was drawn, else says why it could not be made (`reason`, when known).
+bool saveDocument(const QByteArray& bytes, const QString& path, const QString& reason,
+                  QString* error) {
     if (!bytes.isEmpty())
         return writeOutputBytes(path, bytes, error);
     if (error)
-        *error = QCoreApplication::translate("SheetOutput",
-                                             "Не удалось записать файл «%1»: документ не построен.")
-                     .arg(QDir::toNativeSeparators(path));
+        *error = reason.isEmpty()
+                     ? QCoreApplication::translate(
+                           "SheetOutput", "Не удалось записать файл «%1»: документ не построен.")
+                           .arg(QDir::toNativeSeparators(path))
+                     : writeFailureMessage(QDir::toNativeSeparators(path), reason);
     return false;
 }
 
-// A PDF page of `page` with `dpi` units per inch painted by `draw`; empty when it failed.
-template <class Draw> QByteArray pdfOf(const QPageLayout& page, int dpi, Draw draw) {
+// A PDF page of `page` with `dpi` units per inch painted by `draw` and finished with the JPEGs
+// it drew, the document information for `title` and `boxes`; empty when it failed, with the
+// reason in `reason` when there is one.
+template <class Draw>
+QByteArray pdfOf(const QPageLayout& page, int dpi, const QString& title, Draw draw,
+                 QString* reason = nullptr, const PdfPageBoxesOf& boxes = {}) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    bool drawn = false;
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setCreator(u"Quillora QR"_s);
-        pdf.setResolution(dpi);
-        pdf.setPageLayout(page);
-        drawn = paintOn(pdf, [&](QPainter& p) { draw(p, pdf); });
-    }
-    return drawn ? bytes : QByteArray();
+    JpegPdfWriter pdf(&buffer);
+    pdf.setCreator(u"Quillora QR"_s);
+    pdf.setResolution(dpi);
+    pdf.setPageLayout(page);
+    if (!paintOn(pdf, [&](QPainter& p) { draw(p, pdf); }))
+        return {};
+    return finishPdf(bytes, {programDocumentInfo(title), boxes, &pdf}, reason);
+}
+
+// The scene with the title of a document written to `path`: the project's name, else the file's.
+SheetScene titledFor(const SheetScene& scene, const QString& path) {
+    if (!scene.Title.isEmpty())
+        return scene;
+    SheetScene titled = scene;
+    titled.Title = QFileInfo(path).completeBaseName();
+    return titled;
 }
 
 constexpr double kMmPerInch = 25.4;
@@ -93,6 +108,56 @@ QRectF toPoints(const QRectF& r, QPointF corner, double dpi) {
                   r.height() * k);
 }
 
+// Whether a print shop's boxes go on the pages: when the cards have bleed or crop marks.
+bool asksForBoxes(const PressOptions& press) {
+    return press.BleedMm > 0 || press.CropMarks;
+}
+
+PdfPageBoxesOf boxesFrom(const std::vector<PdfPageBoxes>& pages) {
+    return [&pages](int index) -> std::optional<PdfPageBoxes> {
+        if (index < 0 || size_t(index) >= pages.size())
+            return std::nullopt;
+        return pages[size_t(index)];
+    };
+}
+
+// The documents themselves; the public functions add nothing but the reason of a failure.
+QByteArray sheetPdfOf(const SheetScene& scene, const PressDocument& press, QString* reason) {
+    const ImposedPage page = sheetAlone(scene, press.Press);
+    std::vector<PdfPageBoxes> boxes;
+    if (asksForBoxes(press.Press))
+        boxes.assign(press.Back ? 2 : 1, sheetPdfBoxes(scene, press.Press));
+    return pdfOf(
+        sheetAlonePage(page), kPdfUnitsPerInch, scene.Title,
+        [&](QPainter& p, QPdfWriter& pdf) {
+            drawImposedPage(p, scene, page);
+            // The back's card lies in the same place: the page is symmetric around it.
+            if (press.Back && pdf.newPage())
+                drawImposedPage(p, *press.Back, page);
+        },
+        reason, boxesFrom(boxes));
+}
+
+QByteArray imposedPdfOf(const SheetScene& scene, const PageImposition& imposition,
+                        const std::optional<SheetScene>& back, QString* reason) {
+    std::vector<PdfPageBoxes> boxes;
+    return pdfOf(
+        imposition.Page, imposition.Dpi, scene.Title,
+        [&](QPainter& p, QPdfWriter& pdf) {
+            const ImposedPage front = imposeOn(pdf, imposition, scene.Size);
+            drawImposedPage(p, scene, front);
+            if (asksForBoxes(imposition.Press))
+                boxes.push_back(imposedPageBoxes(pdf, front));
+            if (back && pdf.newPage()) {
+                const ImposedPage behind = imposeOn(pdf, imposition, scene.Size, true);
+                drawImposedPage(p, *back, behind);
+                if (asksForBoxes(imposition.Press))
+                    boxes.push_back(imposedPageBoxes(pdf, behind));
+            }
+        },
+        reason, boxesFrom(boxes));
+}
+
 } // namespace
 
 PrinterPage printerPageOf(const QPagedPaintDevice& device) {
@@ -106,28 +171,23 @@ void drawSheetCopies(QPainter& p, const SheetScene& scene, const std::vector<QRe
     // Every copy draws the same pictures: decoded once, and stored once in a document.
     const SheetScene drawn =
         rects.size() > 1 ? withPicturesDecodedFor(scene, drawnScale(scene, QRectF(rects.front())),
-                                                  drawsDocument(p))
+                                                  drawsDocument(p), keepsJpegs(p))
                          : scene;
     for (const QRect& r : rects)
         drawSheet(p, drawn, QRectF(r));
 }
 
 QByteArray sheetPdf(const SheetScene& scene, const PressDocument& press) {
-    const ImposedPage page = sheetAlone(scene, press.Press);
-    return pdfOf(sheetAlonePage(page), kPdfUnitsPerInch, [&](QPainter& p, QPdfWriter& pdf) {
-        drawImposedPage(p, scene, page);
-        if (press.Back && pdf.newPage())
-            drawImposedPage(p, *press.Back, page);
-    });
+    return sheetPdfOf(scene, press, nullptr);
 }
 
-PageBoxes sheetPdfBoxes(const SheetScene& scene, const PressOptions& press) {
+PdfPageBoxes sheetPdfBoxes(const SheetScene& scene, const PressOptions& press) {
     const ImposedPage page = sheetAlone(scene, press);
     return {toPoints(pageTrimBox(page), {}, kPdfUnitsPerInch),
             toPoints(pageBleedBox(page), {}, kPdfUnitsPerInch)};
 }
 
-PageBoxes imposedPageBoxes(const QPagedPaintDevice& device, const ImposedPage& page) {
+PdfPageBoxes imposedPageBoxes(const QPagedPaintDevice& device, const ImposedPage& page) {
     const QPointF corner = paperCornerOf(device);
     const QRectF paper(corner, device.pageLayout().fullRectPixels(device.logicalDpiX()).size());
     return {toPoints(pageTrimBox(page) & paper, corner, device.logicalDpiX()),
@@ -148,11 +208,7 @@ ImposedPage imposeOn(const QPagedPaintDevice& device, const PageImposition& impo
 
 QByteArray imposedPdf(const SheetScene& scene, const PageImposition& imposition,
                       const std::optional<SheetScene>& back) {
-    return pdfOf(imposition.Page, imposition.Dpi, [&](QPainter& p, QPdfWriter& pdf) {
-        drawImposedPage(p, scene, imposeOn(pdf, imposition, scene.Size));
-        if (back && pdf.newPage())
-            drawImposedPage(p, *back, imposeOn(pdf, imposition, scene.Size, true));
-    });
+    return imposedPdfOf(scene, imposition, back, nullptr);
 }
 
 QByteArray sheetSvg(const SheetScene& scene, const QString& title) {
@@ -177,7 +233,9 @@ QByteArray sheetSvg(const SheetScene& scene, const QString& title) {
 
 bool writeSheetPdf(const SheetScene& scene, const QString& path, QString* error,
                    const PressDocument& press) {
-    return saveDocument(sheetPdf(scene, press), path, error);
+    QString reason;
+    const QByteArray pdf = sheetPdfOf(titledFor(scene, path), press, &reason);
+    return saveDocument(pdf, path, reason, error);
 }
 
 QString startPositionProblem(const ImposedPage& page, int startAt) {
@@ -205,11 +263,13 @@ bool writeImposedPdf(const SheetScene& scene, const PageImposition& imposition, 
             return false;
         }
     }
-    return saveDocument(imposedPdf(scene, imposition, back), path, error);
+    QString reason;
+    const QByteArray pdf = imposedPdfOf(titledFor(scene, path), imposition, back, &reason);
+    return saveDocument(pdf, path, reason, error);
 }
 
 bool writeSheetSvg(const SheetScene& scene, const QString& path, QString* error) {
-    return saveDocument(sheetSvg(scene, QFileInfo(path).completeBaseName()), path, error);
+    return saveDocument(sheetSvg(scene, QFileInfo(path).completeBaseName()), path, {}, error);
 }
 
 bool isDocumentFormat(const QByteArray& format) {

@@ -6,6 +6,7 @@
 // a failure leaves the previous file as it was.
 #include "sheet/core/labelimposition.h"
 #include "sheet/core/outputfiles.h"
+#include "sheet/core/pdffinish.h"
 #include "sheet/core/printgeometry.h"
 #include "sheet/core/sheetrender.h"
 
@@ -25,13 +26,6 @@ struct PressDocument {
     std::optional<SheetScene> Back;
 };
 
-// A page's boxes in points from its top-left corner: where it is cut, and how far its artwork
-// runs.
-struct PageBoxes {
-    QRectF Trim;
-    QRectF Bleed;
-};
-
 // The documents in memory (empty when they could not be drawn), and written to a file.
 //
 // A PDF of one page the size of the sheet (rounded to whole points, as PDF pages are in Qt),
@@ -39,7 +33,7 @@ struct PageBoxes {
 // second page, the back's sheet in the same place.
 QByteArray sheetPdf(const SheetScene& scene, const PressDocument& press = {});
 // The boxes of each page of that PDF.
-PageBoxes sheetPdfBoxes(const SheetScene& scene, const PressOptions& press);
+PdfPageBoxes sheetPdfBoxes(const SheetScene& scene, const PressOptions& press);
 // An SVG drawing the size of the sheet in millimetres, with `title`.
 QByteArray sheetSvg(const SheetScene& scene, const QString& title);
 // On failure `error` names the file and the reason.
@@ -64,7 +58,7 @@ struct PageImposition {
 ImposedPage imposeOn(const QPagedPaintDevice& device, const PageImposition& imposition,
                      QSize sheetPicture, bool back = false);
 // The boxes of an imposed page of `device`, in points from the paper's corner.
-PageBoxes imposedPageBoxes(const QPagedPaintDevice& device, const ImposedPage& page);
+PdfPageBoxes imposedPageBoxes(const QPagedPaintDevice& device, const ImposedPage& page);
 // Where the paper's corner lies on the canvas of `device`: minus its unprintable edge.
 QPointF paperCornerOf(const QPagedPaintDevice& device);
 

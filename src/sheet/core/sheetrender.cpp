@@ -1,5 +1,6 @@
 #include "sheet/core/sheetrender.h"
 
+#include "platform/core/jpegstandins.h"
 #include "platform/core/painters.h"
 #include "platform/core/picturebudget.h"
 #include "qr/core/qrpaint.h"
@@ -61,7 +62,12 @@ double drawnScale(const SheetScene& scene, const QRectF& target) {
     return std::max(target.width() / scene.Size.width(), target.height() / scene.Size.height());
 }
 
-SheetScene withPicturesDecodedFor(const SheetScene& scene, double scale, bool document) {
+bool keepsJpegs(const QPainter& p) {
+    return jpegStandInsOf(p) != nullptr;
+}
+
+SheetScene withPicturesDecodedFor(const SheetScene& scene, double scale, bool document,
+                                  bool keepsJpegs) {
     if (!document && scale <= 1)
         return scene;
     SheetScene out = scene;
@@ -70,7 +76,8 @@ SheetScene withPicturesDecodedFor(const SheetScene& scene, double scale, bool do
         decodeAhead(out.Background, QSizeF(out.Size), scale, document, budget);
     for (ControlRecord& control : out.Elements) {
         const ControlBounds& b = control.Bounds;
-        if (auto* image = std::get_if<ImageProps>(&control.Props); image && b.Visible) {
+        if (auto* image = std::get_if<ImageProps>(&control.Props);
+            image && b.Visible && !(keepsJpegs && JpegStandIns::passesThrough(*image))) {
             const QSize shown = shownPictureSize(*image, QSize(b.Width, b.Height));
             decodeAhead(image->Picture, QSizeF(shown), scale, document, budget);
         }

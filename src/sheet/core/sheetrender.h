@@ -11,6 +11,7 @@
 #include <vector>
 
 struct SheetScene {
+    QString Title; // the project's name, the title of the documents drawn from it
     QSize Size;
     TColor Color = clWhite;
     TPicture Background;
@@ -41,8 +42,12 @@ double drawnScale(const SheetScene& scene, const QRectF& target);
 // stores each picture once. Pictures are taken back to front, the background first, while
 // together they stay within kPicturePixelBudget; the others are decoded by each drawing. Drawn
 // on the sheet's own pixels or smaller (a raster `scale` up to 1), pictures need no other
-// pixels than they have, and the scene is returned as it is.
-SheetScene withPicturesDecodedFor(const SheetScene& scene, double scale, bool document);
+// pixels than they have, and the scene is returned as it is. With `keepsJpegs` (a document that
+// carries JPEGs as their bytes, jpegstandins.h) the pictures it takes as they are stay undecoded.
+SheetScene withPicturesDecodedFor(const SheetScene& scene, double scale, bool document,
+                                  bool keepsJpegs = false);
+// Whether the device `p` paints on keeps JPEG pictures as their bytes.
+bool keepsJpegs(const QPainter& p);
 // The sheet as a picture, `scale` picture pixels per sheet pixel (1: its own 30 pixels per
 // centimetre, about 76.2 dpi): the sheet's size times `scale`, rounded; the picture's dots per
 // metre say its true resolution. Null for a sheet without area or above the output budget
