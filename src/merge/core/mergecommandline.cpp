@@ -94,8 +94,11 @@ void readOutputOptions(const CommandLine& line, MergeCommand& c) {
                                        .arg(c.out)};
         c.page = line.has(u"--stock"_s) ? stockImpositionOf(line)
                                         : impositionOf(line, defaultMergeImposition());
+        c.page.Press = pressOptionsOf(line, true);
         return;
     }
+    const std::optional<QByteArray> rowFormat = rowFileFormat(c.out);
+    c.press = pressOptionsOf(line, rowFormat && *rowFormat == "pdf");
     for (const char* pageOption :
          {"--layout", "--page", "--landscape", "--margins", "--stock", "--start", "--outlines"})
         if (line.has(QLatin1String(pageOption)))
@@ -125,6 +128,7 @@ MergeCommand mergeCommandOf(const CommandLine& line) {
     c.project = line.positional.value(0);
     c.key = storage::commandLineKey();
     c.verify = line.has(u"--verify"_s);
+    c.back = line.value(u"--back"_s);
     if (line.has(u"--delimiter"_s)) {
         const auto d = csvDelimiterFromName(line.value(u"--delimiter"_s));
         if (!d)

@@ -72,6 +72,16 @@ MergeDesign withPicturesDecoded(const MergeDesign& design, double scale, bool do
     return {withPicturesDecodedFor(design.scene, scale, document, keepsJpegs), design.elements};
 }
 
+// The front's and the back's elements as one design, for what a row must keep and how long its
+// values may be.
+MergeDesign sidesTogether(const MergeDesign& front, const MergeDesign& back) {
+    MergeDesign both = front;
+    both.scene.Elements.insert(both.scene.Elements.end(), back.scene.Elements.begin(),
+                               back.scene.Elements.end());
+    both.elements.insert(both.elements.end(), back.elements.begin(), back.elements.end());
+    return both;
+}
+
 // Why a streamed file failed, in the words the program's file writer uses.
 QString savedFileReason(const QFileDevice& file) {
     return writeFailureReason(file.errorString(), file.error() == QFileDevice::ResourceError);
@@ -98,7 +108,8 @@ bool isRowFilePattern(const QString& out) {
 }
 
 MergeRunResult mergeToRowFiles(const MergeDesign& given, CsvRowSource& source,
-                               const QString& pattern, MergeMonitor& monitor, double dpi) {
+                               const QString& pattern, MergeMonitor& monitor, double dpi,
+                               const PressOptions& press, const MergeDesign* givenBack) {
     MergeRunResult result;
     const std::optional<QByteArray> format = rowFileFormat(pattern);
     if (!format) {
@@ -112,6 +123,14 @@ MergeRunResult mergeToRowFiles(const MergeDesign& given, CsvRowSource& source,
     const MergeDesign design =
         withPicturesDecoded(given, outputScale(*format, dpi), isDocumentFormat(*format),
                             *format == "pdf");
+    // Only a PDF has a second page for the back.
+    std::optional<MergeDesign> back;
+    if (givenBack && *format == "pdf") {
+        back = withPicturesDecoded(*givenBack, outputScale(*format, dpi), true, true);
+        prepareSceneForWorkers(back->scene);
+    }
+    const MergeDesign bothSides = back ? sidesTogether(design, *back) : MergeDesign();
+    const MergeDesign& rowDesign = back ? bothSides : design;
     const NamePattern names = splitNamePattern(pattern);
     const RunSignalGuard signalGuard; // outlives `staged`: a stop cleans up before it goes on
     StagedFiles staged;               // discards everything unless committed below
@@ -126,21 +145,31 @@ MergeRunResult mergeToRowFiles(const MergeDesign& given, CsvRowSource& source,
     auto makeTask = [&](MergeRow&& row) -> std::optional<std::function<RowFile()>> {
         // A value too long for its element: the row is left out before its name or its work
         // takes anything, and its values go now.
-        if (QString tooLong = rowTooLongForDesign(design, columns, row); !tooLong.isEmpty())
+        if (QString tooLong = rowTooLongForDesign(rowDesign, columns, row); !tooLong.isEmpty())
             return [number = row.number, tooLong = std::move(tooLong)] {
                 return RowFile{number, {}, tooLong, {}, {}};
             };
         const auto path = staged.reserve(rowFileName(names.relative, columns, row), &result.error);
         if (!path)
             return std::nullopt;
-        keepDesignValues(design, columns, row); // the name is made: the card needs no more
+        keepDesignValues(rowDesign, columns, row); // the name is made: the card needs no more
         return [&, check, dpi, row = std::move(row), path = *path] {
             RowFile out{row.number, path, {}, {}, {}, {}};
             const MergedCard card = mergeCard(design, columns, row);
             out.warnings = card.warnings;
+            PressDocument document{press, std::nullopt};
+            if (back && card.error.isEmpty()) {
+                MergedCard backCard = mergeCard(*back, columns, row);
+                out.warnings += backCard.warnings;
+                out.rowError = backCard.error;
+                document.Back = std::move(backCard.scene);
+            }
             if (!card.error.isEmpty())
                 out.rowError = card.error;
-            else if (writeSheetOutput(card.scene, {path, *format}, dpi, &out.fatal) && check)
+            else if (out.rowError.isEmpty() &&
+                     writeSheetOutput(card.scene, {path, *format}, dpi, &out.fatal,
+                                      systemFileWriter(), document) &&
+                     check)
                 out.scans = scanWrittenCard(card.scene, *format, path, titles);
             // The user knows the file by its place, not by the hidden folder it is staged in.
             out.fatal.replace(shown(path), shown(staged.finalPath(path)));
@@ -190,7 +219,7 @@ MergeRunResult mergeToPages(const MergeDesign& design, CsvRowSource& source, QPa
 
 MergeRunResult mergeToPages(const MergeDesign& given, CsvRowSource& source, QPainter& painter,
                             QPagedPaintDevice& device, const ImposedPage& page,
-                            MergeMonitor& monitor) {
+                            MergeMonitor& monitor, const MergeBack* back) {
     MergeRunResult result;
     const std::vector<PagePosition>& places = page.Positions;
     if (places.empty()) {
@@ -210,6 +239,16 @@ MergeRunResult mergeToPages(const MergeDesign& given, CsvRowSource& source, QPai
         withPicturesDecoded(given, drawnScale(given.scene, places.front().Copy),
                             drawsDocument(painter), keepsJpegs(painter));
     prepareSceneForWorkers(design.scene);
+    std::optional<MergeDesign> backDesign;
+    if (back) {
+        backDesign = withPicturesDecoded(back->design, drawnScale(back->design.scene,
+                                                                  places.front().Copy),
+                                         drawsDocument(painter), keepsJpegs(painter));
+        prepareSceneForWorkers(backDesign->scene);
+    }
+    // Both sides take their values from the row: a row keeps what either of them uses.
+    const MergeDesign bothSides = backDesign ? sidesTogether(design, *backDesign) : MergeDesign();
+    const MergeDesign& rowDesign = backDesign ? bothSides : design;
     const FieldColumns columns(source.columns());
     const bool check = monitor.checksScans();
     const std::vector<QString> titles = elementTitles(design);
@@ -217,23 +256,53 @@ MergeRunResult mergeToPages(const MergeDesign& given, CsvRowSource& source, QPai
         qint64 row;
         MergedCard card;
         std::vector<ElementScan> scans;
+        std::optional<MergedCard> back;
     };
     auto makeTask = [&](MergeRow&& row) -> std::optional<std::function<RowCard()>> {
         // A value too long for its element: left out before any work, its values gone now.
-        if (QString tooLong = rowTooLongForDesign(design, columns, row); !tooLong.isEmpty())
+        if (QString tooLong = rowTooLongForDesign(rowDesign, columns, row); !tooLong.isEmpty())
             return [number = row.number, tooLong = std::move(tooLong)] {
-                return RowCard{number, {{}, tooLong}, {}};
+                return RowCard{number, {{}, tooLong}, {}, {}};
             };
-        keepDesignValues(design, columns, row);
-        return [&design, &columns, &titles, check, row = std::move(row)] {
-            RowCard c{row.number, mergeCard(design, columns, row), {}};
+        keepDesignValues(rowDesign, columns, row);
+        return [&design, &backDesign, &columns, &titles, check, row = std::move(row)] {
+            RowCard c{row.number, mergeCard(design, columns, row), {}, {}};
+            if (backDesign && c.card.error.isEmpty()) {
+                c.back = mergeCard(*backDesign, columns, row);
+                if (!c.back->error.isEmpty())
+                    c.card.error = c.back->error;
+            }
             if (check && c.card.error.isEmpty())
                 c.scans = scanWrittenCard(c.card.scene, "pdf", {}, titles);
             return c;
         };
     };
     size_t next = size_t(page.First);
+    size_t firstFilled = next;
     bool pageStarted = false;
+    // The backs of the cards on the page being filled, by position: drawn on the next page when
+    // the front is full or the rows end, so that only one page of cards is ever held.
+    std::vector<std::optional<SheetScene>> backs(back ? places.size() : 0);
+    auto newPage = [&] {
+        if (device.newPage())
+            return true;
+        result.error =
+            QCoreApplication::translate("MergeOutput", "Не удалось начать новую страницу.");
+        return false;
+    };
+    auto finishPage = [&] {
+        drawCropMarks(painter, page, firstFilled, next);
+        if (!back)
+            return true;
+        if (!newPage())
+            return false;
+        for (size_t i = firstFilled; i < next; ++i)
+            if (backs[i])
+                drawCopy(painter, *backs[i], back->page, i);
+        drawCropMarks(painter, back->page, firstFilled, next);
+        std::fill(backs.begin(), backs.end(), std::nullopt);
+        return true;
+    };
     auto consume = [&](RowCard&& c) {
         if (!c.card.error.isEmpty()) {
             ++result.rowsFailed;
@@ -241,21 +310,23 @@ MergeRunResult mergeToPages(const MergeDesign& given, CsvRowSource& source, QPai
             return true;
         }
         if (next == places.size()) {
-            if (!device.newPage()) {
-                result.error =
-                    QCoreApplication::translate("MergeOutput", "Не удалось начать новую страницу.");
+            if (!finishPage() || !newPage())
                 return false;
-            }
-            next = 0;
+            next = firstFilled = 0;
             pageStarted = false;
         }
         if (!pageStarted && page.Outlines)
             drawOutlines(painter, page);
         pageStarted = true;
+        if (back)
+            backs[next] = std::move(c.back->scene);
         drawCopy(painter, c.card.scene, page, next++);
         ++result.rowsWritten;
         for (const QString& warning : c.card.warnings)
             monitor.rowWarned(c.row, warning);
+        if (c.back)
+            for (const QString& warning : c.back->warnings)
+                monitor.rowWarned(c.row, warning);
         if (check)
             monitor.rowScanned(c.row, c.scans);
         return true;
@@ -263,6 +334,8 @@ MergeRunResult mergeToPages(const MergeDesign& given, CsvRowSource& source, QPai
     RunPool run;
     result.end =
         settle(streamRows<RowCard>(source, run.pool, makeTask, consume, monitor), result, source);
+    if (result.end == RowStreamEnd::Finished && pageStarted && !finishPage())
+        result.end = RowStreamEnd::Failed;
     return result;
 }
 
@@ -273,7 +346,8 @@ PageImposition defaultMergeImposition() {
 }
 
 MergeRunResult mergeToPdf(const MergeDesign& design, CsvRowSource& source, const QString& path,
-                          const PageImposition& page, MergeMonitor& monitor) {
+                          const PageImposition& page, MergeMonitor& monitor,
+                          const MergeDesign* back) {
     MergeRunResult result;
     result.end = RowStreamEnd::Failed;
     const RunSignalGuard signalGuard; // outlives `drawn`: a stop drops it before it goes on
@@ -295,8 +369,24 @@ MergeRunResult mergeToPdf(const MergeDesign& design, CsvRowSource& source, const
                            .arg(shown(path));
         return result;
     }
-    result = mergeToPages(design, source, painter, writer,
-                          imposeOn(writer, page, design.scene.Size), monitor);
+    const ImposedPage front = imposeOn(writer, page, design.scene.Size);
+    std::optional<MergeBack> backSide;
+    if (back)
+        backSide = MergeBack{*back, imposeOn(writer, page, design.scene.Size, true)};
+    // Every page has the boxes of its side's layout; with a back, fronts and backs alternate.
+    std::vector<PdfPageBoxes> sideBoxes;
+    if (page.Press.BleedMm > 0 || page.Press.CropMarks) {
+        sideBoxes.push_back(imposedPageBoxes(writer, front));
+        if (backSide)
+            sideBoxes.push_back(imposedPageBoxes(writer, backSide->page));
+    }
+    const PdfPageBoxesOf boxes = [&sideBoxes](int index) -> std::optional<PdfPageBoxes> {
+        if (sideBoxes.empty() || index < 0)
+            return std::nullopt;
+        return sideBoxes[size_t(index) % sideBoxes.size()];
+    };
+    result = mergeToPages(design, source, painter, writer, front, monitor,
+                          backSide ? &*backSide : nullptr);
     painter.end();
     if (result.end != RowStreamEnd::Finished)
         return result; // the unfinished file is dropped with `file`
@@ -320,7 +410,7 @@ MergeRunResult mergeToPdf(const MergeDesign& design, CsvRowSource& source, const
     }
     const QString title =
         design.scene.Title.isEmpty() ? QFileInfo(path).completeBaseName() : design.scene.Title;
-    if (!finishPdfFile(drawn.fileName(), path, {programDocumentInfo(title), {}, &writer},
+    if (!finishPdfFile(drawn.fileName(), path, {programDocumentInfo(title), boxes, &writer},
                        &result.error))
         result.end = RowStreamEnd::Failed;
     return result;

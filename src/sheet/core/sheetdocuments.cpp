@@ -97,7 +97,14 @@ QPageLayout sheetAlonePage(const ImposedPage& page) {
     const double mmPerUnit = kMmPerInch / kPdfUnitsPerInch;
     const QSizeF mm((trim.width() + 2 * trim.left()) * mmPerUnit,
                     (trim.height() + 2 * trim.top()) * mmPerUnit);
-    return QPageLayout(QPageSize(mm, QPageSize::Millimeter, {}, QPageSize::ExactMatch),
+    if (trim.topLeft().isNull())
+        return QPageLayout(QPageSize(mm, QPageSize::Millimeter, {}, QPageSize::ExactMatch),
+                           QPageLayout::Portrait, QMarginsF());
+    // Qt writes whole points: a page with bleed is rounded up, so that the page keeps all of it.
+    const double pointsPerUnit = kPointsPerInch / kPdfUnitsPerInch;
+    const QSizeF points(std::ceil((trim.width() + 2 * trim.left()) * pointsPerUnit - 1e-6),
+                        std::ceil((trim.height() + 2 * trim.top()) * pointsPerUnit - 1e-6));
+    return QPageLayout(QPageSize(points, QPageSize::Point, {}, QPageSize::ExactMatch),
                        QPageLayout::Portrait, QMarginsF());
 }
 
