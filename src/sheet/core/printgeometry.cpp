@@ -3,7 +3,6 @@
 #include "sheet/core/sheetunits.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -25,13 +24,12 @@ QSize printerSize(const PrinterPage& p, double widthCm, double heightCm) {
             roundHalfEven(p.Dy * heightCm / kCmPerInch)};
 }
 
-// `columns` x `rows` copies of `first`, `gutter` apart, columns outermost.
-std::vector<QRect> tiledRects(const QRect& first, int columns, int rows, QSize gutter) {
+// `columns` x `rows` copies of `first`, side by side, columns outermost.
+std::vector<QRect> tiledRects(const QRect& first, int columns, int rows) {
     std::vector<QRect> rects;
     for (int i = 0; i < columns; ++i)
         for (int j = 0; j < rows; ++j)
-            rects.push_back(first.translated(i * (first.width() + gutter.width()),
-                                             j * (first.height() + gutter.height())));
+            rects.push_back(first.translated(i * first.width(), j * first.height()));
     return rects;
 }
 
@@ -66,10 +64,20 @@ std::vector<QRect> printSheetRects(const PrinterPage& printer, const PrintMargin
         const int rows = std::max(truncToInt((availH + gutter + slackH) / (sheetH + gutter)), 0);
         if (columns < 1 || rows < 1)
             return {realSize};
-        // Whole pixels up, so that rounding never lets two bleeds overlap.
-        const QSize gutterPx(int(std::ceil(printer.Dx * gutter / kCmPerInch)),
-                             int(std::ceil(printer.Dy * gutter / kCmPerInch)));
-        return tiledRects(realSize, columns, rows, gutterPx);
+        if (bleedCm == 0)
+            return tiledRects(realSize, columns, rows);
+        // Each copy at its own place counted from the margins, so that the block of copies keeps
+        // its size however many there are; copies stay their whole-pixel size.
+        std::vector<QRect> rects;
+        for (int i = 0; i < columns; ++i)
+            for (int j = 0; j < rows; ++j)
+                rects.push_back(QRect(
+                    QPoint(roundHalfEven(printer.Dx / kCmPerInch *
+                                         (margins.Left + bleedCm + i * (sheetW + gutter))),
+                           roundHalfEven(printer.Dy / kCmPerInch *
+                                         (margins.Top + bleedCm + j * (sheetH + gutter)))),
+                    realSize.size()));
+        return rects;
     }
     case FillMode::Proportional: {
         // The larger factor that keeps the copy inside the margins both ways.

@@ -40,7 +40,8 @@ enum class FillMode { None = 0, Maximal = 1, Proportional = 2, Stretched = 3 };
 // Empty when the sheet has no area or the printer no resolution.
 // With `bleedCm`, every copy keeps that much room around it for its bleed: the first copy lies
 // that far inside the margins, copies side by side lie twice that apart (their bleeds meet but
-// do not overlap), and a scaled copy fits with its bleed inside the margins.
+// do not overlap, within the one pixel by which a copy's size is rounded), and a scaled copy fits
+// with its bleed inside the margins.
 std::vector<QRect> printSheetRects(const PrinterPage& printer, const PrintMarginsCm& margins,
                                    QSize sheetPicture, FillMode mode, double bleedCm = 0);
 

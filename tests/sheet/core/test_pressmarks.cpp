@@ -119,9 +119,12 @@ TEST(BleedImposition, CopiesLeaveRoomForTheirBleedsAndTheBackLiesBehindTheFront)
             const PagePosition& p = f.Positions[i];
             EXPECT_NEAR(p.Copy.left() - p.Bleed.left(), c.bleedMm * kPxPerMm, 1);
             EXPECT_GE(p.Bleed.left(), 0.5 * 10 * kPxPerMm - 1);
-            for (size_t j = i + 1; j < f.Positions.size(); ++j)
-                EXPECT_FALSE(p.Bleed.intersected(f.Positions[j].Bleed).isValid())
+            // Copies are whole pixels: two bleeds may share at most the pixel of that rounding.
+            for (size_t j = i + 1; j < f.Positions.size(); ++j) {
+                const QRectF shared = p.Bleed.intersected(f.Positions[j].Bleed);
+                EXPECT_FALSE(shared.width() > 1 && shared.height() > 1)
                     << "copies " << i << " and " << j << " overlap with bleed " << c.bleedMm;
+            }
             // Long-edge flip of a portrait page: the back of copy i lies behind the front of
             // copy i, the same distance from the other side.
             const QRectF& behind = b.Positions[i].Copy;
