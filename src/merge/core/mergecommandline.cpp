@@ -176,9 +176,26 @@ int runMergeCommand(const MergeCommand& c, QTextStream& out, QTextStream& err) {
     design.scene.Title = QFileInfo(c.project).completeBaseName();
     setShrinkToFit(design, shrinkingTexts(c.project, err));
     warnUnknownFields(design, *source, err);
+    std::optional<MergeDesign> back;
+    if (!c.back.isEmpty()) {
+        const std::optional<storage::ProjectStream> backProject =
+            readProjectForOutput(c.back, c.key, &error);
+        if (backProject) {
+            back = designFromProject(*backProject);
+            error = backSizeProblem(design.scene.Size, back->scene.Size, shown(c.back));
+        }
+        if (!error.isEmpty()) {
+            err << u"quillora-qr: "_s << error << Qt::endl;
+            return MergeUnreadable;
+        }
+        setShrinkToFit(*back, shrinkingTexts(c.back, err));
+        warnUnknownFields(*back, *source, err);
+    }
     CommandLineMonitor monitor(design, c.verify, out, err);
-    const MergeRunResult result = perRow ? mergeToRowFiles(design, *source, c.out, monitor, c.dpi)
-                                         : mergeToPdf(design, *source, c.out, c.page, monitor);
+    const MergeDesign* backDesign = back ? &*back : nullptr;
+    const MergeRunResult result =
+        perRow ? mergeToRowFiles(design, *source, c.out, monitor, c.dpi, c.press, backDesign)
+               : mergeToPdf(design, *source, c.out, c.page, monitor, backDesign);
     if (result.end != RowStreamEnd::Finished) {
         err << u"quillora-qr: "_s << result.error << Qt::endl;
         return MergeUnreadable;

@@ -109,3 +109,29 @@ TEST(MergeDuplex, ThirteenRowsWithBacksBehindTheirFronts) {
         EXPECT_NEAR(bleed.height(), trim.height() + 4, 0.1);
     }
 }
+
+TEST(MergeDuplex, APdfPerRowHasTheRowsBackAsItsSecondPage) {
+    ensureGuiApplication();
+    if (QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    const QString data = dir.filePath(u"data.csv"_s);
+    ASSERT_TRUE(writeFile(data, guestTable(2)));
+    QString error;
+    auto source = CsvRowSource::open(data, {}, &error);
+    ASSERT_TRUE(source) << error.toStdString();
+    const MergeDesign back = guestBack();
+    QuietMonitor monitor;
+    const MergeRunResult result = mergeToRowFiles(guestCard(), *source, dir.filePath(u"{#}.pdf"_s),
+                                                  monitor, SheetDpi, {1, false}, &back);
+    ASSERT_EQ(result.end, RowStreamEnd::Finished) << result.error.toStdString();
+    for (int row = 1; row <= 2; ++row) {
+        const std::vector<QImage> pages =
+            rasterisePdfPages(dir.filePath(u"%1.pdf"_s.arg(row)), 200);
+        ASSERT_EQ(pages.size(), 2u) << "row " << row;
+#ifdef QLR_HAVE_ZXING
+        EXPECT_EQ(decodeQrBytes(pages[1]), backLink(u"guest-%1"_s.arg(row)).toUtf8());
+#endif
+        EXPECT_EQ(pages[1].pixelColor(2, 2), QColor(0xE0, 0xFF, 0xE0)) << "the back's bleed";
+    }
+}

@@ -1,6 +1,9 @@
 // PDFs for a print shop read back with poppler: the page boxes, the artwork in the bleed, the
 // crop marks outside it, and backs that land behind their fronts.
+#include "app/core/programcommandline.h"
+#include "sheet/core/exportcommand.h"
 #include "sheet/core/sheetdocuments.h"
+#include "support/craftedfiles.h"
 #include "support/pdfboxes.h"
 
 #include <QGuiApplication>
@@ -175,4 +178,58 @@ TEST_F(PressDocuments, TheBacksOfATenUpPageLieBehindTheirFronts) {
     // Marks stay in the margins: none where the cards meet.
     EXPECT_FALSE(isBlack(at(pages[0], {96, 55}).rgb()));
     EXPECT_TRUE(pdfPageBoxesMm(path, 2).contains(QStringLiteral("TrimBox")));
+}
+
+TEST_F(PressDocuments, TheExportCommandTakesBleedMarksAndABack) {
+    auto project = [&](const char* name, QSize sheet) {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(crafted::projectFile(sheet, {}));
+        return path;
+    };
+    const QString front = project("front.qlrdoc", QSize(255, 165));
+    const QString back = project("back.qlrdoc", QSize(255, 165));
+    const QString narrow = project("narrow.qlrdoc", QSize(240, 165));
+    auto run = [&](QStringList args, QString* err) {
+        QString out;
+        QTextStream o(&out), e(err);
+        return runCommandLineMode(
+            runExportCommandLine, parseCommandLine(args, programCommandLine()), o, e);
+    };
+    const QString pdf = dir.filePath(QStringLiteral("card.pdf"));
+    QString err;
+    ASSERT_EQ(run({QStringLiteral("--export"), pdf, front, QStringLiteral("--bleed"),
+                   QStringLiteral("3"), QStringLiteral("--crop-marks"), QStringLiteral("--back"),
+                   back},
+                  &err),
+              0)
+        << err.toStdString();
+    EXPECT_EQ(rasterisePdfPages(pdf, 50).size(), 2u);
+    EXPECT_NEAR(pdfPageBoxesMm(pdf, 2)[QStringLiteral("BleedBox")].width(), 91, 0.1);
+
+    const struct {
+        QStringList args;
+        int exit;
+        const char* says;
+    } refused[] = {
+        {{QStringLiteral("--bleed"), QStringLiteral("7")}, 2, "--bleed: ожидается вылет от 0 до 5"},
+        {{QStringLiteral("--duplex"), QStringLiteral("short")}, 2, "вместе с «--back»"},
+        {{QStringLiteral("--back"), narrow}, 1, "не совпадает с лицом"},
+        {{QStringLiteral("--back"), dir.filePath(QStringLiteral("none.qlrdoc"))}, 1, "none.qlrdoc"},
+    };
+    for (const auto& r : refused) {
+        const QString out = dir.filePath(QStringLiteral("refused.pdf"));
+        err.clear();
+        EXPECT_EQ(run(QStringList{QStringLiteral("--export"), out, front} + r.args, &err), r.exit)
+            << r.says;
+        EXPECT_TRUE(err.contains(QString::fromUtf8(r.says))) << err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
+    err.clear();
+    EXPECT_EQ(run({QStringLiteral("--export"), dir.filePath(QStringLiteral("card.png")), front,
+                   QStringLiteral("--crop-marks")},
+                  &err),
+              2);
+    EXPECT_TRUE(err.contains(QStringLiteral("только у PDF"))) << err.toStdString();
 }
