@@ -454,22 +454,6 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <translation>, QR codes that do not scan: %1</translation>
     </message>
     <message>
-        <source>--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]
-  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]
-    [--margins В,Л,П,Н] [--start N] [--outlines]
-  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --stock &quot;МАРКА АРТИКУЛ&quot; [--start N] [--outlines]
-  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]
-    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]
-    [--stock &quot;МАРКА АРТИКУЛ&quot;] [--start N] [--outlines] [--verify]</source>
-        <translation>--export FILE PROJECT.qlrdoc [--dpi N] [--verify]
-  | --export FILE.pdf PROJECT.qlrdoc --layout N [--page PAPER] [--landscape]
-    [--margins T,L,R,B] [--start N] [--outlines]
-  | --export FILE.pdf PROJECT.qlrdoc --stock &quot;BRAND PART&quot; [--start N] [--outlines]
-  | --export OUT PROJECT.qlrdoc --merge DATA.csv [--delimiter D] [--encoding E]
-    [--dpi N] [--layout N] [--page PAPER] [--landscape] [--margins T,L,R,B]
-    [--stock &quot;BRAND PART&quot;] [--start N] [--outlines] [--verify]</translation>
-    </message>
-    <message>
         <source>Листы этикеток и карточек (--list-stock)</source>
         <translation>Label and card sheets (--list-stock)</translation>
     </message>
@@ -561,6 +545,79 @@ key does not fit or the file is damaged</translation>
         <translation>remove the seal: write the sealed project IN to OUT in the classic
 form, enciphered with the same key from QUILLORA_KEY. Exit code 1 and
 the reason when the key does not fit or the file was altered</translation>
+    </message>
+    <message>
+        <source>--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]
+  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]
+    [--margins В,Л,П,Н] [--start N] [--outlines]
+  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --stock &quot;МАРКА АРТИКУЛ&quot; [--start N] [--outlines]
+  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]
+    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]
+    [--stock &quot;МАРКА АРТИКУЛ&quot;] [--start N] [--outlines] [--verify]
+  с ФАЙЛОМ.pdf также: [--bleed ММ] [--crop-marks] [--back ОБОРОТ.qlrdoc
+    [--duplex long|short]]</source>
+        <translation>--export FILE PROJECT.qlrdoc [--dpi N] [--verify]
+  | --export FILE.pdf PROJECT.qlrdoc --layout N [--page PAPER] [--landscape]
+    [--margins T,L,R,B] [--start N] [--outlines]
+  | --export FILE.pdf PROJECT.qlrdoc --stock &quot;BRAND PART&quot; [--start N] [--outlines]
+  | --export OUT PROJECT.qlrdoc --merge DATA.csv [--delimiter D] [--encoding E]
+    [--dpi N] [--layout N] [--page PAPER] [--landscape] [--margins T,L,R,B]
+    [--stock &quot;BRAND PART&quot;] [--start N] [--outlines] [--verify]
+  with FILE.pdf also: [--bleed MM] [--crop-marks] [--back BACK.qlrdoc
+    [--duplex long|short]]</translation>
+    </message>
+    <message>
+        <source>ММ</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>вылет под обрез в PDF: 0…5 мм (0). Страница растёт на вылет с каждой
+стороны, цвет и рисунок фона, фигуры и рисунки у края листа выходят за
+край; копии на странице раздвигаются, чтобы вылеты не перекрывались.
+Страницы получают TrimBox (лист) и BleedBox (лист с вылетом)</source>
+        <translation>bleed of a PDF: 0…5 mm (0). The page grows by the bleed on every side;
+the sheet's colour and background picture, and shapes and pictures at the
+sheet's edge run on past it; copies on a page move apart so that their
+bleeds do not overlap. Pages get a TrimBox (the sheet) and a BleedBox
+(the sheet and its bleed)</translation>
+    </message>
+    <message>
+        <source>метки обреза в PDF у углов каждой карточки, за вылетом, толщиной 0,25 пт</source>
+        <translation>crop marks in a PDF at the corners of every card, outside the bleed, 0.25 pt wide</translation>
+    </message>
+    <message>
+        <source>ОБОРОТ.qlrdoc</source>
+        <translation>BACK.qlrdoc</translation>
+    </message>
+    <message>
+        <source>оборот карточки - второй проект того же размера: в PDF за страницей
+лица идёт страница оборотов, каждый за своим лицом (одна карточка - две
+страницы); при --merge поля оборота берутся из той же строки</source>
+        <translation>the back of the card, a second project of the same size: in a PDF every
+page of fronts is followed by a page of backs, each behind its front (one
+card: two pages); with --merge the back's fields take the same row</translation>
+    </message>
+    <message>
+        <source>как переворачивается лист для оборота: long - через длинный край
+(по умолчанию), short - через короткий</source>
+        <translation>how the sheet is turned over for the back: long over its long edge
+(default), short over its short edge</translation>
+    </message>
+    <message>
+        <source>--bleed: ожидается вылет от 0 до 5 мм, получено «%1»</source>
+        <translation>--bleed: a bleed from 0 to 5 mm is expected, got “%1”</translation>
+    </message>
+    <message>
+        <source>%1: вылет, метки обреза и оборот бывают только у PDF, а вывод «%2» - не PDF</source>
+        <translation>%1: bleed, crop marks and a back are for PDF only, and the output “%2” is no PDF</translation>
+    </message>
+    <message>
+        <source>«--duplex» действует только вместе с «--back»</source>
+        <translation>“--duplex” works only together with “--back”</translation>
+    </message>
+    <message>
+        <source>--duplex: ожидается long или short, получено «%1»</source>
+        <translation>--duplex: long or short is expected, got “%1”</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +1957,72 @@ Texts out of place: %1
     <message>
         <source>Не удалось сохранить рисунок в файл &quot;%1&quot;: %2</source>
         <translation>Could not save the picture to the file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PressControls</name>
+    <message>
+        <source>Оборот…</source>
+        <translation>Back…</translation>
+    </message>
+    <message>
+        <source>Второй проект того же размера - оборот карточки: страницы лица и оборота чередуются, каждый оборот ложится за своё лицо</source>
+        <translation>A second project of the same size as the back of the card: pages of fronts and backs alternate, each back lands behind its front</translation>
+    </message>
+    <message>
+        <source>Без оборота</source>
+        <translation>No back</translation>
+    </message>
+    <message>
+        <source>без оборота</source>
+        <translation>no back</translation>
+    </message>
+    <message>
+        <source>Оборот карточки</source>
+        <translation>Back of the card</translation>
+    </message>
+    <message>
+        <source>Файлы Quillora (*.qlrdoc)|*.qlrdoc|Все файлы |*.*</source>
+        <translation>Quillora files (*.qlrdoc)|*.qlrdoc|All files |*.*</translation>
+    </message>
+    <message>
+        <source>Вылет под обрез:</source>
+        <translation>Bleed:</translation>
+    </message>
+    <message>
+        <source> мм</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Фон и фигуры у края листа выходят за обрез на столько в PDF; страница с копиями раздвигает их</source>
+        <translation>In a PDF the background and the shapes at the sheet's edge run this far past the trim; a page of copies moves them apart</translation>
+    </message>
+    <message>
+        <source>Метки обреза</source>
+        <translation>Crop marks</translation>
+    </message>
+    <message>
+        <source>через длинный край</source>
+        <translation>over the long edge</translation>
+    </message>
+    <message>
+        <source>через короткий край</source>
+        <translation>over the short edge</translation>
+    </message>
+    <message>
+        <source>Как лист переворачивается для оборота</source>
+        <translation>How the sheet is turned over for the back</translation>
+    </message>
+</context>
+<context>
+    <name>PressMarks</name>
+    <message>
+        <source>Вылет под обрез %1 мм: допустимо от 0 до %2 мм.</source>
+        <translation>Bleed of %1 mm: from 0 to %2 mm is allowed.</translation>
+    </message>
+    <message>
+        <source>Оборот «%1» размером %2×%3 см не совпадает с лицом %4×%5 см: выберите оборот того же размера.</source>
+        <translation>The back “%1” of %2×%3 cm does not match the front of %4×%5 cm: choose a back of the same size.</translation>
     </message>
 </context>
 <context>
