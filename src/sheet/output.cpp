@@ -1,6 +1,7 @@
 #include "sheet/output.h"
 
 #include "app/exsystem.h"
+#include "app/project.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
 #include "document/tree.h"

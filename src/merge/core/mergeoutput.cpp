@@ -109,9 +109,8 @@ MergeRunResult mergeToRowFiles(const MergeDesign& given, CsvRowSource& source,
                 .arg(shown(pattern), rowFileExtensions());
         return result;
     }
-    const MergeDesign design =
-        withPicturesDecoded(given, outputScale(*format, dpi), isDocumentFormat(*format),
-                            *format == "pdf");
+    const MergeDesign design = withPicturesDecoded(given, outputScale(*format, dpi),
+                                                   isDocumentFormat(*format), *format == "pdf");
     const NamePattern names = splitNamePattern(pattern);
     const RunSignalGuard signalGuard; // outlives `staged`: a stop cleans up before it goes on
     StagedFiles staged;               // discards everything unless committed below
