@@ -8,7 +8,7 @@
 
 struct JpegHeader {
     QSize Size;
-    int Components = 0;  // 1 grey, 3 colour (YCbCr or RGB), 4 CMYK or YCCK
+    int Components = 0; // 1 grey, 3 colour (YCbCr or RGB), 4 CMYK or YCCK
     bool Progressive = false;
     bool AdobeMarker = false; // an APP14 "Adobe" segment: four-component values are inverted
 };

@@ -35,26 +35,26 @@ QSize JpegStandIns::standInSize() {
     return {kStandInBytes / 3, 1};
 }
 
-bool JpegStandIns::passesThrough(const ImageProps& image) {
-    return !image.Transparent && !image.Picture.isEmpty() &&
-           image.Picture.className() == QLatin1String("TJPEGImage") &&
-           readJpegHeader(image.Picture.bytes()).has_value();
+bool JpegStandIns::passesThrough(const TPicture& picture) {
+    return !picture.isEmpty() && picture.className() == QLatin1String("TJPEGImage") &&
+           readJpegHeader(picture.bytes()).has_value();
 }
 
-QImage JpegStandIns::standInFor(const TPicture& picture) {
+QImage JpegStandIns::standInFor(const TPicture& picture, bool transparent) {
     const QByteArray bytes = picture.bytes();
     for (const Entry& e : jpegs_) {
         const QByteArray& known = e.jpeg.bytes;
         // Copies of one picture share their bytes; other pictures may hold the same file.
-        if (known.size() == bytes.size() &&
+        if (e.jpeg.transparent == transparent && known.size() == bytes.size() &&
             (known.constData() == bytes.constData() || known == bytes))
             return e.standIn;
     }
     const std::optional<JpegHeader> header = readJpegHeader(bytes);
     if (!header)
         return {};
-    const QImage standIn = standInImage(standInPixels(quint32(jpegs_.size()), quint64(bytes.size())));
-    jpegs_.push_back({{bytes, *header}, standIn});
+    const QImage standIn =
+        standInImage(standInPixels(quint32(jpegs_.size()), quint64(bytes.size())));
+    jpegs_.push_back({{bytes, *header, transparent, picture}, standIn});
     return standIn;
 }
 

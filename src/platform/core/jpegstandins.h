@@ -16,20 +16,23 @@
 
 class JpegStandIns {
   public:
-    // A JPEG that stand-ins were drawn for.
+    // A JPEG that stand-ins were drawn for. One drawn with its transparent colour left out
+    // (`transparent`) keeps its picture, from which the document's soft mask is made.
     struct Jpeg {
         QByteArray bytes;
         JpegHeader header;
+        bool transparent = false;
+        TPicture picture;
     };
 
     virtual ~JpegStandIns() = default;
 
-    // Whether `image` is drawn as its JPEG bytes: a JPEG a PDF can carry that is drawn without a
-    // transparent colour (which a JPEG cannot hold).
-    static bool passesThrough(const ImageProps& image);
-    // The stand-in image of `picture`'s JPEG (the same image for the same bytes), or a null
-    // image when its bytes are no JPEG a PDF can carry.
-    QImage standInFor(const TPicture& picture);
+    // Whether `picture` is drawn as its JPEG bytes: a JPEG a PDF can carry.
+    static bool passesThrough(const TPicture& picture);
+    // The stand-in image of `picture`'s JPEG drawn with or without its transparent colour (the
+    // same image for the same bytes and transparency), or a null image when its bytes are no
+    // JPEG a PDF can carry.
+    QImage standInFor(const TPicture& picture, bool transparent);
 
     // The JPEG that `pixels` (a stand-in's image, as 8-bit RGB rows) stand for; null for other
     // pixels.

@@ -62,9 +62,9 @@ QString shownCaption(const LabelProps& label) {
 // the picture is drawn as pixels.
 QImage jpegStandInFor(const QPainter& p, const ImageProps& image) {
     JpegStandIns* standIns = jpegStandInsOf(p);
-    if (!standIns || !JpegStandIns::passesThrough(image))
+    if (!standIns || !JpegStandIns::passesThrough(image.Picture))
         return {};
-    return standIns->standInFor(image.Picture);
+    return standIns->standInFor(image.Picture, image.Transparent);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+// qpdf's headers ask which stage of their smart-pointer change the code is written for: the last.
+#define POINTERHOLDER_TRANSITION 4
 #include "sheet/core/pdffinish.h"
 
 #include "prefs/core/productinfo.h"
@@ -6,15 +8,16 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
+#include <map>
 #include <qpdf/Buffer.hh>
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
-#include <map>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -77,9 +80,9 @@ void setInfo(QPDF& pdf, const PdfDocumentInfo& info) {
 void setBoxes(QPDFPageObjectHelper& page, const PdfPageBoxes& boxes) {
     const QPDFObjectHandle::Rectangle media = page.getMediaBox().getArrayAsRectangle();
     const auto inPdf = [&](const QRectF& r) {
-        return QPDFObjectHandle::newFromRectangle(QPDFObjectHandle::Rectangle(
-            media.llx + r.left(), media.ury - r.bottom(), media.llx + r.right(),
-            media.ury - r.top()));
+        return QPDFObjectHandle::newFromRectangle(
+            QPDFObjectHandle::Rectangle(media.llx + r.left(), media.ury - r.bottom(),
+                                        media.llx + r.right(), media.ury - r.top()));
     };
     QPDFObjectHandle object = page.getObjectHandle();
     object.replaceKey("/TrimBox", inPdf(boxes.Trim));
@@ -94,8 +97,38 @@ const char* colourSpaceOf(const JpegHeader& header) {
     }
 }
 
-// The image object `image` made the JPEG itself: its bytes under DCTDecode, its size and colours.
-void giveJpeg(QPDFObjectHandle image, const JpegStandIns::Jpeg& jpeg) {
+// The soft mask of a JPEG drawn with its transparent colour left out: the picture decoded at its
+// own size (within the output budget) and its colour taken out as drawings of it do. Nothing
+// when no pixel is transparent.
+QPDFObjectHandle transparencyMask(QPDF& pdf, const TPicture& picture) {
+    const QImage alpha = withTransparentColour(picture.imageForOutput(picture.size()))
+                             .convertToFormat(QImage::Format_Alpha8);
+    std::string samples;
+    samples.reserve(size_t(alpha.width()) * size_t(alpha.height()));
+    bool masked = false;
+    for (int y = 0; y < alpha.height(); ++y) {
+        const auto* line = reinterpret_cast<const char*>(alpha.constScanLine(y));
+        samples.append(line, size_t(alpha.width()));
+        masked =
+            masked || std::string_view(line, size_t(alpha.width())).find_first_not_of('\xFF') !=
+                          std::string_view::npos;
+    }
+    if (!masked)
+        return QPDFObjectHandle::newNull();
+    QPDFObjectHandle mask = QPDFObjectHandle::newStream(&pdf, samples);
+    QPDFObjectHandle dict = mask.getDict();
+    dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+    dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
+    dict.replaceKey("/Width", QPDFObjectHandle::newInteger(alpha.width()));
+    dict.replaceKey("/Height", QPDFObjectHandle::newInteger(alpha.height()));
+    dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceGray"));
+    dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
+    return mask;
+}
+
+// The image object `image` made the JPEG itself: its bytes under DCTDecode, its size and colours,
+// and its soft mask when it is drawn with a transparent colour.
+void giveJpeg(QPDF& pdf, QPDFObjectHandle image, const JpegStandIns::Jpeg& jpeg) {
     QPDFObjectHandle dict = image.getDict();
     for (const char* key : {"/SMask", "/Mask", "/Decode", "/ImageMask", "/SMaskInData"})
         dict.removeKey(key);
@@ -107,6 +140,9 @@ void giveJpeg(QPDFObjectHandle image, const JpegStandIns::Jpeg& jpeg) {
     // Adobe's applications store CMYK JPEGs inverted and mark them so.
     if (h.Components == 4 && h.AdobeMarker)
         dict.replaceKey("/Decode", QPDFObjectHandle::parse("[1 0 1 0 1 0 1 0]"));
+    if (jpeg.transparent)
+        if (QPDFObjectHandle mask = transparencyMask(pdf, jpeg.picture); mask.isStream())
+            dict.replaceKey("/SMask", mask);
     const QByteArray bytes = jpeg.bytes;
     image.replaceStreamData(
         [bytes](Pipeline* out) {
@@ -121,7 +157,7 @@ void giveJpeg(QPDFObjectHandle image, const JpegStandIns::Jpeg& jpeg) {
 // bytes, and every other page that shows the JPEG is pointed at that one object.
 class JpegSwap {
   public:
-    explicit JpegSwap(const JpegStandIns& standIns) : standIns_(standIns) {}
+    JpegSwap(QPDF& pdf, const JpegStandIns& standIns) : pdf_(pdf), standIns_(standIns) {}
 
     void onPage(QPDFPageObjectHelper& page) {
         QPDFObjectHandle resources = page.getAttribute("/Resources", false);
@@ -141,7 +177,7 @@ class JpegSwap {
                 xobjects.replaceKey(name, known->second);
                 continue;
             }
-            giveJpeg(image, *jpeg);
+            giveJpeg(pdf_, image, *jpeg);
             objects_.emplace(jpeg, image);
             swapped_.insert(image.getObjGen());
         }
@@ -165,6 +201,7 @@ class JpegSwap {
         return standIns_.jpegOf(standIn, rgb);
     }
 
+    QPDF& pdf_;
     const JpegStandIns& standIns_;
     std::map<const JpegStandIns::Jpeg*, QPDFObjectHandle> objects_;
     std::set<QPDFObjGen> swapped_;
@@ -174,7 +211,7 @@ void finish(QPDF& pdf, const PdfFinishing& finishing) {
     setInfo(pdf, finishing.Info);
     std::optional<JpegSwap> swap;
     if (finishing.Jpegs && !finishing.Jpegs->isEmpty())
-        swap.emplace(*finishing.Jpegs);
+        swap.emplace(pdf, *finishing.Jpegs);
     int index = 0;
     for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
         if (finishing.Boxes)

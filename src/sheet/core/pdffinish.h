@@ -43,8 +43,8 @@ PdfDocumentInfo programDocumentInfo(const QString& title);
 
 struct PdfFinishing {
     PdfDocumentInfo Info;
-    PdfPageBoxesOf Boxes;                 // empty: no page gets boxes
-    const JpegStandIns* Jpegs = nullptr;  // the JPEGs drawn as stand-ins, if any
+    PdfPageBoxesOf Boxes;                // empty: no page gets boxes
+    const JpegStandIns* Jpegs = nullptr; // the JPEGs drawn as stand-ins, if any
 };
 
 // A PDF writer whose JPEG pictures are drawn as stand-ins, to be finished with its JPEGs:

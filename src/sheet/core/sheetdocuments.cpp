@@ -1,8 +1,8 @@
 #include "sheet/core/sheetdocuments.h"
 
 #include "platform/core/painters.h"
-#include "sheet/core/pdffinish.h"
 #include "sheet/core/outputfiles.h"
+#include "sheet/core/pdffinish.h"
 #include "sheet/core/sheetunits.h"
 
 #include <QBuffer>

@@ -2,8 +2,9 @@
 // The sheet as a document of its own: a PDF page or an SVG drawing the size of the sheet, and
 // the print panel's imposed page as PDF. All of them draw the scene itself, not a picture of it:
 // text as glyphs (fonts embedded in PDF), shapes as paths, pictures losslessly at their own
-// resolution, QR symbols as modules. Files are written through a temporary file and renamed, so
-// a failure leaves the previous file as it was.
+// resolution (in a PDF a JPEG as its own bytes), QR symbols as modules. PDFs are finished by
+// pdffinish.h (JPEGs, document information). Files are written through a temporary file and
+// renamed, so a failure leaves the previous file as it was.
 #include "sheet/core/labelimposition.h"
 #include "sheet/core/outputfiles.h"
 #include "sheet/core/pdffinish.h"

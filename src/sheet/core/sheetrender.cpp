@@ -72,12 +72,12 @@ SheetScene withPicturesDecodedFor(const SheetScene& scene, double scale, bool do
         return scene;
     SheetScene out = scene;
     qint64 budget = kPicturePixelBudget;
-    if (out.BackgroundShown)
+    if (out.BackgroundShown && !(keepsJpegs && JpegStandIns::passesThrough(out.Background)))
         decodeAhead(out.Background, QSizeF(out.Size), scale, document, budget);
     for (ControlRecord& control : out.Elements) {
         const ControlBounds& b = control.Bounds;
         if (auto* image = std::get_if<ImageProps>(&control.Props);
-            image && b.Visible && !(keepsJpegs && JpegStandIns::passesThrough(*image))) {
+            image && b.Visible && !(keepsJpegs && JpegStandIns::passesThrough(image->Picture))) {
             const QSize shown = shownPictureSize(*image, QSize(b.Width, b.Height));
             decodeAhead(image->Picture, QSizeF(shown), scale, document, budget);
         }

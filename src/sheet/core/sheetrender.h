@@ -11,12 +11,12 @@
 #include <vector>
 
 struct SheetScene {
-    QString Title; // the project's name, the title of the documents drawn from it
     QSize Size;
     TColor Color = clWhite;
     TPicture Background;
     bool BackgroundShown = false;
     std::vector<ControlRecord> Elements; // stacking order, back to front
+    QString Title; // the project's name, the title of the documents drawn from it
 };
 
 // One element control at its bounds (nothing for a hidden one).
@@ -31,8 +31,9 @@ void paintSheet(QPainter& p, const SheetScene& scene, double bleed = 0);
 // untransformed painter), scaled in each direction to fill it and clipped to it. A target of the
 // sheet's own size at a whole-pixel position draws exactly the sheet picture's pixels; any other
 // scale draws text, figures, pictures and QR modules for the device's own resolution. Pictures
-// are drawn losslessly (a PDF stores their pixels, not a second JPEG). With `bleed` (sheet
-// pixels) the drawing runs that far past `target` on every side, at the same scale.
+// are drawn losslessly: a PDF stores their pixels, or a JPEG's own bytes (jpegstandins.h), never
+// a second JPEG. With `bleed` (sheet pixels) the drawing runs that far past `target` on every
+// side, at the same scale.
 void drawSheet(QPainter& p, const SheetScene& scene, const QRectF& target, double bleed = 0);
 // Device pixels per sheet pixel of the sheet drawn into `target` (the larger of its two scales).
 double drawnScale(const SheetScene& scene, const QRectF& target);
