@@ -87,6 +87,72 @@ QString savedFileReason(const QFileDevice& file) {
     return writeFailureReason(file.errorString(), file.error() == QFileDevice::ResourceError);
 }
 
+// Puts cards on the pages of a device in the order of the page's positions, a new page when one
+// is full. A page's crop marks are drawn when it is done; with a back side, the page of the
+// backs follows, each back in the position behind its front, so that only one page of backs is
+// ever held.
+class PageFiller {
+  public:
+    PageFiller(QPainter& painter, QPagedPaintDevice& device, const ImposedPage& front,
+               const ImposedPage* back)
+        : painter_(painter), device_(device), front_(front), back_(back),
+          next_(size_t(front.First)), first_(next_), backs_(back ? front.Positions.size() : 0) {}
+
+    // False, with error(), when a new page could not begin.
+    bool place(const SheetScene& card, SheetScene* back) {
+        if (next_ == front_.Positions.size()) {
+            if (!finish() || !newPage())
+                return false;
+            next_ = first_ = 0;
+        }
+        if (!started_ && front_.Outlines)
+            drawOutlines(painter_, front_);
+        started_ = true;
+        if (back_ && back)
+            backs_[next_] = std::move(*back);
+        drawCopy(painter_, card, front_, next_++);
+        return true;
+    }
+
+    // Ends the page being filled (its marks, and the page of its backs).
+    bool finish() {
+        if (!started_)
+            return true;
+        started_ = false;
+        drawCropMarks(painter_, front_, first_, next_);
+        if (!back_)
+            return true;
+        if (!newPage())
+            return false;
+        for (size_t i = first_; i < next_; ++i)
+            if (backs_[i])
+                drawCopy(painter_, *backs_[i], *back_, i);
+        drawCropMarks(painter_, *back_, first_, next_);
+        std::fill(backs_.begin(), backs_.end(), std::nullopt);
+        return true;
+    }
+
+    const QString& error() const { return error_; }
+
+  private:
+    bool newPage() {
+        if (device_.newPage())
+            return true;
+        error_ = QCoreApplication::translate("MergeOutput", "Не удалось начать новую страницу.");
+        return false;
+    }
+
+    QPainter& painter_;
+    QPagedPaintDevice& device_;
+    const ImposedPage& front_;
+    const ImposedPage* back_;
+    size_t next_;  // the position the next card takes
+    size_t first_; // the first position filled on this page
+    bool started_ = false;
+    std::vector<std::optional<SheetScene>> backs_; // by position, for the page being filled
+    QString error_;
+};
+
 RowStreamEnd settle(RowStreamEnd end, MergeRunResult& result, const CsvRowSource& source) {
     if (end == RowStreamEnd::Failed && result.error.isEmpty())
         result.error = source.error();
@@ -277,50 +343,17 @@ MergeRunResult mergeToPages(const MergeDesign& given, CsvRowSource& source, QPai
             return c;
         };
     };
-    size_t next = size_t(page.First);
-    size_t firstFilled = next;
-    bool pageStarted = false;
-    // The backs of the cards on the page being filled, by position: drawn on the next page when
-    // the front is full or the rows end, so that only one page of cards is ever held.
-    std::vector<std::optional<SheetScene>> backs(back ? places.size() : 0);
-    auto newPage = [&] {
-        if (device.newPage())
-            return true;
-        result.error =
-            QCoreApplication::translate("MergeOutput", "Не удалось начать новую страницу.");
-        return false;
-    };
-    auto finishPage = [&] {
-        drawCropMarks(painter, page, firstFilled, next);
-        if (!back)
-            return true;
-        if (!newPage())
-            return false;
-        for (size_t i = firstFilled; i < next; ++i)
-            if (backs[i])
-                drawCopy(painter, *backs[i], back->page, i);
-        drawCropMarks(painter, back->page, firstFilled, next);
-        std::fill(backs.begin(), backs.end(), std::nullopt);
-        return true;
-    };
+    PageFiller pages(painter, device, page, back ? &back->page : nullptr);
     auto consume = [&](RowCard&& c) {
         if (!c.card.error.isEmpty()) {
             ++result.rowsFailed;
             monitor.rowFailed(c.row, c.card.error);
             return true;
         }
-        if (next == places.size()) {
-            if (!finishPage() || !newPage())
-                return false;
-            next = firstFilled = 0;
-            pageStarted = false;
+        if (!pages.place(c.card.scene, c.back ? &c.back->scene : nullptr)) {
+            result.error = pages.error();
+            return false;
         }
-        if (!pageStarted && page.Outlines)
-            drawOutlines(painter, page);
-        pageStarted = true;
-        if (back)
-            backs[next] = std::move(c.back->scene);
-        drawCopy(painter, c.card.scene, page, next++);
         ++result.rowsWritten;
         for (const QString& warning : c.card.warnings)
             monitor.rowWarned(c.row, warning);
@@ -334,8 +367,10 @@ MergeRunResult mergeToPages(const MergeDesign& given, CsvRowSource& source, QPai
     RunPool run;
     result.end =
         settle(streamRows<RowCard>(source, run.pool, makeTask, consume, monitor), result, source);
-    if (result.end == RowStreamEnd::Finished && pageStarted && !finishPage())
+    if (result.end == RowStreamEnd::Finished && !pages.finish()) {
         result.end = RowStreamEnd::Failed;
+        result.error = pages.error();
+    }
     return result;
 }
 
