@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QProcess>
 #include <QString>
 
 // Text measurement and drawing need the font database of a GUI application.
@@ -84,15 +85,15 @@ inline bool writeGuestProject(const QString& path, const MergeDesign& design = g
     return storage::writeProjectFile(path, file).isEmpty();
 }
 
-// Pages of a PDF file as Qt writes them: one "/Type /Page" object each.
+// Pages of a PDF file as poppler's pdfinfo counts them (finished PDFs keep their page objects
+// in compressed object streams, where the bytes cannot be searched); -1 when it cannot be read.
 inline int pdfPageCount(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    if (!info.waitForFinished(60000) || info.exitCode() != 0)
         return -1;
-    const QByteArray bytes = file.readAll();
-    int pages = 0;
-    for (qsizetype at = bytes.indexOf("/Type /Page"); at >= 0;
-         at = bytes.indexOf("/Type /Page", at + 1))
-        pages += bytes.mid(at + 11, 1) != "s";
-    return pages;
+    for (const QByteArray& line : info.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
 }
