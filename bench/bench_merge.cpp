@@ -75,7 +75,11 @@ void BM_MergeImposedPdfWithPhoto(benchmark::State& state) {
     state.counters["photo_MB"] = double(photo.size()) / 1e6;
     state.counters["peak_MB"] = peakMegabytes();
 }
-BENCHMARK(BM_MergeImposedPdfWithPhoto)->Arg(1000)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_MergeImposedPdfWithPhoto)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 // The same number of cards without merging: the design drawn into the same places, one thread.
 void BM_SameCardsDrawnUnmerged(benchmark::State& state) {

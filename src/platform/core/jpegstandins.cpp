@@ -54,7 +54,8 @@ QImage JpegStandIns::standInFor(const TPicture& picture, bool transparent) {
         return {};
     const QImage standIn =
         standInImage(standInPixels(quint32(jpegs_.size()), quint64(bytes.size())));
-    jpegs_.push_back({{bytes, *header, transparent, picture}, standIn});
+    // Only a transparent one keeps its picture (for its mask): the others hold no pixels.
+    jpegs_.push_back({{bytes, *header, transparent, transparent ? picture : TPicture()}, standIn});
     return standIn;
 }
 

@@ -17,7 +17,8 @@
 class JpegStandIns {
   public:
     // A JPEG that stand-ins were drawn for. One drawn with its transparent colour left out
-    // (`transparent`) keeps its picture, from which the document's soft mask is made.
+    // (`transparent`) keeps its picture, from which the document's soft mask is made; the bytes
+    // of every JPEG stay in memory until the document is finished.
     struct Jpeg {
         QByteArray bytes;
         JpegHeader header;

@@ -5,7 +5,6 @@
 #include "prefs/core/productinfo.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <map>
@@ -18,23 +17,43 @@
 #include <set>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The end of qpdf's output: bytes go to a device (a buffer, a file being saved).
+// The end of qpdf's output: bytes go to a device (a buffer, a file being saved) in large
+// pieces, each write checked, so that an unbuffered file reports a full disk at the write that
+// met it. qpdf finishes pipelines from destructors too, so a failure is kept, not thrown: the
+// bytes after it are dropped and error() says why.
 class DevicePipeline : public Pipeline {
   public:
     explicit DevicePipeline(QIODevice& device) : Pipeline("device", nullptr), device_(device) {}
     void write(unsigned char const* data, size_t length) override {
-        if (device_.write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length))
-            throw std::runtime_error(device_.errorString().toStdString());
+        if (!error_.isEmpty())
+            return;
+        pending_.append(reinterpret_cast<const char*>(data), qsizetype(length));
+        if (pending_.size() >= kPiece)
+            finish();
     }
-    void finish() override {}
+    void finish() override {
+        const QByteArray pieces = std::exchange(pending_, {});
+        for (qsizetype done = 0; error_.isEmpty() && done < pieces.size();) {
+            const qint64 n = device_.write(pieces.constData() + done, pieces.size() - done);
+            if (n <= 0)
+                error_ = device_.errorString();
+            else
+                done += qsizetype(n);
+        }
+    }
+    const QString& error() const { return error_; }
 
   private:
+    static constexpr qsizetype kPiece = 1 << 18;
     QIODevice& device_;
+    QByteArray pending_;
+    QString error_;
 };
 
 std::string utf8(const QString& text) {
@@ -232,6 +251,9 @@ void writeTo(QPDF& pdf, QIODevice& out) {
     writer.setDecodeLevel(qpdf_dl_none);
     writer.setCompressStreams(true);
     writer.write();
+    pipeline.finish();
+    if (!pipeline.error().isEmpty())
+        throw std::runtime_error(pipeline.error().toStdString());
 }
 
 QString reasonOf(const std::exception& e) {
@@ -277,7 +299,8 @@ bool finishPdfFile(const QString& source, const QString& target, const PdfFinish
     const auto fileReason = [&] {
         return writeFailureReason(out.errorString(), out.error() == QFileDevice::ResourceError);
     };
-    if (!out.open(QIODevice::WriteOnly))
+    // Unbuffered: closing the file would swallow the error of a last buffered write.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(fileReason());
     try {
         QPDF document;

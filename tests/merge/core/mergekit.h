@@ -7,11 +7,11 @@
 #include "qr/core/qrkinds.h"
 #include "storage/core/projectfile.h"
 #include "storage/core/projectkey.h"
+#include "support/pdftools.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QProcess>
 #include <QString>
 
 // Text measurement and drawing need the font database of a GUI application.
@@ -85,15 +85,9 @@ inline bool writeGuestProject(const QString& path, const MergeDesign& design = g
     return storage::writeProjectFile(path, file).isEmpty();
 }
 
-// Pages of a PDF file as poppler's pdfinfo counts them (finished PDFs keep their page objects
-// in compressed object streams, where the bytes cannot be searched); -1 when it cannot be read.
+// Pages of a PDF file as poppler reads them; -1 when it cannot.
 inline int pdfPageCount(const QString& path) {
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {path});
-    if (!info.waitForFinished(60000) || info.exitCode() != 0)
-        return -1;
-    for (const QByteArray& line : info.readAllStandardOutput().split('\n'))
-        if (line.startsWith("Pages:"))
-            return line.mid(6).trimmed().toInt();
-    return -1;
+    const QMap<QString, QString> info = pdfInfo(path);
+    return info.contains(QStringLiteral("Pages")) ? info.value(QStringLiteral("Pages")).toInt()
+                                                  : -1;
 }

@@ -6,6 +6,7 @@
 #include "sheet/core/pdffinish.h"
 #include "sheet/core/sheetdocuments.h"
 #include "support/pdftools.h"
+#include "support/smalldisk.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -351,6 +352,41 @@ TEST_F(PdfFinish, AFailedFinishingLeavesTheTargetAsItWas) {
 
     EXPECT_TRUE(finishPdf("not a pdf", {}, &error).isEmpty());
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(PdfFinish, FinishingOntoAFullDiskSaysSoAndKeepsTheOldFile) {
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why().toStdString();
+    // A page with a picture drawn by Qt beside the tests; the finished file must go to a disk
+    // that has the old card and no room for more.
+    QByteArray drawn;
+    {
+        QBuffer buffer(&drawn);
+        buffer.open(QIODevice::WriteOnly);
+        JpegPdfWriter writer(&buffer);
+        QPainter p(&writer);
+        p.drawImage(QRect(0, 0, 300, 200), photoPixels({300, 200}));
+        p.end();
+    }
+    const QString source = path(u"drawn.pdf"_s);
+    QFile sourceFile(source);
+    ASSERT_TRUE(sourceFile.open(QIODevice::WriteOnly));
+    sourceFile.write(drawn);
+    sourceFile.close();
+    const QString target = disk.path(u"card.pdf"_s);
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the previous card");
+    }
+    disk.fill();
+    QString error;
+    EXPECT_FALSE(finishPdfFile(source, target, {programDocumentInfo(u"card"_s)}, &error));
+    EXPECT_TRUE(error.contains(u"«%1»"_s.arg(target))) << error.toStdString();
+    EXPECT_TRUE(error.contains(u"нет свободного места"_s)) << error.toStdString();
+    EXPECT_EQ(fileBytes(target), QByteArray("the previous card"));
+    EXPECT_EQ(disk.entries(), QStringList{u"card.pdf"_s});
 }
 
 } // namespace
