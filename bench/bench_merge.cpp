@@ -6,7 +6,9 @@
 #include "merge/core/csvtable.h"
 #include "merge/core/mergekit.h"
 #include "merge/core/mergeoutput.h"
+#include "platform/core/picturebudget.h"
 #include "support/peakmemory.h"
+#include "support/photo.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -46,6 +48,39 @@ void BM_MergeImposedPdf(benchmark::State& state) {
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_MergeImposedPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The same merge with a 12-megapixel photo on every card: stored once, as its JPEG bytes, so the
+// file is the photo plus the cards of BM_MergeImposedPdf.
+void BM_MergeImposedPdfWithPhoto(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString table = writeTable(dir, int(state.range(0)));
+    MergeDesign design = guestCard();
+    const QByteArray photo = noisyJpeg();
+    ImageProps picture;
+    picture.Stretch = picture.Proportional = true;
+    picture.Picture = *TPicture::fromStored(photo, QStringLiteral("TJPEGImage"))
+                           ->decodedFor(QSize(80, 60), kPicturePixelBudget);
+    design.scene.Elements.push_back({"TImage", "Image3", {12, 80, 80, 60}, picture});
+    design.elements.push_back({3, QStringLiteral("Изображение_3")});
+    MergeMonitor quiet;
+    const QString pdf = dir.filePath(QStringLiteral("photos.pdf"));
+    for (auto _ : state) {
+        QString error;
+        auto source = CsvRowSource::open(table, {}, &error);
+        const MergeRunResult r = mergeToPdf(design, *source, pdf, defaultMergeImposition(), quiet);
+        if (r.end != RowStreamEnd::Finished || r.rowsWritten != state.range(0))
+            state.SkipWithError("merge failed");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["pdf_MB"] = double(QFileInfo(pdf).size()) / 1e6;
+    state.counters["photo_MB"] = double(photo.size()) / 1e6;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_MergeImposedPdfWithPhoto)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 // The same number of cards without merging: the design drawn into the same places, one thread.
 void BM_SameCardsDrawnUnmerged(benchmark::State& state) {

@@ -141,13 +141,14 @@ void BM_PdfCardsTwoByFiveOnA4(benchmark::State& state) {
 BENCHMARK(BM_PdfCardsTwoByFiveOnA4)->Unit(benchmark::kMillisecond);
 
 // The same page of cards whose picture is a 12-megapixel photo, decoded for the size the card
-// shows it, as after opening the project: a PDF keeps the photo's own pixels. The file's size is
-// reported too.
+// shows it, as after opening the project: a PDF stores the photo's JPEG bytes once. The file's
+// size and the photo's are reported too.
 void BM_PdfPhotoCardsTwoByFiveOnA4(benchmark::State& state) {
     SheetScene scene = cardScene();
+    const QByteArray photo = noisyJpeg();
     for (ControlRecord& control : scene.Elements)
         if (auto* image = std::get_if<ImageProps>(&control.Props))
-            image->Picture = *TPicture::fromStored(noisyJpeg(), QStringLiteral("TJPEGImage"))
+            image->Picture = *TPicture::fromStored(photo, QStringLiteral("TJPEGImage"))
                                   ->decodedFor(QSize(80, 55), kPicturePixelBudget);
     const PageImposition page{QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}),
                               {1, 1, 1, 1},
@@ -156,6 +157,7 @@ void BM_PdfPhotoCardsTwoByFiveOnA4(benchmark::State& state) {
     for (auto _ : state)
         bytes = imposedPdf(scene, page).size();
     state.counters["pdf_MB"] = double(bytes) / (1 << 20);
+    state.counters["photo_MB"] = double(photo.size()) / (1 << 20);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PdfPhotoCardsTwoByFiveOnA4)->Unit(benchmark::kMillisecond);

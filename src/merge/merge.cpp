@@ -10,7 +10,9 @@
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "sheet/output.h"
+#include "sheet/presscontrols.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -38,6 +40,10 @@ QString shown(const QString& path) {
 } // namespace
 
 Merge::Merge(Exsystem& x) : panel(buildDataPanel(x.f1)), x_(x) {
+    // Above the PDF and print buttons, which put the backs out.
+    auto* column = static_cast<QBoxLayout*>(panel.PdfButton->parentWidget()->layout());
+    back_ = new BackChooser(x, u"DataBack"_s, panel.PdfButton->parentWidget());
+    column->insertWidget(column->indexOf(panel.PdfButton), back_);
     connectPanel();
     refreshPanel();
 }

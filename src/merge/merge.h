@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class BackChooser;
 class Exsystem;
 class ProgressMonitor;
 class QPrinter;
@@ -96,6 +97,9 @@ class Merge {
     void chooseStock();
     void refreshStockRow();
     LabelStockOptions panelStock(const QPrinter* printer) const;
+    // The back's design chosen with "Оборот…" for fronts of `front` sheet pixels: nothing without
+    // a back; false (after showing why) when it cannot be read or does not fit.
+    bool backDesign(QSize front, std::optional<MergeDesign>* back) const;
     void reportRun(const MergeRunResult& result, const QString& target,
                    const ProgressMonitor& monitor);
 
@@ -108,4 +112,5 @@ class Merge {
     QPointer<TImage> preview_;
     bool filling_ = false; // the panel's controls are being set by the program
     std::optional<LabelProduct> stockProduct_;
+    BackChooser* back_ = nullptr; // "Оборот…" of the data panel
 };

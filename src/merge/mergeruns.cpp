@@ -10,6 +10,10 @@
 #include "merge/core/tablefiles.h"
 #include "merge/merge.h"
 #include "platform/platform.h"
+#include "sheet/core/projectexport.h"
+#include "sheet/output.h"
+#include "sheet/presscontrols.h"
+#include "storage/core/projectstream.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -105,7 +109,8 @@ PageImposition Merge::panelImposition(const QPrinter* printer) const {
                 {},
                 FillMode::None,
                 kPdfUnitsPerInch,
-                panelStock(printer)};
+                panelStock(printer),
+                x_.output().pressOptions()};
     }
     const auto paper = QPageSize::PageSizeId(panel.PaperBox->currentData().toInt());
     const auto orientation =
@@ -113,7 +118,28 @@ PageImposition Merge::panelImposition(const QPrinter* printer) const {
     return {QPageLayout(QPageSize(paper), orientation, QMarginsF()),
             {panel.MarginTop->value(), panel.MarginLeft->value(), panel.MarginRight->value(),
              panel.MarginBottom->value()},
-            FillMode(std::clamp(panel.FillBox->currentIndex(), 0, int(FillMode::Stretched)))};
+            FillMode(std::clamp(panel.FillBox->currentIndex(), 0, int(FillMode::Stretched))),
+            kPdfUnitsPerInch,
+            {},
+            x_.output().pressOptions()};
+}
+
+bool Merge::backDesign(QSize front, std::optional<MergeDesign>* back) const {
+    back->reset();
+    if (back_->path().isEmpty())
+        return true;
+    QString error;
+    if (const auto project = readProjectForOutput(back_->path(), {}, &error)) {
+        MergeDesign design = designFromProject(*project);
+        error = backSizeProblem(front, design.scene.Size,
+                                QDir::toNativeSeparators(back_->path()));
+        if (error.isEmpty()) {
+            *back = std::move(design);
+            return true;
+        }
+    }
+    x_.ServiceCommand(21, error);
+    return false;
 }
 void Merge::reportRun(const MergeRunResult& result, const QString& target,
                       const ProgressMonitor& monitor) {
@@ -170,8 +196,13 @@ void Merge::putOutRowFiles() {
     ProgressMonitor monitor(&x_.f1, QCoreApplication::translate("MergeRuns", "Файл карточки"),
                             rowCount());
     const double dpi = namedDpi(panel.ResolutionBox->currentData().toInt());
+    const MergeDesign design = designFromEditor();
+    std::optional<MergeDesign> back;
+    if (!backDesign(design.scene.Size, &back))
+        return;
     const MergeRunResult result =
-        mergeToRowFiles(designFromEditor(), *source, pattern, monitor, dpi);
+        mergeToRowFiles(design, *source, pattern, monitor, dpi, x_.output().pressOptions(),
+                        back ? &*back : nullptr);
     reportRun(result,
               QCoreApplication::translate("MergeRuns", "файлы в «%1»")
                   .arg(shown(splitNamePattern(pattern).root)),
@@ -194,7 +225,12 @@ void Merge::putOutPdf() {
     ProgressMonitor monitor(&x_.f1, QCoreApplication::translate("MergeRuns", "PDF, карточка"),
                             rowCount());
     const QString path = answer->fileNames.front();
-    const MergeRunResult result = mergeToPdf(designFromEditor(), *source, path, page, monitor);
+    const MergeDesign design = designFromEditor();
+    std::optional<MergeDesign> back;
+    if (!backDesign(design.scene.Size, &back))
+        return;
+    const MergeRunResult result =
+        mergeToPdf(design, *source, path, page, monitor, back ? &*back : nullptr);
     reportRun(result, QCoreApplication::translate("MergeRuns", "файл «%1»").arg(shown(path)),
               monitor);
 }
@@ -202,6 +238,10 @@ void Merge::putOutPdf() {
 void Merge::printAllRows() {
     auto source = openRunSource();
     if (!source)
+        return;
+    const MergeDesign design = designFromEditor();
+    std::optional<MergeDesign> back;
+    if (!backDesign(design.scene.Size, &back))
         return;
     QPrinter& printer = x_.platform.printer();
     const PageImposition page = panelImposition(&printer);
@@ -223,9 +263,12 @@ void Merge::printAllRows() {
     }
     ProgressMonitor monitor(&x_.f1, QCoreApplication::translate("MergeRuns", "Печать, карточка"),
                             rowCount());
-    const MergeDesign design = designFromEditor();
-    const MergeRunResult result = mergeToPages(design, *source, painter, printer,
-                                               imposeOn(printer, page, design.scene.Size), monitor);
+    std::optional<MergeBack> backSide;
+    if (back)
+        backSide = MergeBack{*back, imposeOn(printer, page, design.scene.Size, true)};
+    const MergeRunResult result =
+        mergeToPages(design, *source, painter, printer, imposeOn(printer, page, design.scene.Size),
+                     monitor, backSide ? &*backSide : nullptr);
     if (result.end != RowStreamEnd::Finished)
         printer.abort();
     painter.end();

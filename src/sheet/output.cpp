@@ -1,6 +1,7 @@
 #include "sheet/output.h"
 
 #include "app/exsystem.h"
+#include "app/project.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
 #include "document/tree.h"
@@ -10,6 +11,7 @@
 #include "sheet/core/sheetdocuments.h"
 #include "sheet/core/sheetscan.h"
 #include "sheet/core/sheetunits.h"
+#include "sheet/presscontrols.h"
 #include "sheet/previewimage.h"
 #include "sheet/scanreport.h"
 #include "sheet/sheet.h"
@@ -17,14 +19,29 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QBoxLayout>
 #include <QGroupBox>
+#include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
 
 Output::Output(Exsystem& x)
     : panel(buildOutputPanel(x.f1, x.f2)), print(buildPrintPanel(x.f1, x.f2)), x_(x),
       scan_(std::make_unique<ScanReport>(x)), stock_(std::make_unique<StockPanel>(x, print)) {
+    // Under the resolution on the output panel; above "Сохранить в PDF…" on the print panel.
+    press_ = std::make_unique<PressControls>(
+        x, static_cast<QBoxLayout*>(panel.GroupBox1->layout()), 2, print.LeftColumn,
+        print.LeftColumn->indexOf(print.SavePdfButton), print.GroupBox2);
+    press_->onChanged([this] {
+        if (print.GroupBox2->isVisible())
+            PrintPreview();
+    });
     connectPrintPanel();
+}
+
+PressOptions Output::pressOptions() {
+    return press_->options();
 }
 
 Output::~Output() = default;
@@ -49,6 +66,7 @@ void Output::OutputCommand(int code) {
 
 SheetScene Output::sheetScene() const {
     SheetScene scene;
+    scene.Title = QFileInfo(x_.project().CurrentFileName).completeBaseName();
     scene.Size = x_.f1.sheetSize();
     scene.Color = x_.sheet().sheetColor();
     scene.Background = x_.f1.Image1->picture();
@@ -89,6 +107,7 @@ void Output::renderOutput() {
 }
 
 void Output::showOutputPanel() {
+    press_->options(); // the settings folder's values, before the panel shows
     x_.f2.showPanel(panel.GroupBox1);
     panel.Image3->setImage(OutputPicture());
     x_.ServiceCommand(2);
@@ -143,7 +162,8 @@ void Output::toPictureFile() {
     else if (!onlyTooLarge)
         scan_->beforePictureFile(dpi);
     QString error;
-    if (!writeSheetOutput(outputScene_, target, dpi, &error, x_.platform.fileWriter()))
+    if (!writeSheetOutput(outputScene_, target, dpi, &error, x_.platform.fileWriter(),
+                          {press_->options(), std::nullopt}))
         x_.ServiceCommand(21, error);
 }
 

@@ -2,6 +2,7 @@
 // Output of the sheet: "Вывести" keeps the sheet as it is then (its scene) and its 76-dpi output
 // picture. The clipboard and HTML pages take the picture; picture files at other resolutions,
 // PDF, SVG and the printer draw the kept scene at their own resolution.
+#include "sheet/core/pressmarks.h"
 #include "sheet/core/printgeometry.h"
 #include "sheet/core/sheetrender.h"
 #include "sheet/outputpanels.h"
@@ -11,6 +12,7 @@
 #include <memory>
 
 class Exsystem;
+class PressControls;
 class QPrinter;
 class ScanReport;
 class StockPanel;
@@ -47,6 +49,9 @@ class Output {
     // correction.
     PageImposition printImposition(const QPrinter& printer, bool printing) const;
     StockPanel& stock() { return *stock_; }
+    // Bleed, crop marks and the duplex turn of the output and print panels (the merge's too).
+    PressOptions pressOptions();
+    PressControls& press() { return *press_; }
 
     OutputPanel panel;
     PrintPanel print;
@@ -73,4 +78,5 @@ class Output {
     int pictureFilterIndex_ = 1; // the save dialog remembers its filter entry
     std::unique_ptr<ScanReport> scan_;
     std::unique_ptr<StockPanel> stock_;
+    std::unique_ptr<PressControls> press_;
 };

@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "sheet/core/sheetdocuments.h"
+#include "sheet/presscontrols.h"
 #include "sheet/scanreport.h"
 #include "sheet/stockpanel.h"
 
@@ -70,13 +71,14 @@ FillMode Output::fillMode() const {
 
 PageImposition Output::printImposition(const QPrinter& printer, bool printing) const {
     return {printer.pageLayout(), printMargins(), fillMode(), printer.resolution(),
-            stock_->options(printer, printing)};
+            stock_->options(printer, printing), press_->options()};
 }
 
 // Printing draws the kept sheet at the printer's resolution: the symbols that do not read so
 // are named before.
 void Output::showPrintPanel() {
     StockPanel::preload();
+    press_->options(); // the settings folder's values, before the sample is drawn
     x_.f2.showPanel(print.GroupBox2);
     PrintPreview();
     scan_->beforePrint();
@@ -135,11 +137,15 @@ bool Output::PrintSheet() {
     scan_->beforePrint();
     QPrinter& printer = x_.platform.printer();
     stock_->applyPaper(printer);
-    const ImposedPage page = imposeOn(printer, printImposition(printer, true), outputScene_.Size);
+    const PageImposition imposition = printImposition(printer, true);
+    const ImposedPage page = imposeOn(printer, imposition, outputScene_.Size);
     if (const QString problem = startPositionProblem(page, page.First + 1); !problem.isEmpty()) {
         x_.ServiceCommand(21, problem);
         return false;
     }
+    std::optional<SheetScene> back;
+    if (!press_->Back->backScene(outputScene_.Size, &back))
+        return false;
     QPainter p;
     if (!p.begin(&printer)) {
         // Qt leaves a printer whose job did not start marked as printing, and it refuses every
@@ -151,6 +157,9 @@ bool Output::PrintSheet() {
         return false;
     }
     drawImposedPage(p, outputScene_, page);
+    // The back on the next page, each copy behind its front when the sheet is turned over.
+    if (back && printer.newPage())
+        drawImposedPage(p, *back, imposeOn(printer, imposition, outputScene_.Size, true));
     if (!p.end()) {
         x_.ServiceCommand(
             21, QCoreApplication::translate(
@@ -179,7 +188,10 @@ void Output::savePrintedPdf() {
     QPrinter& printer = x_.platform.printer();
     stock_->applyPaper(printer);
     const PageImposition page = printImposition(printer, false);
+    std::optional<SheetScene> back;
+    if (!press_->Back->backScene(outputScene_.Size, &back))
+        return;
     QString error;
-    if (!writeImposedPdf(outputScene_, page, path, &error))
+    if (!writeImposedPdf(outputScene_, page, path, &error, back))
         x_.ServiceCommand(21, error);
 }

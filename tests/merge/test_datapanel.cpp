@@ -9,9 +9,11 @@
 #include "platform/controls.h"
 #include "qr/qrfixture.h"
 #include "sheet/output.h"
+#include "sheet/presscontrols.h"
 #include "sheet/stockchooser.h"
 #include "sheet/stockpanel.h"
 #include "storage/history.h"
+#include "support/pdfboxes.h"
 #include "support/pdftools.h"
 
 #include <QAbstractButton>
@@ -268,6 +270,45 @@ TEST_F(DataPanelTest, EveryRowToFilesToPdfAndToThePrinter) {
     click(panel().PrintButton);
     EXPECT_TRUE(message().startsWith(QStringLiteral("Карточек: 12"))) << message().toStdString();
     EXPECT_GT(pdfPageCount(platform->tempPath(QStringLiteral("printed.pdf"))), 0);
+}
+
+// "Оборот…" on the data panel: the PDF of every row has a page of backs after its fronts, each
+// back with its own row's values; a back of another size is refused and nothing is written.
+TEST_F(DataPanelTest, TheBackOfEveryRowFollowsItsFronts) {
+    f().setSheetSize(270, 150);
+    chooseTable(path("guests.csv"));
+    MergeDesign back = guestCard();
+    auto& qr = std::get<QrImageProps>(back.scene.Elements[1].Props);
+    qr.Qr.tx[0] = qr.Qr.tx1 = QStringLiteral("https://example.org/back/{Ссылка}");
+    ASSERT_TRUE(writeGuestProject(path("back.qlrdoc"), back));
+    auto* chooser = panel().Dock->findChild<BackChooser*>(QStringLiteral("DataBack"));
+    ASSERT_NE(chooser, nullptr);
+    platform->answerFile(path("back.qlrdoc"));
+    click(chooser->ChooseButton);
+    platform->answerFile(path("duplex.pdf"));
+    click(panel().PdfButton);
+    EXPECT_TRUE(message().startsWith(QStringLiteral("Карточек: 3"))) << message().toStdString();
+    const std::vector<QImage> pages = rasterisePdfPages(path("duplex.pdf"), 150);
+    ASSERT_EQ(pages.size(), 2u);
+#ifdef QLR_HAVE_ZXING
+    // The first row's card is the top left one; its back, turned over the long edge, the top
+    // right one.
+    const QSize page = pages[0].size();
+    const QRect topLeft(0, 0, page.width() * 3 / 5, page.height() / 5);
+    const QRect topRight(page.width() / 2, 0, page.width() / 2, page.height() / 5);
+    EXPECT_EQ(decodeQrBytes(pages[0].copy(topLeft)), guestLink(QStringLiteral("guest-1")).toUtf8());
+    EXPECT_EQ(decodeQrBytes(pages[1].copy(topRight)), "https://example.org/back/guest-1");
+    EXPECT_EQ(decodeQrBytes(pages[1].copy(topLeft)), "https://example.org/back/guest-2");
+#endif
+
+    back.scene.Size = QSize(300, 150);
+    ASSERT_TRUE(writeGuestProject(path("wide.qlrdoc"), back));
+    platform->answerFile(path("wide.qlrdoc"));
+    click(chooser->ChooseButton);
+    platform->answerFile(path("refused.pdf"));
+    click(panel().PdfButton);
+    EXPECT_TRUE(message().contains(QStringLiteral("не совпадает с лицом"))) << message().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("refused.pdf")));
 }
 
 // Out of the box the panel wastes no paper and makes print-worthy pictures: 120 badges of

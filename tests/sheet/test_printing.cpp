@@ -175,6 +175,10 @@ TEST_F(PrintTest, SavedPdfIsThePrintedPage) {
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(page, rasterisePdf(printedPdf(), kDpi));
     EXPECT_EQ(printedGrid(page, squareAt60()), QSize(2, 5));
+    // Finished like every PDF of the program: an unsaved project is titled by the file's name.
+    const QMap<QString, QString> info = pdfInfo(saved);
+    EXPECT_EQ(info.value(u"Title"_s), u"saved"_s);
+    EXPECT_TRUE(info.value(u"Creator"_s).startsWith(u"Quillora QR "_s));
 }
 
 // A print job that cannot start (no printer and no file chosen) leaves Qt's printer unusable; the

@@ -98,7 +98,10 @@ TEST_F(SheetDocuments, PdfKeepsSelectableTextEmbeddedFontsAndThePhotoAsLoaded) {
     EXPECT_TRUE(fonts.out.contains("DejaVuSerif-Italic")) << fonts.out.constData();
 
     // The only picture of the page is the photo, at its own 160 x 120 pixels and with exactly
-    // the pixels its JPEG decodes to: stored without a second lossy compression.
+    // the pixels its JPEG decodes to: stored as its own JPEG bytes.
+    const std::vector<PdfImageRow> stored = pdfImageList(pdfPath());
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].encoding, u"jpeg"_s);
     const std::vector<QImage> pictures = embeddedPictures(pdfPath());
     ASSERT_EQ(pictures.size(), 1u);
     const QImage original =
@@ -125,9 +128,12 @@ TEST_F(SheetDocuments, ImposedPageStoresThePhotoOnceForAllItsCopies) {
     const ToolRun text = runTool(u"pdftotext"_s, {path, u"-"_s});
     EXPECT_EQ(QString::fromUtf8(text.out).count(rich->captions.first()), 3) << text.out.constData();
     EXPECT_EQ(storedPictureCount(path), 1);
-    const std::vector<QImage> pictures = embeddedPictures(path);
+    const std::vector<PdfImageRow> pictures = pdfImageList(path);
     ASSERT_EQ(pictures.size(), 3u);
-    EXPECT_EQ(pictures[0].size(), QSize(160, 120)); // its own pixels
+    for (const PdfImageRow& picture : pictures) {
+        EXPECT_EQ(picture.size, QSize(160, 120)); // its own pixels
+        EXPECT_EQ(picture.encoding, u"jpeg"_s);   // as its file has them
+    }
 }
 
 TEST_F(SheetDocuments, SvgIsTheSheetInMillimetresAndItsSymbolsDecode) {

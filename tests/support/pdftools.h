@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QString>
@@ -72,4 +73,44 @@ inline int storedPictureCount(const QString& pdfPath) {
             objects.insert(columns[10]);
     }
     return int(objects.size());
+}
+
+// One row of `pdfimages -list`: where a picture is drawn and how it is stored.
+struct PdfImageRow {
+    int page = 0;
+    QSize size;
+    QString colour;   // gray, rgb, cmyk, ...
+    QString encoding; // jpeg, image (Flate or none), ...
+    QString object;   // the object number: the same for every place drawing one stored picture
+};
+
+// The pictures drawn in the PDF, one row for each place, or nothing when pdfimages fails.
+inline std::vector<PdfImageRow> pdfImageList(const QString& pdfPath) {
+    std::vector<PdfImageRow> rows;
+    const ToolRun run = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdfPath});
+    if (run.exitCode != 0)
+        return rows;
+    const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines.mid(2)) {
+        const QStringList c = line.split(u' ', Qt::SkipEmptyParts);
+        if (c.size() > 10 && c[2] == QLatin1String("image"))
+            rows.push_back({c[0].toInt(), QSize(c[3].toInt(), c[4].toInt()), c[5], c[8], c[10]});
+    }
+    return rows;
+}
+
+// The values `pdfinfo` prints (-box adds the page boxes of the first page), by their names;
+// dates in ISO 8601.
+inline QMap<QString, QString> pdfInfo(const QString& pdfPath, bool boxes = false) {
+    QMap<QString, QString> values;
+    QStringList args{QStringLiteral("-isodates"), pdfPath};
+    if (boxes)
+        args.prepend(QStringLiteral("-box"));
+    const ToolRun run = runTool(QStringLiteral("pdfinfo"), args);
+    for (const QString& line : QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype colon = line.indexOf(u':');
+        if (colon > 0)
+            values.insert(line.left(colon), line.mid(colon + 1).trimmed());
+    }
+    return values;
 }

@@ -66,7 +66,9 @@ const CliMode kModes[] = {
          "  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ [--delimiter Р] [--encoding К]\n"
          "    [--sheet ЛИСТ] [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape]\n"
          "    [--margins В,Л,П,Н] [--stock \"МАРКА АРТИКУЛ\"] [--start N] [--outlines] [--verify]\n"
-         "    [--photo ЭЛЕМЕНТ=СТОЛБЕЦ]..."),
+         "    [--photo ЭЛЕМЕНТ=СТОЛБЕЦ]...\n"
+         "  с ФАЙЛОМ.pdf также: [--bleed ММ] [--crop-marks] [--back ОБОРОТ.qlrdoc\n"
+         "    [--duplex long|short]]"),
      1, 1, CliNeeds::Fonts, nullptr},
     {"--list-stock", QT_TRANSLATE_NOOP("CommandLine", "Листы этикеток и карточек (--list-stock)"),
      QT_TRANSLATE_NOOP("CommandLine", "--list-stock [ТЕКСТ]"), 0, 1, CliNeeds::Nothing,
@@ -155,6 +157,28 @@ const CliOption kOptions[] = {
      "--export"},
     {"--outlines", nullptr, nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "напечатать контуры этикеток тонкой серой линией"),
+     "--export"},
+    {"--bleed", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ММ"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "вылет под обрез в PDF: 0…5 мм (0). Страница растёт на вылет с каждой\n"
+                       "стороны, цвет и рисунок фона, фигуры и рисунки у края листа выходят за\n"
+                       "край; копии на странице раздвигаются, чтобы вылеты не перекрывались.\n"
+                       "Страницы получают TrimBox (лист) и BleedBox (лист с вылетом)"),
+     "--export"},
+    {"--crop-marks", nullptr, nullptr,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "метки обреза в PDF у углов каждой карточки, за вылетом, толщиной 0,25 пт"),
+     "--export"},
+    {"--back", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ОБОРОТ.qlrdoc"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "оборот карточки - второй проект того же размера: в PDF за страницей\n"
+                       "лица идёт страница оборотов, каждый за своим лицом (одна карточка - две\n"
+                       "страницы); при --merge поля оборота берутся из той же строки"),
+     "--export", false, projectFiles},
+    {"--duplex", nullptr, "long|short",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "как переворачивается лист для оборота: long - через длинный край\n"
+                       "(по умолчанию), short - через короткий"),
      "--export"},
     {"--merge", nullptr, QT_TRANSLATE_NOOP("CommandLine", "ДАННЫЕ"),
      QT_TRANSLATE_NOOP("CommandLine",

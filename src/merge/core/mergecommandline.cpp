@@ -193,8 +193,11 @@ void readOutputOptions(const CommandLine& line, MergeCommand& c) {
                                        .arg(c.out)};
         c.page = line.has(u"--stock"_s) ? stockImpositionOf(line)
                                         : impositionOf(line, defaultMergeImposition());
+        c.page.Press = pressOptionsOf(line, true);
         return;
     }
+    const std::optional<QByteArray> rowFormat = rowFileFormat(c.out);
+    c.press = pressOptionsOf(line, rowFormat && *rowFormat == "pdf");
     for (const char* pageOption :
          {"--layout", "--page", "--landscape", "--margins", "--stock", "--start", "--outlines"})
         if (line.has(QLatin1String(pageOption)))
@@ -228,6 +231,7 @@ MergeCommand mergeCommandOf(const CommandLine& line) {
         if (name == u"--photo"_s)
             c.photos.push_back(photoOption(value));
     c.progress = isatty(STDERR_FILENO);
+    c.back = line.value(u"--back"_s);
     if (line.has(u"--delimiter"_s)) {
         const auto d = csvDelimiterFromName(line.value(u"--delimiter"_s));
         if (!d)
@@ -283,15 +287,35 @@ int runMergeCommand(const MergeCommand& c, QTextStream& out, QTextStream& err) {
         return MergeUnreadable;
     }
     MergeDesign design = designFromProject(*project);
+    MergeDesign design = designFromProject(*project);
+    design.scene.Title = QFileInfo(c.project).completeBaseName();
     const std::optional<MergeLink> link = sideFile(c.project, err);
     setShrinkToFit(design, link ? link->shrinkToFit : QStringList());
     if (const int wrong = usePictureColumns(design, c, link, *source, err))
         return wrong;
     design.pictures.folder = QFileInfo(source->path()).absolutePath();
     warnUnknownFields(design, *source, err);
+    std::optional<MergeDesign> back;
+    if (!c.back.isEmpty()) {
+        const std::optional<storage::ProjectStream> backProject =
+            readProjectForOutput(c.back, c.key, &error);
+        if (backProject) {
+            back = designFromProject(*backProject);
+            error = backSizeProblem(design.scene.Size, back->scene.Size, shown(c.back));
+        }
+        if (!error.isEmpty()) {
+            err << u"quillora-qr: "_s << error << Qt::endl;
+            return MergeUnreadable;
+        }
+        const std::optional<MergeLink> backLink = sideFile(c.back, err);
+        setShrinkToFit(*back, backLink ? backLink->shrinkToFit : QStringList());
+        warnUnknownFields(*back, *source, err);
+    }
     CommandLineMonitor monitor(design, c.verify, c.progress, out, err);
-    const MergeRunResult result = perRow ? mergeToRowFiles(design, *source, c.out, monitor, c.dpi)
-                                         : mergeToPdf(design, *source, c.out, c.page, monitor);
+    const MergeDesign* backDesign = back ? &*back : nullptr;
+    const MergeRunResult result =
+        perRow ? mergeToRowFiles(design, *source, c.out, monitor, c.dpi, c.press, backDesign)
+               : mergeToPdf(design, *source, c.out, c.page, monitor, backDesign);
     monitor.finish();
     if (result.end != RowStreamEnd::Finished) {
         err << u"quillora-qr: "_s << result.error << Qt::endl;

@@ -26,6 +26,8 @@ struct MergeCommand {
     QString project;
     PageImposition page = defaultMergeImposition(); // the PDF of every row
     double dpi = SheetDpi;                          // pictures one per row
+    PressOptions press; // PDF files one per row (the PDF of every row has it in `page`)
+    QString back;       // the back's project; empty: none
     CsvDialect dialect;
     QString sheet;       // the spreadsheet's sheet; empty for the first
     QByteArray key;      // the user's project key; empty for the default one

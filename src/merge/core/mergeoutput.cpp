@@ -7,6 +7,7 @@
 #include "platform/core/painters.h"
 #include "platform/core/picturebudget.h"
 #include "sheet/core/outputfiles.h"
+#include "sheet/core/pdffinish.h"
 #include "sheet/core/sheetdocuments.h"
 #include "sheet/core/sheetscan.h"
 #include "sheet/core/sheetunits.h"
@@ -17,7 +18,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QThread>
 #include <algorithm>
 
@@ -72,10 +73,11 @@ std::vector<ElementScan> scanWrittenCard(const SheetScene& card, const QByteArra
 // The design with its pictures decoded once for all cards drawn at `scale`: the rows share them,
 // and a PDF of many cards stores each picture once. The rows' own pictures are decoded for the
 // same drawing, the cards in flight sharing the picture budget.
-MergeDesign withPicturesDecoded(const MergeDesign& given, double scale, bool document) {
+MergeDesign withPicturesDecoded(const MergeDesign& given, double scale, bool document,
+                                bool keepsJpegs) {
     MergeDesign design = given;
     dropReplacedPictures(design);
-    design.scene = withPicturesDecodedFor(design.scene, scale, document);
+    design.scene = withPicturesDecodedFor(design.scene, scale, document, keepsJpegs);
     design.pictures.scale = scale;
     design.pictures.document = document;
     qint64 perCard = 0;
@@ -87,10 +89,86 @@ MergeDesign withPicturesDecoded(const MergeDesign& given, double scale, bool doc
     return design;
 }
 
+// The front's and the back's elements as one design, for what a row must keep and how long its
+// values may be.
+MergeDesign sidesTogether(const MergeDesign& front, const MergeDesign& back) {
+    MergeDesign both = front;
+    both.scene.Elements.insert(both.scene.Elements.end(), back.scene.Elements.begin(),
+                               back.scene.Elements.end());
+    both.elements.insert(both.elements.end(), back.elements.begin(), back.elements.end());
+    return both;
+}
+
 // Why a streamed file failed, in the words the program's file writer uses.
-QString savedFileReason(const QSaveFile& file) {
+QString savedFileReason(const QFileDevice& file) {
     return writeFailureReason(file.errorString(), file.error() == QFileDevice::ResourceError);
 }
+
+// Puts cards on the pages of a device in the order of the page's positions, a new page when one
+// is full. A page's crop marks are drawn when it is done; with a back side, the page of the
+// backs follows, each back in the position behind its front, so that only one page of backs is
+// ever held.
+class PageFiller {
+  public:
+    PageFiller(QPainter& painter, QPagedPaintDevice& device, const ImposedPage& front,
+               const ImposedPage* back)
+        : painter_(painter), device_(device), front_(front), back_(back),
+          next_(size_t(front.First)), first_(next_), backs_(back ? front.Positions.size() : 0) {}
+
+    // False, with error(), when a new page could not begin.
+    bool place(const SheetScene& card, SheetScene* back) {
+        if (next_ == front_.Positions.size()) {
+            if (!finish() || !newPage())
+                return false;
+            next_ = first_ = 0;
+        }
+        if (!started_ && front_.Outlines)
+            drawOutlines(painter_, front_);
+        started_ = true;
+        if (back_ && back)
+            backs_[next_] = std::move(*back);
+        drawCopy(painter_, card, front_, next_++);
+        return true;
+    }
+
+    // Ends the page being filled (its marks, and the page of its backs).
+    bool finish() {
+        if (!started_)
+            return true;
+        started_ = false;
+        drawCropMarks(painter_, front_, first_, next_);
+        if (!back_)
+            return true;
+        if (!newPage())
+            return false;
+        for (size_t i = first_; i < next_; ++i)
+            if (backs_[i])
+                drawCopy(painter_, *backs_[i], *back_, i);
+        drawCropMarks(painter_, *back_, first_, next_);
+        std::fill(backs_.begin(), backs_.end(), std::nullopt);
+        return true;
+    }
+
+    const QString& error() const { return error_; }
+
+  private:
+    bool newPage() {
+        if (device_.newPage())
+            return true;
+        error_ = QCoreApplication::translate("MergeOutput", "Не удалось начать новую страницу.");
+        return false;
+    }
+
+    QPainter& painter_;
+    QPagedPaintDevice& device_;
+    const ImposedPage& front_;
+    const ImposedPage* back_;
+    size_t next_;  // the position the next card takes
+    size_t first_; // the first position filled on this page
+    bool started_ = false;
+    std::vector<std::optional<SheetScene>> backs_; // by position, for the page being filled
+    QString error_;
+};
 
 RowStreamEnd settle(RowStreamEnd end, MergeRunResult& result, const RowSource& source) {
     if (end == RowStreamEnd::Failed && result.error.isEmpty())
@@ -112,8 +190,9 @@ bool isRowFilePattern(const QString& out) {
     return hasFieldSyntax(out);
 }
 
-MergeRunResult mergeToRowFiles(const MergeDesign& given, RowSource& source, const QString& pattern,
-                               MergeMonitor& monitor, double dpi) {
+MergeRunResult mergeToRowFiles(const MergeDesign& given, RowSource& source,
+                               const QString& pattern, MergeMonitor& monitor, double dpi,
+                               const PressOptions& press, const MergeDesign* givenBack) {
     MergeRunResult result;
     const std::optional<QByteArray> format = rowFileFormat(pattern);
     if (!format) {
@@ -125,7 +204,16 @@ MergeRunResult mergeToRowFiles(const MergeDesign& given, RowSource& source, cons
         return result;
     }
     const MergeDesign design =
-        withPicturesDecoded(given, outputScale(*format, dpi), isDocumentFormat(*format));
+        withPicturesDecoded(given, outputScale(*format, dpi), isDocumentFormat(*format),
+                            *format == "pdf");
+    // Only a PDF has a second page for the back.
+    std::optional<MergeDesign> back;
+    if (givenBack && *format == "pdf") {
+        back = withPicturesDecoded(*givenBack, outputScale(*format, dpi), true, true);
+        prepareSceneForWorkers(back->scene);
+    }
+    const MergeDesign bothSides = back ? sidesTogether(design, *back) : MergeDesign();
+    const MergeDesign& rowDesign = back ? bothSides : design;
     const NamePattern names = splitNamePattern(pattern);
     const RunSignalGuard signalGuard; // outlives `staged`: a stop cleans up before it goes on
     StagedFiles staged;               // discards everything unless committed below
@@ -140,21 +228,31 @@ MergeRunResult mergeToRowFiles(const MergeDesign& given, RowSource& source, cons
     auto makeTask = [&](MergeRow&& row) -> std::optional<std::function<RowFile()>> {
         // A value too long for its element: the row is left out before its name or its work
         // takes anything, and its values go now.
-        if (QString tooLong = rowTooLongForDesign(design, columns, row); !tooLong.isEmpty())
+        if (QString tooLong = rowTooLongForDesign(rowDesign, columns, row); !tooLong.isEmpty())
             return [number = row.number, tooLong = std::move(tooLong)] {
                 return RowFile{number, {}, tooLong, {}, {}};
             };
         const auto path = staged.reserve(rowFileName(names.relative, columns, row), &result.error);
         if (!path)
             return std::nullopt;
-        keepDesignValues(design, columns, row); // the name is made: the card needs no more
+        keepDesignValues(rowDesign, columns, row); // the name is made: the card needs no more
         return [&, check, dpi, row = std::move(row), path = *path] {
             RowFile out{row.number, path, {}, {}, {}, {}};
             const MergedCard card = mergeCard(design, columns, row);
             out.warnings = card.warnings;
+            PressDocument document{press, std::nullopt};
+            if (back && card.error.isEmpty()) {
+                MergedCard backCard = mergeCard(*back, columns, row);
+                out.warnings += backCard.warnings;
+                out.rowError = backCard.error;
+                document.Back = std::move(backCard.scene);
+            }
             if (!card.error.isEmpty())
                 out.rowError = card.error;
-            else if (writeSheetOutput(card.scene, {path, *format}, dpi, &out.fatal) && check)
+            else if (out.rowError.isEmpty() &&
+                     writeSheetOutput(card.scene, {path, *format}, dpi, &out.fatal,
+                                      systemFileWriter(), document) &&
+                     check)
                 out.scans = scanWrittenCard(card.scene, *format, path, titles);
             // The user knows the file by its place, not by the hidden folder it is staged in.
             out.fatal.replace(shown(path), shown(staged.finalPath(path)));
@@ -204,7 +302,7 @@ MergeRunResult mergeToPages(const MergeDesign& design, RowSource& source, QPaint
 
 MergeRunResult mergeToPages(const MergeDesign& given, RowSource& source, QPainter& painter,
                             QPagedPaintDevice& device, const ImposedPage& page,
-                            MergeMonitor& monitor) {
+                            MergeMonitor& monitor, const MergeBack* back) {
     MergeRunResult result;
     const std::vector<PagePosition>& places = page.Positions;
     if (places.empty()) {
@@ -220,9 +318,20 @@ MergeRunResult mergeToPages(const MergeDesign& given, RowSource& source, QPainte
         result.error = problem;
         return result;
     }
-    const MergeDesign design = withPicturesDecoded(
-        given, drawnScale(given.scene, places.front().Copy), drawsDocument(painter));
+    const MergeDesign design =
+        withPicturesDecoded(given, drawnScale(given.scene, places.front().Copy),
+                            drawsDocument(painter), keepsJpegs(painter));
     prepareSceneForWorkers(design.scene);
+    std::optional<MergeDesign> backDesign;
+    if (back) {
+        backDesign = withPicturesDecoded(back->design, drawnScale(back->design.scene,
+                                                                  places.front().Copy),
+                                         drawsDocument(painter), keepsJpegs(painter));
+        prepareSceneForWorkers(backDesign->scene);
+    }
+    // Both sides take their values from the row: a row keeps what either of them uses.
+    const MergeDesign bothSides = backDesign ? sidesTogether(design, *backDesign) : MergeDesign();
+    const MergeDesign& rowDesign = backDesign ? bothSides : design;
     const FieldColumns columns(source.columns());
     const bool check = monitor.checksScans();
     const std::vector<QString> titles = elementTitles(design);
@@ -230,45 +339,44 @@ MergeRunResult mergeToPages(const MergeDesign& given, RowSource& source, QPainte
         qint64 row;
         MergedCard card;
         std::vector<ElementScan> scans;
+        std::optional<MergedCard> back;
     };
     auto makeTask = [&](MergeRow&& row) -> std::optional<std::function<RowCard()>> {
         // A value too long for its element: left out before any work, its values gone now.
-        if (QString tooLong = rowTooLongForDesign(design, columns, row); !tooLong.isEmpty())
+        if (QString tooLong = rowTooLongForDesign(rowDesign, columns, row); !tooLong.isEmpty())
             return [number = row.number, tooLong = std::move(tooLong)] {
-                return RowCard{number, {{}, tooLong}, {}};
+                return RowCard{number, {{}, tooLong}, {}, {}};
             };
-        keepDesignValues(design, columns, row);
-        return [&design, &columns, &titles, check, row = std::move(row)] {
-            RowCard c{row.number, mergeCard(design, columns, row), {}};
+        keepDesignValues(rowDesign, columns, row);
+        return [&design, &backDesign, &columns, &titles, check, row = std::move(row)] {
+            RowCard c{row.number, mergeCard(design, columns, row), {}, {}};
+            if (backDesign && c.card.error.isEmpty()) {
+                c.back = mergeCard(*backDesign, columns, row);
+                if (!c.back->error.isEmpty())
+                    c.card.error = c.back->error;
+            }
             if (check && c.card.error.isEmpty())
                 c.scans = scanWrittenCard(c.card.scene, "pdf", {}, titles);
             return c;
         };
     };
-    size_t next = size_t(page.First);
-    bool pageStarted = false;
+    PageFiller pages(painter, device, page, back ? &back->page : nullptr);
     auto consume = [&](RowCard&& c) {
         if (!c.card.error.isEmpty()) {
             ++result.rowsFailed;
             monitor.rowFailed(c.row, c.card.error);
             return true;
         }
-        if (next == places.size()) {
-            if (!device.newPage()) {
-                result.error =
-                    QCoreApplication::translate("MergeOutput", "Не удалось начать новую страницу.");
-                return false;
-            }
-            next = 0;
-            pageStarted = false;
+        if (!pages.place(c.card.scene, c.back ? &c.back->scene : nullptr)) {
+            result.error = pages.error();
+            return false;
         }
-        if (!pageStarted && page.Outlines)
-            drawOutlines(painter, page);
-        pageStarted = true;
-        drawCopy(painter, c.card.scene, page, next++);
         ++result.rowsWritten;
         for (const QString& warning : c.card.warnings)
             monitor.rowWarned(c.row, warning);
+        if (c.back)
+            for (const QString& warning : c.back->warnings)
+                monitor.rowWarned(c.row, warning);
         if (check)
             monitor.rowScanned(c.row, c.scans);
         return true;
@@ -276,6 +384,10 @@ MergeRunResult mergeToPages(const MergeDesign& given, RowSource& source, QPainte
     RunPool run;
     result.end =
         settle(streamRows<RowCard>(source, run.pool, makeTask, consume, monitor), result, source);
+    if (result.end == RowStreamEnd::Finished && !pages.finish()) {
+        result.end = RowStreamEnd::Failed;
+        result.error = pages.error();
+    }
     return result;
 }
 
@@ -286,18 +398,20 @@ PageImposition defaultMergeImposition() {
 }
 
 MergeRunResult mergeToPdf(const MergeDesign& design, RowSource& source, const QString& path,
-                          const PageImposition& page, MergeMonitor& monitor) {
+                          const PageImposition& page, MergeMonitor& monitor,
+                          const MergeDesign* back) {
     MergeRunResult result;
     result.end = RowStreamEnd::Failed;
-    const RunSignalGuard signalGuard; // outlives `file`: a stop drops it before it goes on
-    // Pages are streamed into the file as rows come, so that memory does not grow with the rows;
-    // the temporary file replaces `path` only when every page is in.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = writeFailureMessage(path, savedFileReason(file));
+    const RunSignalGuard signalGuard; // outlives `drawn`: a stop drops it before it goes on
+    // Qt's pages are streamed into a temporary file beside `path` as rows come, so that memory
+    // does not grow with the rows; finishing then streams that file into `path`, which is
+    // replaced only when every page is in.
+    QTemporaryFile drawn(QFileInfo(path).absolutePath() + u"/.quillora-qr-XXXXXX.pdf"_s);
+    if (!drawn.open()) {
+        result.error = writeFailureMessage(path, savedFileReason(drawn));
         return result;
     }
-    QPdfWriter writer(&file);
+    JpegPdfWriter writer(&drawn);
     writer.setCreator(u"Quillora QR"_s);
     writer.setResolution(page.Dpi);
     writer.setPageLayout(page.Page);
@@ -307,8 +421,24 @@ MergeRunResult mergeToPdf(const MergeDesign& design, RowSource& source, const QS
                            .arg(shown(path));
         return result;
     }
-    result = mergeToPages(design, source, painter, writer,
-                          imposeOn(writer, page, design.scene.Size), monitor);
+    const ImposedPage front = imposeOn(writer, page, design.scene.Size);
+    std::optional<MergeBack> backSide;
+    if (back)
+        backSide = MergeBack{*back, imposeOn(writer, page, design.scene.Size, true)};
+    // Every page has the boxes of its side's layout; with a back, fronts and backs alternate.
+    std::vector<PdfPageBoxes> sideBoxes;
+    if (page.Press.BleedMm > 0 || page.Press.CropMarks) {
+        sideBoxes.push_back(imposedPageBoxes(writer, front));
+        if (backSide)
+            sideBoxes.push_back(imposedPageBoxes(writer, backSide->page));
+    }
+    const PdfPageBoxesOf boxes = [&sideBoxes](int index) -> std::optional<PdfPageBoxes> {
+        if (sideBoxes.empty() || index < 0)
+            return std::nullopt;
+        return sideBoxes[size_t(index) % sideBoxes.size()];
+    };
+    result = mergeToPages(design, source, painter, writer, front, monitor,
+                          backSide ? &*backSide : nullptr);
     painter.end();
     if (result.end != RowStreamEnd::Finished)
         return result; // the unfinished file is dropped with `file`
@@ -324,9 +454,16 @@ MergeRunResult mergeToPdf(const MergeDesign& design, RowSource& source, const QS
                                  .arg(shown(path));
         return result;
     }
-    if (!file.commit()) {
+    // A page Qt could not write (a full disk) fails the run before anything is finished.
+    if (!drawn.flush() || drawn.error() != QFileDevice::NoError) {
         result.end = RowStreamEnd::Failed;
-        result.error = writeFailureMessage(path, savedFileReason(file));
+        result.error = writeFailureMessage(path, savedFileReason(drawn));
+        return result;
     }
+    const QString title =
+        design.scene.Title.isEmpty() ? QFileInfo(path).completeBaseName() : design.scene.Title;
+    if (!finishPdfFile(drawn.fileName(), path, {programDocumentInfo(title), boxes, &writer},
+                       &result.error))
+        result.end = RowStreamEnd::Failed;
     return result;
 }

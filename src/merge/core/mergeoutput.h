@@ -31,8 +31,11 @@ bool isRowFilePattern(const QString& out);
 
 // (a) One file per row, named by `pattern` (see mergenames.h), drawn as the sheet's own output
 // of that format (pictures at `dpi`); files land when all are written.
-MergeRunResult mergeToRowFiles(const MergeDesign& design, RowSource& source, const QString& pattern,
-                               MergeMonitor& monitor, double dpi = SheetDpi);
+// PDF files get `press` (bleed, crop marks) and, with `back`, a second page with the row's back.
+MergeRunResult mergeToRowFiles(const MergeDesign& design, RowSource& source,
+                               const QString& pattern, MergeMonitor& monitor,
+                               double dpi = SheetDpi, const PressOptions& press = {},
+                               const MergeDesign* back = nullptr);
 
 // The page every row is imposed on when nothing else is chosen: as many real-size copies as fit
 // on A4 portrait inside 0.5 cm margins.
@@ -44,12 +47,23 @@ PageImposition defaultMergeImposition();
 MergeRunResult mergeToPages(const MergeDesign& design, RowSource& source, QPainter& painter,
                             QPagedPaintDevice& device, const PrintMarginsCm& margins, FillMode mode,
                             MergeMonitor& monitor);
+// The back of every card: its design, whose fields take the same row's values, and the back
+// side of the page, on which each copy lies behind its front.
+struct MergeBack {
+    MergeDesign design;
+    ImposedPage page;
+};
+
 // The same with the positions of `page` (a fill mode or a label product) in their order; the
-// first page begins at its start position, and its outlines are drawn on every page asked.
+// first page begins at its start position, and its outlines are drawn on every page asked. The
+// crop marks of a page are drawn when it is full or the rows end. With a `back`, every page of
+// fronts is followed by the page of their backs (a row whose back cannot be drawn is left out).
 MergeRunResult mergeToPages(const MergeDesign& design, RowSource& source, QPainter& painter,
                             QPagedPaintDevice& device, const ImposedPage& page,
-                            MergeMonitor& monitor);
+                            MergeMonitor& monitor, const MergeBack* back = nullptr);
 
-// (b) Every row imposed into one PDF file.
+// (b) Every row imposed into one PDF file, its pages carrying the print shop's boxes when the
+// page has bleed or crop marks; with `back`, front and back pages alternate.
 MergeRunResult mergeToPdf(const MergeDesign& design, RowSource& source, const QString& path,
-                          const PageImposition& page, MergeMonitor& monitor);
+                          const PageImposition& page, MergeMonitor& monitor,
+                          const MergeDesign* back = nullptr);

@@ -1,5 +1,6 @@
 #include "platform/core/painters.h"
 
+#include "platform/core/jpegstandins.h"
 #include "platform/core/picturebudget.h"
 #include "platform/core/textlimit.h"
 
@@ -55,6 +56,15 @@ std::mutex& largeOutputPicture() {
 // characters.
 QString shownCaption(const LabelProps& label) {
     return textWithinLimit(label.Caption);
+}
+
+// The stand-in of a JPEG picture drawn on a device that carries JPEGs as they came; null when
+// the picture is drawn as pixels.
+QImage jpegStandInFor(const QPainter& p, const ImageProps& image) {
+    JpegStandIns* standIns = jpegStandInsOf(p);
+    if (!standIns || !JpegStandIns::passesThrough(image.Picture))
+        return {};
+    return standIns->standInFor(image.Picture, image.Transparent);
 }
 
 } // namespace
@@ -133,6 +143,10 @@ void paintImage(QPainter& p, const ImageProps& image, const QRect& r) {
             image.Transparent ? image.Picture.transparentImage() : image.Picture.image();
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         p.drawImage(target, img);
+    } else if (const QImage standIn = jpegStandInFor(p, image); !standIn.isNull()) {
+        // A document that carries the JPEG's own bytes: they replace the stand-in afterwards.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(QRectF(target), standIn);
     } else {
         // At the device's own resolution: decoded from the picture's bytes for the size it is
         // drawn at (never more than its own pixels), smoothed when enlarged.

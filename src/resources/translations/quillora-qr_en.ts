@@ -554,7 +554,8 @@ the reason when the key does not fit or the file was altered</translation>
   | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]
     [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]
     [--stock &quot;МАРКА АРТИКУЛ&quot;] [--start N] [--outlines] [--verify]
-    [--photo ЭЛЕМЕНТ=СТОЛБЕЦ]...</source>
+  с ФАЙЛОМ.pdf также: [--bleed ММ] [--crop-marks] [--back ОБОРОТ.qlrdoc
+    [--duplex long|short]]</source>
         <translation>--export FILE PROJECT.qlrdoc [--dpi N] [--verify]
   | --export FILE.pdf PROJECT.qlrdoc --layout N [--page PAPER] [--landscape]
     [--margins T,L,R,B] [--start N] [--outlines]
@@ -562,33 +563,61 @@ the reason when the key does not fit or the file was altered</translation>
   | --export OUT PROJECT.qlrdoc --merge DATA.csv [--delimiter D] [--encoding E]
     [--dpi N] [--layout N] [--page PAPER] [--landscape] [--margins T,L,R,B]
     [--stock &quot;BRAND PART&quot;] [--start N] [--outlines] [--verify]
-    [--photo ELEMENT=COLUMN]...</translation>
+  with FILE.pdf also: [--bleed MM] [--crop-marks] [--back BACK.qlrdoc
+    [--duplex long|short]]</translation>
     </message>
     <message>
-        <source>ЭЛЕМЕНТ=СТОЛБЕЦ</source>
-        <translation>ELEMENT=COLUMN</translation>
+        <source>ММ</source>
+        <translation>MM</translation>
     </message>
     <message>
-        <source>рисунок ЭЛЕМЕНТ (имя в дереве проекта) показывает в карточке каждой
-строки свой рисунок: файл из СТОЛБЦА (путь от папки таблицы или
-полный) или data:image/...;base64; можно несколько раз. Строка без
-читаемого рисунка пропускается (код 3)</source>
-        <translation>the picture ELEMENT (its name in the project tree) shows each row&apos;s own
-picture on its card: a file named in COLUMN (a path from the table&apos;s folder
-or absolute) or data:image/...;base64; may be given several times. A row
-without a readable picture is skipped (code 3)</translation>
+        <source>вылет под обрез в PDF: 0…5 мм (0). Страница растёт на вылет с каждой
+стороны, цвет и рисунок фона, фигуры и рисунки у края листа выходят за
+край; копии на странице раздвигаются, чтобы вылеты не перекрывались.
+Страницы получают TrimBox (лист) и BleedBox (лист с вылетом)</source>
+        <translation>bleed of a PDF: 0…5 mm (0). The page grows by the bleed on every side;
+the sheet's colour and background picture, and shapes and pictures at the
+sheet's edge run on past it; copies on a page move apart so that their
+bleeds do not overlap. Pages get a TrimBox (the sheet) and a BleedBox
+(the sheet and its bleed)</translation>
     </message>
     <message>
-        <source>--photo: ожидается ЭЛЕМЕНТ=СТОЛБЕЦ, получено «%1»</source>
-        <translation>--photo: ELEMENT=COLUMN expected, got &quot;%1&quot;</translation>
+        <source>метки обреза в PDF у углов каждой карточки, за вылетом, толщиной 0,25 пт</source>
+        <translation>crop marks in a PDF at the corners of every card, outside the bleed, 0.25 pt wide</translation>
     </message>
     <message>
-        <source>файл связи с данными «%1»: %2</source>
-        <translation>data link file &quot;%1&quot;: %2</translation>
+        <source>ОБОРОТ.qlrdoc</source>
+        <translation>BACK.qlrdoc</translation>
     </message>
     <message>
-        <source>столбца рисунков «%1» нет в файле данных «%2»</source>
-        <translation>the picture column &quot;%1&quot; is not in the data file &quot;%2&quot;</translation>
+        <source>оборот карточки - второй проект того же размера: в PDF за страницей
+лица идёт страница оборотов, каждый за своим лицом (одна карточка - две
+страницы); при --merge поля оборота берутся из той же строки</source>
+        <translation>the back of the card, a second project of the same size: in a PDF every
+page of fronts is followed by a page of backs, each behind its front (one
+card: two pages); with --merge the back's fields take the same row</translation>
+    </message>
+    <message>
+        <source>как переворачивается лист для оборота: long - через длинный край
+(по умолчанию), short - через короткий</source>
+        <translation>how the sheet is turned over for the back: long over its long edge
+(default), short over its short edge</translation>
+    </message>
+    <message>
+        <source>--bleed: ожидается вылет от 0 до 5 мм, получено «%1»</source>
+        <translation>--bleed: a bleed from 0 to 5 mm is expected, got “%1”</translation>
+    </message>
+    <message>
+        <source>%1: вылет, метки обреза и оборот бывают только у PDF, а вывод «%2» - не PDF</source>
+        <translation>%1: bleed, crop marks and a back are for PDF only, and the output “%2” is no PDF</translation>
+    </message>
+    <message>
+        <source>«--duplex» действует только вместе с «--back»</source>
+        <translation>“--duplex” works only together with “--back”</translation>
+    </message>
+    <message>
+        <source>--duplex: ожидается long или short, получено «%1»</source>
+        <translation>--duplex: long or short is expected, got “%1”</translation>
     </message>
 </context>
 <context>
@@ -1350,54 +1379,6 @@ without a readable picture is skipped (code 3)</translation>
         <source>Лист этикеток</source>
         <translation>Label sheet</translation>
     </message>
-    <message>
-        <source>Картинки из колонок</source>
-        <translation>Pictures from columns</translation>
-    </message>
-    <message>
-        <source>Рисунок макета показывает в карточке каждой строки свой рисунок: файл из столбца (путь от папки таблицы или полный) или data:image/…;base64</source>
-        <translation>A picture of the design shows each row&apos;s own picture on its card: a file named in a column (a path from the table&apos;s folder or absolute) or data:image/…;base64</translation>
-    </message>
-    <message>
-        <source>Рисунок:</source>
-        <translation>Picture:</translation>
-    </message>
-    <message>
-        <source>Столбец:</source>
-        <translation>Column:</translation>
-    </message>
-    <message>
-        <source>как у элемента</source>
-        <translation>as the element</translation>
-    </message>
-    <message>
-        <source>заполнить (обрезать по рамке)</source>
-        <translation>fill (crop to frame)</translation>
-    </message>
-    <message>
-        <source>Как у элемента: его растяжение и пропорции; заполнить: рисунок закрывает всю рамку, сохраняя пропорции, по центру, лишнее обрезается</source>
-        <translation>As the element: its stretch and proportions; fill: the picture covers the whole frame, keeping its proportions, centred, the rest cut off</translation>
-    </message>
-    <message>
-        <source>Вписать:</source>
-        <translation>Fit:</translation>
-    </message>
-    <message>
-        <source>Добавить</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Рисунок берёт картинки из выбранного столбца</source>
-        <translation>The picture takes its pictures from the chosen column</translation>
-    </message>
-    <message>
-        <source>Убрать</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>Рисунок снова показывает свою картинку</source>
-        <translation>The picture shows its own picture again</translation>
-    </message>
 </context>
 <context>
     <name>ElementKinds</name>
@@ -1697,18 +1678,6 @@ without a readable picture is skipped (code 3)</translation>
         <source>«%1»: текст заходит в чистое поле QR кода «%2» (до его модулей %3 мод., нужно не меньше 4)</source>
         <translation>«%1»: the text enters the clear space of the QR code «%2» (%3 modules from its modules, at least 4 are needed)</translation>
     </message>
-    <message>
-        <source>столбец «%1», данные «%2»</source>
-        <translation>column &quot;%1&quot;, data &quot;%2&quot;</translation>
-    </message>
-    <message>
-        <source>столбец «%1», файл «%2»</source>
-        <translation>column &quot;%1&quot;, file &quot;%2&quot;</translation>
-    </message>
-    <message>
-        <source>в проекте нет рисунка с именем «%1»</source>
-        <translation>the project has no picture named &quot;%1&quot;</translation>
-    </message>
 </context>
 <context>
     <name>MergeLink</name>
@@ -1754,36 +1723,6 @@ without a readable picture is skipped (code 3)</translation>
     <message>
         <source>В файле данных нет строк: файл «%1» не записан.</source>
         <translation>The data file has no rows: the file &quot;%1&quot; was not written.</translation>
-    </message>
-</context>
-<context>
-    <name>MergePictures</name>
-    <message>
-        <source>заполнить (обрезать по рамке)</source>
-        <translation>fill (crop to frame)</translation>
-    </message>
-    <message>
-        <source>как у элемента</source>
-        <translation>as the element</translation>
-    </message>
-    <message>
-        <source>Рисунка «%1» нет в макете: картинки из столбца «%2» не показываются.</source>
-        <translation>The design has no picture &quot;%1&quot;: pictures from the column &quot;%2&quot; are not shown.</translation>
-    </message>
-    <message>
-        <source>Столбца рисунков «%1» нет в таблице: строки не дадут карточек.</source>
-        <translation>The picture column &quot;%1&quot; is not in the table: its rows will give no cards.</translation>
-    </message>
-</context>
-<context>
-    <name>MergeProgress</name>
-    <message>
-        <source>строк: %1, %2 строк/с</source>
-        <translation>rows: %1, %2 rows/s</translation>
-    </message>
-    <message>
-        <source>, осталось %1</source>
-        <translation>, %1 left</translation>
     </message>
 </context>
 <context>
@@ -2018,6 +1957,72 @@ Texts out of place: %1
     <message>
         <source>Не удалось сохранить рисунок в файл &quot;%1&quot;: %2</source>
         <translation>Could not save the picture to the file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PressControls</name>
+    <message>
+        <source>Оборот…</source>
+        <translation>Back…</translation>
+    </message>
+    <message>
+        <source>Второй проект того же размера - оборот карточки: страницы лица и оборота чередуются, каждый оборот ложится за своё лицо</source>
+        <translation>A second project of the same size as the back of the card: pages of fronts and backs alternate, each back lands behind its front</translation>
+    </message>
+    <message>
+        <source>Без оборота</source>
+        <translation>No back</translation>
+    </message>
+    <message>
+        <source>без оборота</source>
+        <translation>no back</translation>
+    </message>
+    <message>
+        <source>Оборот карточки</source>
+        <translation>Back of the card</translation>
+    </message>
+    <message>
+        <source>Файлы Quillora (*.qlrdoc)|*.qlrdoc|Все файлы |*.*</source>
+        <translation>Quillora files (*.qlrdoc)|*.qlrdoc|All files |*.*</translation>
+    </message>
+    <message>
+        <source>Вылет под обрез:</source>
+        <translation>Bleed:</translation>
+    </message>
+    <message>
+        <source> мм</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Фон и фигуры у края листа выходят за обрез на столько в PDF; страница с копиями раздвигает их</source>
+        <translation>In a PDF the background and the shapes at the sheet's edge run this far past the trim; a page of copies moves them apart</translation>
+    </message>
+    <message>
+        <source>Метки обреза</source>
+        <translation>Crop marks</translation>
+    </message>
+    <message>
+        <source>через длинный край</source>
+        <translation>over the long edge</translation>
+    </message>
+    <message>
+        <source>через короткий край</source>
+        <translation>over the short edge</translation>
+    </message>
+    <message>
+        <source>Как лист переворачивается для оборота</source>
+        <translation>How the sheet is turned over for the back</translation>
+    </message>
+</context>
+<context>
+    <name>PressMarks</name>
+    <message>
+        <source>Вылет под обрез %1 мм: допустимо от 0 до %2 мм.</source>
+        <translation>Bleed of %1 mm: from 0 to %2 mm is allowed.</translation>
+    </message>
+    <message>
+        <source>Оборот «%1» размером %2×%3 см не совпадает с лицом %4×%5 см: выберите оборот того же размера.</source>
+        <translation>The back “%1” of %2×%3 cm does not match the front of %4×%5 cm: choose a back of the same size.</translation>
     </message>
 </context>
 <context>
@@ -2685,33 +2690,6 @@ Texts out of place: %1
     <message>
         <source>QR код не нарисован: кодировщик не смог построить символ</source>
         <translation>QR code not drawn: the encoder could not make the symbol</translation>
-    </message>
-</context>
-<context>
-    <name>RowPictures</name>
-    <message>
-        <source>значение «data:» не является рисунком в base64</source>
-        <translation>the &quot;data:&quot; value is not a picture in base64</translation>
-    </message>
-    <message>
-        <source>данные рисунка «data:» повреждены</source>
-        <translation>the &quot;data:&quot; picture is damaged</translation>
-    </message>
-    <message>
-        <source>файл не найден</source>
-        <translation>file not found</translation>
-    </message>
-    <message>
-        <source>это не файл, а папка, канал или устройство</source>
-        <translation>not a file but a folder, a pipe or a device</translation>
-    </message>
-    <message>
-        <source>файл больше %1 МБ</source>
-        <translation>the file is larger than %1 MB</translation>
-    </message>
-    <message>
-        <source>нет значения</source>
-        <translation>no value</translation>
     </message>
 </context>
 <context>

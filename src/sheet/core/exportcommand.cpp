@@ -54,6 +54,17 @@ PrintMarginsCm marginsValue(const QString& text) {
     return {cm[0], cm[1], cm[2], cm[3]};
 }
 
+double bleedValue(const QString& text) {
+    bool ok = false;
+    const double mm = QString(text).replace(u',', u'.').trimmed().toDouble(&ok);
+    if (!ok || !bleedProblem(mm).isEmpty())
+        throw CommandLineError{
+            QCoreApplication::translate("CommandLine",
+                                        "--bleed: ожидается вылет от 0 до 5 мм, получено «%1»")
+                .arg(text)};
+    return mm;
+}
+
 // The export the command line asks for; wrong combinations of options throw.
 ExportRequest exportRequest(const CommandLine& line) {
     ExportRequest r;
@@ -71,6 +82,8 @@ ExportRequest exportRequest(const CommandLine& line) {
         r.Dpi = namedDpi(cliNumber(u"--dpi"_s, line.value(u"--dpi"_s), 76, 1200));
     }
     checkPageOptions(line);
+    r.Press = pressOptionsOf(line, suffix.compare(u"pdf"_s, Qt::CaseInsensitive) == 0);
+    r.BackPath = line.value(u"--back"_s);
     for (const char* imposing : {"--layout", "--stock"}) {
         if (!line.has(QLatin1String(imposing)))
             continue;
@@ -84,6 +97,7 @@ ExportRequest exportRequest(const CommandLine& line) {
                        : impositionOf(line, {QPageLayout(QPageSize(QPageSize::A4),
                                                          QPageLayout::Portrait, QMarginsF()),
                                              {}});
+        r.Layout->Press = r.Press;
         return r;
     }
     for (const char* pageOption : {"--page", "--landscape", "--margins"})
@@ -124,6 +138,36 @@ PageImposition stockImpositionOf(const CommandLine& line) {
     imposition.Stock.StartAt = startPositionOf(line, product.labelsPerSheet());
     imposition.Stock.Outlines = line.has(u"--outlines"_s);
     return imposition;
+}
+
+PressOptions pressOptionsOf(const CommandLine& line, bool toPdf) {
+    PressOptions press;
+    for (const char* option : {"--bleed", "--crop-marks", "--back", "--duplex"})
+        if (!toPdf && line.has(QLatin1String(option)))
+            throw CommandLineError{
+                QCoreApplication::translate(
+                    "CommandLine", "%1: вылет, метки обреза и оборот бывают только у PDF, а "
+                                   "вывод «%2» - не PDF")
+                    .arg(QLatin1String(option), line.value(u"--export"_s))};
+    if (line.has(u"--bleed"_s))
+        press.BleedMm = bleedValue(line.value(u"--bleed"_s));
+    press.CropMarks = line.has(u"--crop-marks"_s);
+    if (line.has(u"--duplex"_s)) {
+        if (!line.has(u"--back"_s))
+            throw CommandLineError{QCoreApplication::translate(
+                "CommandLine", "«--duplex» действует только вместе с «--back»")};
+        const QString flip = line.value(u"--duplex"_s);
+        if (flip == u"long"_s)
+            press.Flip = DuplexFlip::LongEdge;
+        else if (flip == u"short"_s)
+            press.Flip = DuplexFlip::ShortEdge;
+        else
+            throw CommandLineError{
+                QCoreApplication::translate("CommandLine",
+                                            "--duplex: ожидается long или short, получено «%1»")
+                    .arg(flip)};
+    }
+    return press;
 }
 
 void checkPageOptions(const CommandLine& line) {

@@ -21,6 +21,11 @@ PageImposition impositionOf(const CommandLine& line, const PageImposition& defau
 // --outlines. Throws CommandLineError for an unknown product or a page option beside it.
 PageImposition stockImpositionOf(const CommandLine& line);
 
+// The print shop's options of a PDF: --bleed MM (0 to 5), --crop-marks, and --duplex long|short,
+// which goes with --back. Throws CommandLineError for a value it cannot use, or for any of them
+// (and --back) beside an output that is no PDF (`toPdf` false).
+PressOptions pressOptionsOf(const CommandLine& line, bool toPdf);
+
 // Whether the line asks for a page of copies (--layout or --stock); --start and --outlines
 // belong to such a page only.
 void checkPageOptions(const CommandLine& line);

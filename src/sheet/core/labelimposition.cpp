@@ -71,8 +71,8 @@ QPainterPath labelGuides(const LabelFrame& f) {
 
 std::vector<PagePosition> fillModePositions(const PrinterPage& printer,
                                             const PrintMarginsCm& margins, QSize sheet,
-                                            FillMode mode) {
-    std::vector<QRect> rects = printSheetRects(printer, margins, sheet, mode);
+                                            FillMode mode, double bleedCm) {
+    std::vector<QRect> rects = printSheetRects(printer, margins, sheet, mode, bleedCm);
     // Copies fill the page along rows, left to right, rows top to bottom.
     std::sort(rects.begin(), rects.end(), [](const QRect& a, const QRect& b) {
         return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
@@ -81,7 +81,7 @@ std::vector<PagePosition> fillModePositions(const PrinterPage& printer,
     for (const QRect& r : rects) {
         QPainterPath shape;
         shape.addRect(r);
-        positions.push_back({r, r, shape, {}});
+        positions.push_back({r, r, r, shape, {}});
     }
     return positions;
 }
@@ -108,8 +108,8 @@ std::vector<PagePosition> productPositions(const PrinterPage& printer, QPointF p
         const QRectF label = toDevice.mapRect(rects[k]);
         QRectF place(QPointF(), copy);
         place.moveCenter(label.center());
-        positions.push_back(
-            {label, place, at.map(shapes[size_t(frames[k])]), at.map(guides[size_t(frames[k])])});
+        positions.push_back({label, place, place, at.map(shapes[size_t(frames[k])]),
+                             at.map(guides[size_t(frames[k])])});
     }
     return positions;
 }
@@ -144,23 +144,46 @@ QTransform correctionTransform(const PrinterCorrection& given, const PrinterPage
 
 ImposedPage imposePage(const PrinterPage& printer, QPointF paperCorner,
                        const PrintMarginsCm& margins, QSize sheetPicture, FillMode mode,
-                       const LabelStockOptions& stock) {
+                       const LabelStockOptions& stock, const PageSide& side) {
     ImposedPage page;
     if (!validPrinter(printer) || sheetPicture.width() <= 0 || sheetPicture.height() <= 0)
         return page;
     page.Outlines = stock.Outlines;
+    page.CropMarks = side.Press.CropMarks;
+    page.PixelsPerMm = QSizeF(printer.Dx / kMmPerInch, printer.Dy / kMmPerInch);
+    const double bleedMm = std::clamp(side.Press.BleedMm, 0.0, PressOptions::MaxBleedMm);
     if (stock.Product) {
         page.Positions = productPositions(printer, paperCorner, sheetPicture, *stock.Product);
         page.Clip = true;
     } else {
-        page.Positions = fillModePositions(printer, margins, sheetPicture, mode);
+        page.Positions = fillModePositions(printer, margins, sheetPicture, mode, bleedMm / 10);
+    }
+    for (PagePosition& p : page.Positions) {
+        // A scaled copy's bleed is scaled with it: the artwork past the trim is the sheet's.
+        const double bx = bleedMm * page.PixelsPerMm.width() * p.Copy.width() /
+                          (printer.Dx * sheetPicture.width() / SheetDpi);
+        const double by = bleedMm * page.PixelsPerMm.height() * p.Copy.height() /
+                          (printer.Dy * sheetPicture.height() / SheetDpi);
+        p.Bleed = p.Copy.adjusted(-bx, -by, bx, by);
     }
     page.First = std::clamp(stock.StartAt - 1, 0, int(page.Positions.size()));
+    if (side.Back) {
+        const QTransform behind =
+            backSideTransform(QRectF(paperCorner, side.Paper), side.Press.Flip);
+        for (PagePosition& p : page.Positions) {
+            p.Label = behind.mapRect(p.Label);
+            p.Copy = behind.mapRect(p.Copy);
+            p.Bleed = behind.mapRect(p.Bleed);
+            p.Shape = behind.map(p.Shape);
+            p.Guides = behind.map(p.Guides);
+        }
+    }
     const QTransform t = correctionTransform(stock.Correction, printer, paperCorner);
     if (!t.isIdentity())
         for (PagePosition& p : page.Positions) {
             p.Label = t.mapRect(p.Label);
             p.Copy = t.mapRect(p.Copy);
+            p.Bleed = t.mapRect(p.Bleed);
             p.Shape = t.map(p.Shape);
             p.Guides = t.map(p.Guides);
         }
@@ -186,14 +209,59 @@ void drawOutlines(QPainter& p, const ImposedPage& page) {
 
 void drawCopy(QPainter& p, const SheetScene& scene, const ImposedPage& page, size_t index) {
     const PagePosition& position = page.Positions.at(index);
+    // The bleed in the sheet's own pixels: the copy's margin at the copy's scale.
+    const double bleed = position.Copy.width() > 0 && scene.Size.width() > 0
+                             ? (position.Copy.left() - position.Bleed.left()) *
+                                   scene.Size.width() / position.Copy.width()
+                             : 0;
     if (!page.Clip) {
-        drawSheet(p, scene, position.Copy);
+        drawSheet(p, scene, position.Copy, bleed);
         return;
     }
     p.save();
     p.setClipPath(position.Shape, Qt::IntersectClip);
-    drawSheet(p, scene, position.Copy);
+    drawSheet(p, scene, position.Copy, bleed);
     p.restore();
+}
+
+void drawCropMarks(QPainter& p, const ImposedPage& page, size_t from, size_t to) {
+    to = std::min(to, page.Positions.size());
+    if (!page.CropMarks || from >= to)
+        return;
+    std::vector<QRectF> trims;
+    QSizeF bleed;
+    for (size_t i = from; i < to; ++i) {
+        const PagePosition& position = page.Positions[i];
+        trims.push_back(position.Copy);
+        bleed = bleed.expandedTo(QSizeF(position.Copy.left() - position.Bleed.left(),
+                                        position.Copy.top() - position.Bleed.top()));
+    }
+    const QSizeF mm = page.PixelsPerMm;
+    const std::vector<QLineF> lines =
+        cropMarkLines(trims, bleed, mm * kCropMarkGapMm, mm * kCropMarkLengthMm);
+    p.save();
+    p.setClipping(false);
+    // Registration black: every ink of the press; the page's colours are RGB, so black.
+    QPen pen(Qt::black);
+    pen.setWidthF(kCropMarkWidthPt * mm.width() * kMmPerInch / kPointsPerInch);
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    p.drawLines(lines.data(), int(lines.size()));
+    p.restore();
+}
+
+QRectF pageTrimBox(const ImposedPage& page) {
+    QRectF box;
+    for (const PagePosition& position : page.Positions)
+        box |= position.Copy;
+    return box;
+}
+
+QRectF pageBleedBox(const ImposedPage& page) {
+    QRectF box;
+    for (const PagePosition& position : page.Positions)
+        box |= position.Bleed;
+    return box;
 }
 
 void drawImposedPage(QPainter& p, const SheetScene& scene, const ImposedPage& page,
@@ -203,10 +271,11 @@ void drawImposedPage(QPainter& p, const SheetScene& scene, const ImposedPage& pa
         const SheetScene drawn =
             page.Positions.size() - size_t(page.First) > 1
                 ? withPicturesDecodedFor(scene, drawnScale(scene, page.Positions.front().Copy),
-                                         drawsDocument(p))
+                                         drawsDocument(p), keepsJpegs(p))
                 : scene;
         for (size_t i = size_t(page.First); i < page.Positions.size(); ++i)
             drawCopy(p, drawn, page, i);
+        drawCropMarks(p, page, size_t(page.First), page.Positions.size());
     }
     if (page.Outlines || outlinesOnly)
         drawOutlines(p, page);

@@ -36,11 +36,15 @@ std::vector<QRect> tiledRects(const QRect& first, int columns, int rows) {
 } // namespace
 
 std::vector<QRect> printSheetRects(const PrinterPage& printer, const PrintMarginsCm& margins,
-                                   QSize sheetPicture, FillMode mode) {
+                                   QSize sheetPicture, FillMode mode, double bleedCm) {
     if (!validPrinter(printer) || sheetPicture.width() <= 0 || sheetPicture.height() <= 0)
         return {};
-    const double availW = printer.Pw * kCmPerInch / printer.Dx - margins.Left - margins.Right;
-    const double availH = printer.Ph * kCmPerInch / printer.Dy - margins.Top - margins.Bottom;
+    bleedCm = std::max(bleedCm, 0.0);
+    // The room of the bleeds is taken from the margins' inside; copies keep it between them.
+    const double availW =
+        printer.Pw * kCmPerInch / printer.Dx - margins.Left - margins.Right - 2 * bleedCm;
+    const double availH =
+        printer.Ph * kCmPerInch / printer.Dy - margins.Top - margins.Bottom - 2 * bleedCm;
     // A copy still fits when it overshoots by up to 0.1 mm and one printer pixel more: the
     // printable area is the paper rounded to whole printer pixels, so two A6 copies fill an A4
     // page that is 1/1200 inch narrower than 21 cm.
@@ -48,16 +52,32 @@ std::vector<QRect> printSheetRects(const PrinterPage& printer, const PrintMargin
     const double slackH = kCmPerInch / printer.Dy + kFitToleranceCm;
     const double sheetW = sheetPicture.width() / PixelsPerCm;
     const double sheetH = sheetPicture.height() / PixelsPerCm;
-    const QRect realSize(QPoint(roundHalfEven(printer.Dx / kCmPerInch * margins.Left),
-                                roundHalfEven(printer.Dy / kCmPerInch * margins.Top)),
+    const QRect realSize(QPoint(roundHalfEven(printer.Dx / kCmPerInch * (margins.Left + bleedCm)),
+                                roundHalfEven(printer.Dy / kCmPerInch * (margins.Top + bleedCm))),
                          printerSize(printer, sheetW, sheetH));
     switch (mode) {
     case FillMode::Maximal: {
-        const int columns = std::max(truncToInt((availW + slackW) / sheetW), 0);
-        const int rows = std::max(truncToInt((availH + slackH) / sheetH), 0);
+        // n copies take n sheets and n - 1 gutters of two bleeds.
+        const double gutter = 2 * bleedCm;
+        const int columns =
+            std::max(truncToInt((availW + gutter + slackW) / (sheetW + gutter)), 0);
+        const int rows = std::max(truncToInt((availH + gutter + slackH) / (sheetH + gutter)), 0);
         if (columns < 1 || rows < 1)
             return {realSize};
-        return tiledRects(realSize, columns, rows);
+        if (bleedCm == 0)
+            return tiledRects(realSize, columns, rows);
+        // Each copy at its own place counted from the margins, so that the block of copies keeps
+        // its size however many there are; copies stay their whole-pixel size.
+        std::vector<QRect> rects;
+        for (int i = 0; i < columns; ++i)
+            for (int j = 0; j < rows; ++j)
+                rects.push_back(QRect(
+                    QPoint(roundHalfEven(printer.Dx / kCmPerInch *
+                                         (margins.Left + bleedCm + i * (sheetW + gutter))),
+                           roundHalfEven(printer.Dy / kCmPerInch *
+                                         (margins.Top + bleedCm + j * (sheetH + gutter)))),
+                    realSize.size()));
+        return rects;
     }
     case FillMode::Proportional: {
         // The larger factor that keeps the copy inside the margins both ways.
@@ -72,7 +92,8 @@ std::vector<QRect> printSheetRects(const PrinterPage& printer, const PrintMargin
 }
 
 PreviewLayout printPreviewLayout(const PrinterPage& printer, const PrintMarginsCm& margins,
-                                 QSize sheetPicture, QSize sample, FillMode mode) {
+                                 QSize sheetPicture, QSize sample, FillMode mode,
+                                 double bleedCm) {
     PreviewLayout l;
     l.OrientationItem = printer.Portrait ? 0 : 1;
     QSize page = printer.Portrait ? QSize(120, kSampleLongSide) : QSize(kSampleLongSide, 120);
@@ -93,7 +114,7 @@ PreviewLayout printPreviewLayout(const PrinterPage& printer, const PrintMarginsC
                      l.Shape1.height() - top - roundHalfEven(margins.Bottom * s));
     l.Image4 = l.Shape1;
     // The printed copies, from printer pixels to the sample's pixels.
-    for (const QRect& r : printSheetRects(printer, margins, sheetPicture, mode)) {
+    for (const QRect& r : printSheetRects(printer, margins, sheetPicture, mode, bleedCm)) {
         const double kx = s * kCmPerInch / printer.Dx;
         const double ky = s * kCmPerInch / printer.Dy;
         l.Copies.emplace_back(r.x() * kx, r.y() * ky, r.width() * kx, r.height() * ky);

@@ -38,8 +38,12 @@ enum class FillMode { None = 0, Maximal = 1, Proportional = 2, Stretched = 3 };
 // - Proportional: one copy as large as fits inside the margins with its aspect kept;
 // - Stretched: one copy filling the area inside the margins.
 // Empty when the sheet has no area or the printer no resolution.
+// With `bleedCm`, every copy keeps that much room around it for its bleed: the first copy lies
+// that far inside the margins, copies side by side lie twice that apart (their bleeds meet but
+// do not overlap, within the one pixel by which a copy's size is rounded), and a scaled copy fits
+// with its bleed inside the margins.
 std::vector<QRect> printSheetRects(const PrinterPage& printer, const PrintMarginsCm& margins,
-                                   QSize sheetPicture, FillMode mode);
+                                   QSize sheetPicture, FillMode mode, double bleedCm = 0);
 
 // The page sample: `Shape1` is the page (its long side 170 pixels, its short side in the page's
 // proportion), `Shape2` the area inside the margins, `Image4` the picture laid over the page,
@@ -54,4 +58,5 @@ struct PreviewLayout {
 
 // `sample` is the size of the group box that holds the page sample.
 PreviewLayout printPreviewLayout(const PrinterPage& printer, const PrintMarginsCm& margins,
-                                 QSize sheetPicture, QSize sample, FillMode mode);
+                                 QSize sheetPicture, QSize sample, FillMode mode,
+                                 double bleedCm = 0);

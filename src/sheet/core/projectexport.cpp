@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <tuple>
 
@@ -65,6 +66,21 @@ readProjectForOutput(const QString& projectPath, const QByteArray& userKey, QStr
     return std::nullopt;
 }
 
+std::optional<SheetScene> readBackScene(const QString& path, const QByteArray& userKey,
+                                        QSize front, QString* error) {
+    const std::optional<storage::ProjectStream> project =
+        readProjectForOutput(path, userKey, error);
+    if (!project)
+        return std::nullopt;
+    SheetScene back = sceneFromProject(*project);
+    if (const QString problem = backSizeProblem(front, back.Size, native(path));
+        !problem.isEmpty()) {
+        *error = problem;
+        return std::nullopt;
+    }
+    return back;
+}
+
 QString exportProject(const ExportRequest& request) {
     const QString& outPath = request.OutPath;
     const std::optional<PictureTarget> target = exportTarget(outPath);
@@ -81,13 +97,22 @@ QString exportProject(const ExportRequest& request) {
         readProjectForOutput(projectPath, userKey, &error);
     if (!project)
         return error;
-    const SheetScene scene = sceneFromProject(*project);
+    SheetScene scene = sceneFromProject(*project);
+    scene.Title = QFileInfo(projectPath).completeBaseName();
     if (scene.Size.isEmpty())
         return QCoreApplication::translate(
                    "SheetOutput",
                    "Лист проекта «%1» не имеет площади (ширина или высота 0): выводить нечего.")
             .arg(native(projectPath));
-    const bool ok = request.Layout ? writeImposedPdf(scene, *request.Layout, outPath, &error)
-                                   : writeSheetOutput(scene, *target, request.Dpi, &error);
+    std::optional<SheetScene> back;
+    if (!request.BackPath.isEmpty()) {
+        back = readBackScene(request.BackPath, userKey, scene.Size, &error);
+        if (!back)
+            return error;
+    }
+    const bool ok = request.Layout
+                        ? writeImposedPdf(scene, *request.Layout, outPath, &error, back)
+                        : writeSheetOutput(scene, *target, request.Dpi, &error,
+                                           systemFileWriter(), {request.Press, back});
     return ok ? QString() : error;
 }

@@ -43,7 +43,14 @@ struct ExportRequest {
     double Dpi = SheetDpi; // resolution of a picture file
     // When set, OutPath (a PDF) gets the page with the sheet's copies placed as printing would.
     std::optional<PageImposition> Layout;
+    PressOptions Press; // a PDF's bleed and crop marks (an imposed page has them in Layout)
+    QString BackPath;   // a project whose sheet is the back (a PDF's second page); empty: none
 };
+
+// Reads the back's project `path` with `userKey` and checks that its sheet goes with `front`.
+// Nothing when it cannot be read or does not fit; `error` then says why.
+std::optional<SheetScene> readBackScene(const QString& path, const QByteArray& userKey,
+                                        QSize front, QString* error);
 
 // Reads the project with the key, draws the sheet and writes OutPath in the format its
 // extension names (htm/html: the page and its folder). Returns an empty string on success, else

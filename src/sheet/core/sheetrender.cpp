@@ -1,5 +1,6 @@
 #include "sheet/core/sheetrender.h"
 
+#include "platform/core/jpegstandins.h"
 #include "platform/core/painters.h"
 #include "platform/core/picturebudget.h"
 #include "qr/core/qrpaint.h"
@@ -65,16 +66,22 @@ double drawnScale(const SheetScene& scene, const QRectF& target) {
     return std::max(target.width() / scene.Size.width(), target.height() / scene.Size.height());
 }
 
-SheetScene withPicturesDecodedFor(const SheetScene& scene, double scale, bool document) {
+bool keepsJpegs(const QPainter& p) {
+    return jpegStandInsOf(p) != nullptr;
+}
+
+SheetScene withPicturesDecodedFor(const SheetScene& scene, double scale, bool document,
+                                  bool keepsJpegs) {
     if (!document && scale <= 1)
         return scene;
     SheetScene out = scene;
     qint64 budget = kPicturePixelBudget;
-    if (out.BackgroundShown)
+    if (out.BackgroundShown && !(keepsJpegs && JpegStandIns::passesThrough(out.Background)))
         decodeAhead(out.Background, QSizeF(out.Size), scale, document, budget);
     for (ControlRecord& control : out.Elements) {
         const ControlBounds& b = control.Bounds;
-        if (auto* image = std::get_if<ImageProps>(&control.Props); image && b.Visible) {
+        if (auto* image = std::get_if<ImageProps>(&control.Props);
+            image && b.Visible && !(keepsJpegs && JpegStandIns::passesThrough(image->Picture))) {
             const QSize shown = shownPictureSize(*image, QSize(b.Width, b.Height));
             decodeAhead(image->Picture, QSizeF(shown), scale, document, budget);
         }
@@ -82,8 +89,36 @@ SheetScene withPicturesDecodedFor(const SheetScene& scene, double scale, bool do
     return out;
 }
 
-void paintSheet(QPainter& p, const SheetScene& scene) {
-    const QRect sheet(QPoint(0, 0), scene.Size);
+namespace {
+
+// `control` grown by `bleed` past each sheet edge it touches or crosses, when it is artwork that
+// runs to the cut (a shape, a picture); texts, bevels and QR symbols keep their frames.
+ControlRecord bledControl(const ControlRecord& control, QSize sheet, int bleed) {
+    const bool runsOn = std::holds_alternative<ShapeProps>(control.Props) ||
+                        std::holds_alternative<ImageProps>(control.Props);
+    ControlBounds b = control.Bounds;
+    if (!runsOn || bleed <= 0 || b.Width <= 0 || b.Height <= 0)
+        return control;
+    const int right = b.Left + b.Width;
+    const int bottom = b.Top + b.Height;
+    const int left = b.Left <= 0 ? b.Left - bleed : b.Left;
+    const int top = b.Top <= 0 ? b.Top - bleed : b.Top;
+    b.Width = (right >= sheet.width() ? right + bleed : right) - left;
+    b.Height = (bottom >= sheet.height() ? bottom + bleed : bottom) - top;
+    b.Left = left;
+    b.Top = top;
+    ControlRecord out = control;
+    out.Bounds = b;
+    return out;
+}
+
+} // namespace
+
+void paintSheet(QPainter& p, const SheetScene& scene, double bleed) {
+    // The bleed area is covered by whole pixels of the artwork and cut where it ends.
+    const int pastEdge = bleed > 0 ? int(std::ceil(bleed)) : 0;
+    const QRect sheet = QRect(QPoint(0, 0), scene.Size).adjusted(-pastEdge, -pastEdge, pastEdge,
+                                                                 pastEdge);
     // One fill of the sheet's colour; white goes under it only when that colour lets it through.
     const QColor colour = resolveColor(scene.Color, Qt::white);
     if (colour.alpha() < 255)
@@ -97,10 +132,10 @@ void paintSheet(QPainter& p, const SheetScene& scene) {
         paintImage(p, background, sheet);
     }
     for (const ControlRecord& control : scene.Elements)
-        paintControl(p, control);
+        paintControl(p, pastEdge ? bledControl(control, scene.Size, pastEdge) : control);
 }
 
-void drawSheet(QPainter& p, const SheetScene& scene, const QRectF& target) {
+void drawSheet(QPainter& p, const SheetScene& scene, const QRectF& target, double bleed) {
     if (scene.Size.isEmpty() || target.isEmpty())
         return;
     double sx = target.width() / scene.Size.width();
@@ -112,9 +147,11 @@ void drawSheet(QPainter& p, const SheetScene& scene, const QRectF& target) {
     p.save();
     p.translate(target.topLeft());
     p.scale(sx, sy);
-    p.setClipRect(QRect(QPoint(0, 0), scene.Size), Qt::IntersectClip);
+    bleed = std::max(bleed, 0.0);
+    p.setClipRect(QRectF(QPointF(0, 0), QSizeF(scene.Size)).adjusted(-bleed, -bleed, bleed, bleed),
+                  Qt::IntersectClip);
     p.setRenderHint(QPainter::LosslessImageRendering);
-    paintSheet(p, scene);
+    paintSheet(p, scene, bleed);
     p.restore();
 }
 

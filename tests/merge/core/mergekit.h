@@ -7,6 +7,7 @@
 #include "qr/core/qrkinds.h"
 #include "storage/core/projectfile.h"
 #include "storage/core/projectkey.h"
+#include "support/pdftools.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -84,15 +85,9 @@ inline bool writeGuestProject(const QString& path, const MergeDesign& design = g
     return storage::writeProjectFile(path, file).isEmpty();
 }
 
-// Pages of a PDF file as Qt writes them: one "/Type /Page" object each.
+// Pages of a PDF file as poppler reads them; -1 when it cannot.
 inline int pdfPageCount(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray bytes = file.readAll();
-    int pages = 0;
-    for (qsizetype at = bytes.indexOf("/Type /Page"); at >= 0;
-         at = bytes.indexOf("/Type /Page", at + 1))
-        pages += bytes.mid(at + 11, 1) != "s";
-    return pages;
+    const QMap<QString, QString> info = pdfInfo(path);
+    return info.contains(QStringLiteral("Pages")) ? info.value(QStringLiteral("Pages")).toInt()
+                                                  : -1;
 }

@@ -44,7 +44,7 @@ class MergeCard : public ::testing::Test {
     }
 
     static constexpr int kindText = 2;
-    MergeDesign design{{QSize(270, 150)}, {}};
+    MergeDesign design{SheetScene{.Size = QSize(270, 150)}, {}};
     FieldColumns columns{
         QStringList{"Фамилия", "Имя", "SSID", "Пароль", "Тип", "Примечание", "Ссылка"}};
 };

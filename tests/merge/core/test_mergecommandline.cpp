@@ -68,6 +68,16 @@ TEST(MergeCommandLineOptions, ReadFromTheProgramsTableInAnyOrder) {
     const MergeCommand fine = mergeCommandOf(parseCommandLine(
         words("p --merge d.csv --export {#}.png --dpi 300"), programCommandLine()));
     EXPECT_EQ(fine.dpi, 300);
+    // A print shop's PDF: bleed, crop marks and a back turned over its short edge.
+    const MergeCommand press = mergeCommandOf(parseCommandLine(
+        words("p --merge d.csv --export o.pdf --bleed 2.5 --crop-marks --back b.qlrdoc "
+              "--duplex short"),
+        programCommandLine()));
+    EXPECT_EQ(press.page.Press, (PressOptions{2.5, true, DuplexFlip::ShortEdge}));
+    EXPECT_EQ(press.back, QStringLiteral("b.qlrdoc"));
+    const MergeCommand perRowPdf = mergeCommandOf(
+        parseCommandLine(words("p --merge d.csv --export {#}.pdf --bleed=3"), programCommandLine()));
+    EXPECT_EQ(perRowPdf.press.BleedMm, 3);
 
     const struct {
         const char* line;
@@ -84,6 +94,13 @@ TEST(MergeCommandLineOptions, ReadFromTheProgramsTableInAnyOrder) {
         {"--merge d.csv --export {#}.svg p --dpi 300", "--dpi: разрешение задаётся только"},
         {"--merge d.csv --export o.pdf p --layout 4", "--layout"},
         {"--merge d.csv --export o.pdf p --page B7", "--page: ожидается"},
+        {"--merge d.csv --export o.pdf p --bleed 5.5", "--bleed: ожидается вылет от 0 до 5 мм"},
+        {"--merge d.csv --export o.pdf p --bleed=-1", "--bleed: ожидается"},
+        {"--merge d.csv --export o.pdf p --bleed 2mm", "--bleed: ожидается"},
+        {"--merge d.csv --export {#}.png p --bleed 2", "только у PDF"},
+        {"--merge d.csv --export {#}.png p --back b.qlrdoc", "только у PDF"},
+        {"--merge d.csv --export o.pdf p --duplex long", "«--duplex» действует только вместе"},
+        {"--merge d.csv --export o.pdf p --back b --duplex sideways", "--duplex: ожидается"},
     };
     for (const auto& b : bad) {
         try {
@@ -188,7 +205,18 @@ TEST_F(MergeCommandLine, UnreadableInputsAndWrongOutputs) {
         {{"--merge", path("guests.csv"), "--export", path("{#}.docx"), path("card.qlrdoc")},
          MergeUnreadable,
          "{#}.docx"},
+        {{"--merge", path("guests.csv"), "--export", path("o.pdf"), path("card.qlrdoc"),
+          "--back", path("missing.qlrdoc")},
+         MergeUnreadable,
+         "missing.qlrdoc"},
+        {{"--merge", path("guests.csv"), "--export", path("o.pdf"), path("card.qlrdoc"),
+          "--back", path("small.qlrdoc")},
+         MergeUnreadable,
+         "не совпадает с лицом"},
     };
+    MergeDesign small = guestCard();
+    small.scene.Size = QSize(240, 150);
+    ASSERT_TRUE(writeGuestProject(path("small.qlrdoc"), small));
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.args), c.exit) << c.names;
         EXPECT_TRUE(err.contains(QString::fromUtf8(c.names))) << err.toStdString();

@@ -211,9 +211,15 @@ TEST_F(MergeOutput, APictureOfTheDesignIsStoredOnceForEveryCard) {
         mergeToPdf(design, *source, pdf, defaultMergeImposition(), monitor);
     ASSERT_EQ(result.end, RowStreamEnd::Finished) << result.error.toStdString();
     EXPECT_EQ(storedPictureCount(pdf), 1);
-    const std::vector<QImage> drawn = embeddedPictures(pdf);
+    const std::vector<PdfImageRow> drawn = pdfImageList(pdf);
     ASSERT_EQ(drawn.size(), 12u);
-    EXPECT_EQ(drawn[0].size(), QSize(200, 150)); // its own pixels
+    EXPECT_EQ(drawn[0].size, QSize(200, 150)); // its own pixels
+    EXPECT_EQ(drawn[0].encoding, QStringLiteral("jpeg"));
+    // Two pages of cards, one JPEG: the logo's bytes once in the file.
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().count(jpeg), 1);
+    EXPECT_EQ(pdfInfo(pdf).value(QStringLiteral("Title")), QStringLiteral("logos"));
 }
 
 TEST_F(MergeOutput, RowsThatCannotBeDrawnAreReportedAndTheRunGoesOn) {
