@@ -406,12 +406,16 @@ MergeRunResult mergeToPdf(const MergeDesign& design, RowSource& source, const QS
     // Qt's pages are streamed into a temporary file beside `path` as rows come, so that memory
     // does not grow with the rows; finishing then streams that file into `path`, which is
     // replaced only when every page is in.
+    // The JPEGs of the cards wait for the finishing in a file of their own, not in memory.
     QTemporaryFile drawn(QFileInfo(path).absolutePath() + u"/.quillora-qr-XXXXXX.pdf"_s);
-    if (!drawn.open()) {
-        result.error = writeFailureMessage(path, savedFileReason(drawn));
-        return result;
-    }
+    QTemporaryFile jpegs(QFileInfo(path).absolutePath() + u"/.quillora-qr-XXXXXX.jpegs"_s);
+    for (QTemporaryFile* file : {&drawn, &jpegs})
+        if (!file->open()) {
+            result.error = writeFailureMessage(path, savedFileReason(*file));
+            return result;
+        }
     JpegPdfWriter writer(&drawn);
+    writer.keepBytesIn(&jpegs);
     writer.setCreator(u"Quillora QR"_s);
     writer.setResolution(page.Dpi);
     writer.setPageLayout(page.Page);

@@ -1,6 +1,8 @@
 #include "platform/core/jpegstandins.h"
 
+#include <QCryptographicHash>
 #include <QtEndian>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -42,21 +44,71 @@ bool JpegStandIns::passesThrough(const TPicture& picture) {
 
 QImage JpegStandIns::standInFor(const TPicture& picture, bool transparent) {
     const QByteArray bytes = picture.bytes();
-    for (const Entry& e : jpegs_) {
-        const QByteArray& known = e.jpeg.bytes;
-        // Copies of one picture share their bytes; other pictures may hold the same file.
-        if (e.jpeg.transparent == transparent && known.size() == bytes.size() &&
-            (known.constData() == bytes.constData() || known == bytes))
-            return e.standIn;
-    }
+    ++draws_;
+    // The pictures drawn lately: copies of one picture share their bytes.
+    for (Entry& e : jpegs_)
+        if (e.jpeg.transparent == transparent && e.recent.size() == bytes.size() &&
+            e.recent.constData() == bytes.constData() && !bytes.isEmpty())
+            return use(e, bytes);
+    // Another picture of the same file.
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
+    for (Entry& e : jpegs_)
+        if (e.jpeg.transparent == transparent && e.jpeg.size == bytes.size() &&
+            e.jpeg.digest == digest)
+            return use(e, bytes);
     const std::optional<JpegHeader> header = readJpegHeader(bytes);
     if (!header)
         return {};
-    const QImage standIn =
-        standInImage(standInPixels(quint32(jpegs_.size()), quint64(bytes.size())));
-    // Only a transparent one keeps its picture (for its mask): the others hold no pixels.
-    jpegs_.push_back({{bytes, *header, transparent, transparent ? picture : TPicture()}, standIn});
-    return standIn;
+    Entry e;
+    e.jpeg.header = *header;
+    e.jpeg.size = bytes.size();
+    e.jpeg.transparent = transparent;
+    e.jpeg.digest = digest;
+    if (transparent) // only it needs its pixels again, for its mask
+        e.jpeg.picture = picture;
+    if (!keep(e.jpeg, bytes))
+        return {}; // drawn as pixels instead
+    e.standIn = standInImage(standInPixels(quint32(jpegs_.size()), quint64(bytes.size())));
+    jpegs_.push_back(std::move(e));
+    return use(jpegs_.back(), bytes);
+}
+
+// Marks `entry` drawn now; the bytes of JPEGs not drawn for a while are let go (a merge's row
+// pictures), those drawn on every card stay at hand.
+QImage JpegStandIns::use(Entry& entry, const QByteArray& bytes) {
+    constexpr quint64 kRecentDraws = 16;
+    entry.recent = bytes;
+    entry.lastUse = draws_;
+    for (Entry& e : jpegs_)
+        if (e.lastUse + kRecentDraws < draws_)
+            e.recent.clear();
+    return entry.standIn;
+}
+
+bool JpegStandIns::keep(Jpeg& jpeg, const QByteArray& bytes) {
+    if (!spill_) {
+        jpeg.bytes = bytes;
+        return true;
+    }
+    const qint64 at = spill_->size();
+    if (!spill_->seek(at) || spill_->write(bytes) != bytes.size())
+        return false;
+    jpeg.keptAt = at;
+    return true;
+}
+
+QByteArray JpegStandIns::bytesOf(const Jpeg& jpeg) const {
+    if (jpeg.keptAt < 0)
+        return jpeg.bytes;
+    QByteArray bytes;
+    if (spill_ && spill_->seek(jpeg.keptAt))
+        bytes = spill_->read(jpeg.size);
+    if (bytes.size() != jpeg.size) {
+        readError_ = spill_ && !spill_->errorString().isEmpty() ? spill_->errorString()
+                                                                : qt_error_string(EIO);
+        return {};
+    }
+    return bytes;
 }
 
 const JpegStandIns::Jpeg* JpegStandIns::jpegOf(QSize size, const QByteArray& rgb) const {
@@ -65,7 +117,7 @@ const JpegStandIns::Jpeg* JpegStandIns::jpegOf(QSize size, const QByteArray& rgb
         return nullptr;
     const auto index = qFromBigEndian<quint32>(rgb.constData() + kMagicBytes);
     const auto byteCount = qFromBigEndian<quint64>(rgb.constData() + kMagicBytes + 4);
-    if (index >= jpegs_.size() || quint64(jpegs_[index].jpeg.bytes.size()) != byteCount)
+    if (index >= jpegs_.size() || quint64(jpegs_[index].jpeg.size) != byteCount)
         return nullptr;
     return &jpegs_[index].jpeg;
 }

@@ -147,7 +147,8 @@ QPDFObjectHandle transparencyMask(QPDF& pdf, const TPicture& picture) {
 
 // The image object `image` made the JPEG itself: its bytes under DCTDecode, its size and colours,
 // and its soft mask when it is drawn with a transparent colour.
-void giveJpeg(QPDF& pdf, QPDFObjectHandle image, const JpegStandIns::Jpeg& jpeg) {
+void giveJpeg(QPDF& pdf, QPDFObjectHandle image, const JpegStandIns& standIns,
+              const JpegStandIns::Jpeg& jpeg) {
     QPDFObjectHandle dict = image.getDict();
     for (const char* key : {"/SMask", "/Mask", "/Decode", "/ImageMask", "/SMaskInData"})
         dict.removeKey(key);
@@ -162,9 +163,10 @@ void giveJpeg(QPDF& pdf, QPDFObjectHandle image, const JpegStandIns::Jpeg& jpeg)
     if (jpeg.transparent)
         if (QPDFObjectHandle mask = transparencyMask(pdf, jpeg.picture); mask.isStream())
             dict.replaceKey("/SMask", mask);
-    const QByteArray bytes = jpeg.bytes;
+    // Read when the stream is written, so that a document of many JPEGs holds one at a time.
     image.replaceStreamData(
-        [bytes](Pipeline* out) {
+        [&standIns, &jpeg](Pipeline* out) {
+            const QByteArray bytes = standIns.bytesOf(jpeg);
             out->write(reinterpret_cast<const unsigned char*>(bytes.constData()),
                        size_t(bytes.size()));
             out->finish();
@@ -196,7 +198,7 @@ class JpegSwap {
                 xobjects.replaceKey(name, known->second);
                 continue;
             }
-            giveJpeg(pdf_, image, *jpeg);
+            giveJpeg(pdf_, image, standIns_, *jpeg);
             objects_.emplace(jpeg, image);
             swapped_.insert(image.getObjGen());
         }
@@ -243,7 +245,7 @@ void finish(QPDF& pdf, const PdfFinishing& finishing) {
 }
 
 // Writes `pdf` to `out` with object streams; streams are copied as they are (Qt compressed them).
-void writeTo(QPDF& pdf, QIODevice& out) {
+void writeTo(QPDF& pdf, QIODevice& out, const PdfFinishing& finishing) {
     DevicePipeline pipeline(out);
     QPDFWriter writer(pdf);
     writer.setOutputPipeline(&pipeline);
@@ -254,6 +256,8 @@ void writeTo(QPDF& pdf, QIODevice& out) {
     pipeline.finish();
     if (!pipeline.error().isEmpty())
         throw std::runtime_error(pipeline.error().toStdString());
+    if (finishing.Jpegs && !finishing.Jpegs->readError().isEmpty())
+        throw std::runtime_error(finishing.Jpegs->readError().toStdString());
 }
 
 QString reasonOf(const std::exception& e) {
@@ -281,7 +285,7 @@ QByteArray finishPdf(const QByteArray& pdf, const PdfFinishing& finishing, QStri
         finish(document, finishing);
         QBuffer out(&finished);
         out.open(QIODevice::WriteOnly);
-        writeTo(document, out);
+        writeTo(document, out, finishing);
     } catch (const std::exception& e) {
         setError(error, reasonOf(e));
         return {};
@@ -307,7 +311,7 @@ bool finishPdfFile(const QString& source, const QString& target, const PdfFinish
         document.setSuppressWarnings(true);
         document.processFile(QFile::encodeName(source).constData());
         finish(document, finishing);
-        writeTo(document, out);
+        writeTo(document, out, finishing);
     } catch (const std::exception& e) {
         return failed(out.error() != QFileDevice::NoError ? fileReason() : reasonOf(e));
     }

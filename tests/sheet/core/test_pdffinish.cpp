@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -253,6 +254,59 @@ TEST_F(PdfFinish, TenCopiesOnAPageStoreThePhotoOnce) {
         EXPECT_EQ(image.size, QSize(400, 300));
     }
     EXPECT_EQ(fileBytes(pdf).count(bytes), 1);
+}
+
+TEST_F(PdfFinish, JpegsKeptInASpillFileAreStoredOnceEach) {
+    // Three files; the first twice more, once from a picture read again from the same bytes, as
+    // a merge's cards show the design's photo and a photo of their own.
+    const QByteArray a = jpegOf(photoPixels({60, 40})), b = jpegOf(photoPixels({50, 30}, true)),
+                     c = jpegOf(photoPixels({40, 40}), true);
+    SheetScene scene;
+    scene.Size = QSize(300, 60);
+    int left = 0;
+    for (const QByteArray* bytes : {&a, &b, &a, &c, &a}) {
+        ImageProps image;
+        image.Picture = jpegPicture(*bytes); // a picture of its own each time
+        image.Stretch = true;
+        scene.Elements.push_back({"TImage", "Image", {left, 0, 60, 60}, image});
+        left += 60;
+    }
+    QTemporaryFile spill;
+    ASSERT_TRUE(spill.open());
+    QByteArray drawn;
+    {
+        QBuffer buffer(&drawn);
+        buffer.open(QIODevice::WriteOnly);
+        JpegPdfWriter writer(&buffer);
+        writer.keepBytesIn(&spill);
+        writer.setResolution(kPdfUnitsPerInch);
+        QPainter p(&writer);
+        drawSheet(p, scene, QRectF(0, 0, 1200, 240));
+        p.end();
+        QString error;
+        const QByteArray finished =
+            finishPdf(drawn, {programDocumentInfo(u"spill"_s), {}, &writer}, &error);
+        ASSERT_FALSE(finished.isEmpty()) << error.toStdString();
+        drawn = finished;
+    }
+    EXPECT_EQ(spill.size(), a.size() + b.size() + c.size());
+    const QString pdf = path(u"spill.pdf"_s);
+    QFile out(pdf);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(drawn);
+    out.close();
+    const std::vector<PdfImageRow> images = pdfImageList(pdf);
+    ASSERT_EQ(images.size(), 5u);
+    QSet<QString> objects;
+    for (const PdfImageRow& image : images) {
+        EXPECT_EQ(image.encoding, u"jpeg"_s);
+        objects.insert(image.object);
+    }
+    EXPECT_EQ(objects.size(), 3);
+    EXPECT_EQ(images[0].object, images[2].object);
+    EXPECT_EQ(images[0].object, images[4].object);
+    for (const QByteArray* bytes : {&a, &b, &c})
+        EXPECT_EQ(drawn.count(*bytes), 1);
 }
 
 TEST_F(PdfFinish, DocumentInformationNamesTheProjectAndTheProgram) {
