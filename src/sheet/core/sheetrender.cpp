@@ -92,8 +92,17 @@ void paintSheet(QPainter& p, const SheetScene& scene) {
         background.Transparent = true;
         paintImage(p, background, sheet);
     }
-    for (const ControlRecord& control : scene.Elements)
+    for (const ControlRecord& control : scene.Elements) {
+        if (!scene.ClipToBounds) {
+            paintControl(p, control);
+            continue;
+        }
+        const ControlBounds& b = control.Bounds;
+        p.save();
+        p.setClipRect(QRect(b.Left, b.Top, b.Width, b.Height), Qt::IntersectClip);
         paintControl(p, control);
+        p.restore();
+    }
 }
 
 void drawSheet(QPainter& p, const SheetScene& scene, const QRectF& target) {
