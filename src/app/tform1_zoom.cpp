@@ -44,8 +44,9 @@ void TForm1::setZoom(int percent, std::optional<QPoint> pointer) {
         Image3->setPicture(TPicture::fromImage(horizontalRuler(after.scale())));
         Image5->setPicture(TPicture::fromImage(verticalRuler(after.scale())));
         layoutSheet();
-        h->setValue(scroll.x());
-        v->setValue(scroll.y());
+        // Before the window is shown (the zoom read at start-up) the sheet starts at its corner.
+        h->setValue(isVisible() ? scroll.x() : 0);
+        v->setValue(isVisible() ? scroll.y() : 0);
         if (x_)
             x_->frame().placeRulerMarks();
     }
@@ -107,8 +108,8 @@ void TForm1::buildZoomBox() {
 }
 
 void TForm1::buildZoomMenu(QMenu* view) {
-    auto item = [this, view](const char* name, const QString& caption,
-                             QList<QKeySequence> keys, std::function<void()> run) {
+    auto item = [this, view](const char* name, const QString& caption, QList<QKeySequence> keys,
+                             std::function<void()> run) {
         auto* a = view->addAction(caption);
         a->setObjectName(QLatin1String(name));
         a->setShortcuts(keys);
@@ -118,11 +119,9 @@ void TForm1::buildZoomMenu(QMenu* view) {
         menuItems_[QLatin1String(name)] = a;
     };
     item("ZoomIn1", tr("Увеличить"),
-         {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
-          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)},
+         {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
          [this] { zoomIn(); });
-    item("ZoomOut1", tr("Уменьшить"),
-         {QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::CTRL | Qt::Key_Underscore)},
+    item("ZoomOut1", tr("Уменьшить"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
          [this] { zoomOut(); });
     view->addSeparator();
     item("ZoomActual1", tr("Масштаб 100 %"), {QKeySequence(Qt::CTRL | Qt::Key_0)},

@@ -70,15 +70,15 @@ class ModelWatch : public QObject {
             return;
         child->installEventFilter(this);
         if (auto* control = qobject_cast<TGraphicControl*>(child))
-            connect(control, &TGraphicControl::contentChanged, this, [this, control] {
-                changedAt(control, control->geometry());
-            });
+            connect(control, &TGraphicControl::contentChanged, this,
+                    [this, control] { changedAt(control, control->geometry()); });
     }
     void changedAt(const QWidget* child, const QRect& sheetRect) {
-        const QRect r = view_.map().toScreen(sheetRect.adjusted(-kDrawingReach, -kDrawingReach,
-                                                                kDrawingReach, kDrawingReach));
-        view_.update(r.united(view_.screenRect(child)).translated(-view_.pos()).adjusted(
-            -kMarkReach, -kMarkReach, kMarkReach, kMarkReach));
+        const QRect r = view_.map().toScreen(
+            sheetRect.adjusted(-kDrawingReach, -kDrawingReach, kDrawingReach, kDrawingReach));
+        view_.update(r.united(view_.screenRect(child))
+                         .translated(-view_.pos())
+                         .adjusted(-kMarkReach, -kMarkReach, kMarkReach, kMarkReach));
     }
     SheetView& view_;
     QWidget* model_;
@@ -147,8 +147,8 @@ void SheetView::paintEvent(QPaintEvent* e) {
     // Only the elements that reach into the area to draw.
     const QPointF from = map_.toSheet(QPointF(exposed.topLeft() + pos()));
     const QPointF to = map_.toSheet(QPointF(exposed.bottomRight() + pos() + QPoint(1, 1)));
-    const QRectF area = QRectF(from, to).adjusted(-kDrawingReach, -kDrawingReach, kDrawingReach,
-                                                  kDrawingReach);
+    const QRectF area =
+        QRectF(from, to).adjusted(-kDrawingReach, -kDrawingReach, kDrawingReach, kDrawingReach);
     std::erase_if(scene.Elements, [&area](const ControlRecord& c) {
         const ControlBounds& b = c.Bounds;
         return !area.intersects(QRectF(b.Left, b.Top, std::max(b.Width, 1), std::max(b.Height, 1)));

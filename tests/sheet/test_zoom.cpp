@@ -15,14 +15,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QLineEdit>
-#include <QWheelEvent>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -209,8 +209,7 @@ TEST_F(ZoomTest, KeysMenuWheelAndBoxChooseTheZoom) {
                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view(), &wheel);
     EXPECT_EQ(f().zoom(), 200);
-    const QPoint after =
-        view()->mapFromGlobal(f().ScrollBox1->viewport()->mapToGlobal(inViewport));
+    const QPoint after = view()->mapFromGlobal(f().ScrollBox1->viewport()->mapToGlobal(inViewport));
     EXPECT_EQ(view()->map().toSheet(QPointF(after + view()->pos())), QPointF(100, 80));
     // Without Ctrl the wheel scrolls and leaves the zoom.
     QWheelEvent plain(QPointF(pointer), view()->mapToGlobal(QPointF(pointer)), {}, {0, -120},
@@ -255,7 +254,12 @@ TEST_F(ZoomTest, QrSymbolReadsAtDoubleSizeAndTheProjectIgnoresTheZoom) {
     const QRect bounds = x().tree().CurrentElement->geometry();
     x().FrameCommand(0);
     f().setZoom(200);
-    const QImage shown = view()->grab().toImage();
+    f().ScrollBox1->horizontalScrollBar()->setValue(0);
+    f().ScrollBox1->verticalScrollBar()->setValue(0);
+    // As the window shows it: the view drawn at its place in the window.
+    const QRect symbol = view()->map().toScreen(bounds).adjusted(-20, -20, 20, 20);
+    const QImage shown =
+        f().grab(QRect(f().ScrollContent->mapTo(&f(), symbol.topLeft()), symbol.size())).toImage();
     const std::vector<DecodedSymbol> found = decodeQrSymbols(shown);
     ASSERT_FALSE(found.empty());
     EXPECT_EQ(found.front().bytes, QByteArray("https://example.org/zoom"));

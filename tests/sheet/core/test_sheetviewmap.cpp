@@ -5,7 +5,7 @@
 TEST(SheetViewMap, ZoomStepsAndClamps) {
     const struct {
         int from, in, out;
-    } rows[] = {{100, 150, 75}, {25, 50, 25},  {800, 800, 600}, {137, 150, 100},
+    } rows[] = {{100, 150, 75}, {25, 50, 25},    {800, 800, 600}, {137, 150, 100},
                 {24, 25, 25},   {801, 800, 800}, {75, 100, 50}};
     for (const auto& r : rows) {
         EXPECT_EQ(zoomStepIn(r.from), r.in) << r.from;
@@ -17,8 +17,8 @@ TEST(SheetViewMap, ZoomStepsAndClamps) {
 }
 
 TEST(SheetViewMap, FitTakesTheLargestZoomThatShowsTheWholeSheet) {
-    EXPECT_EQ(fitZoom({270, 150}, {1000, 600}, 0), 370); // the width decides: 1000 / 270
-    EXPECT_EQ(fitZoom({630, 891}, {1000, 600}, 0), 67);  // A4 standing: the height decides
+    EXPECT_EQ(fitZoom({270, 150}, {1000, 600}, 0), 370);   // the width decides: 1000 / 270
+    EXPECT_EQ(fitZoom({630, 891}, {1000, 600}, 0), 67);    // A4 standing: the height decides
     EXPECT_EQ(fitZoom({270, 150}, {1000, 600}, 100), 266); // 400 / 150
     EXPECT_EQ(fitZoom({30, 30}, {5000, 5000}, 0), kZoomMax);
     EXPECT_EQ(fitZoom({30000, 30000}, {500, 500}, 0), kZoomMin);
