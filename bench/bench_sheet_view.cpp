@@ -5,6 +5,7 @@
 #include "app/tform1.h"
 #include "document/tree.h"
 #include "qr/core/qrkinds.h"
+#include "sheet/sheet.h"
 #include "sheet/sheetview.h"
 #include "support/fakeplatform.h"
 
@@ -48,6 +49,10 @@ void RedrawVisibleA4With50Elements(benchmark::State& state) {
         benchmark::DoNotOptimize(screen.bits());
     }
     state.counters["pixels"] = double(visible.width()) * visible.height();
+    int shown = 0;
+    for (const QWidget* element : gForm->x().sheet().elementControls())
+        shown += view->screenRect(element).translated(-view->pos()).intersects(visible);
+    state.counters["elements"] = shown;
 }
 BENCHMARK(RedrawVisibleA4With50Elements)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 

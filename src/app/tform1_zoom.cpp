@@ -44,9 +44,8 @@ void TForm1::setZoom(int percent, std::optional<QPoint> pointer) {
         Image3->setPicture(TPicture::fromImage(horizontalRuler(after.scale())));
         Image5->setPicture(TPicture::fromImage(verticalRuler(after.scale())));
         layoutSheet();
-        // Before the window is shown (the zoom read at start-up) the sheet starts at its corner.
-        h->setValue(isVisible() ? scroll.x() : 0);
-        v->setValue(isVisible() ? scroll.y() : 0);
+        h->setValue(scroll.x());
+        v->setValue(scroll.y());
         if (x_)
             x_->frame().placeRulerMarks();
     }

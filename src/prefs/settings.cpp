@@ -59,8 +59,9 @@ void Settings::readAll() {
         x_.f1.action(QLatin1String(s.action))->setChecked(store_.loadBool(s.file, true));
         x_.ServiceCommand(s.code);
     }
-    // Damaged text gives the default zoom; a number out of range the nearest zoom there is.
-    x_.f1.setZoom(store_.loadInt(prefsfile::Zoom, kZoomDefault, kZoomMin, kZoomMax));
+    // Damaged text gives the default zoom; a number out of range the nearest zoom there is. The
+    // work area keeps showing the sheet from its top-left corner.
+    x_.f1.setZoom(store_.loadInt(prefsfile::Zoom, kZoomDefault, kZoomMin, kZoomMax), QPoint(0, 0));
     showLanguageChoice();
 }
 

@@ -265,3 +265,15 @@ TEST_F(ZoomTest, QrSymbolReadsAtDoubleSizeAndTheProjectIgnoresTheZoom) {
     EXPECT_EQ(found.front().bytes, QByteArray("https://example.org/zoom"));
     EXPECT_EQ(x().tree().CurrentElement->geometry(), bounds);
 }
+
+// Checkpoints are project files: undo and redo at 400 % give back the sheet of 100 %.
+TEST_F(ZoomTest, UndoAtAnotherZoomKeepsTheSheet) {
+    f().setSheetSize(270, 150);
+    f().setZoom(400);
+    placeOnView(QPoint(20, 20), 64);
+    placeOnView(QPoint(100, 60), 64);
+    f().action(QStringLiteral("Action58"))->trigger(); // "Отменить"
+    EXPECT_EQ(f().sheetSize(), QSize(270, 150));
+    EXPECT_EQ(f().zoom(), 400);
+    EXPECT_EQ(view()->size(), QSize(1080, 600));
+}
