@@ -106,18 +106,15 @@ void SheetView::setMap(const SheetViewMap& map) {
 }
 
 QRect SheetView::screenRect(const QWidget* child) const {
-    if (qobject_cast<const TGraphicControl*>(child) && !keepsScreenSize(child))
+    const bool fixedSize = keepsScreenSize(child);
+    if (qobject_cast<const TGraphicControl*>(child) && !fixedSize)
         return map_.toScreen(child->geometry());
-    if (keepsScreenSize(child)) {
-        const QPointF centre = map_.toScreen(QRectF(child->geometry()).center());
-        const QPointF half(child->width() / 2.0, child->height() / 2.0);
-        const QPointF topLeft = centre - half;
-        return QRect(QPoint(int(std::lround(topLeft.x())), int(std::lround(topLeft.y()))),
-                     child->size());
-    }
-    const QPointF topLeft = map_.toScreen(QPointF(child->pos()));
-    return QRect(QPoint(int(std::lround(topLeft.x())), int(std::lround(topLeft.y()))),
-                 child->size());
+    // Marks of their own size: the frame's handles centred where they are on the sheet, other
+    // widgets (the placement label) from their top-left corner.
+    const QPointF topLeft = fixedSize ? map_.toScreen(QRectF(child->geometry()).center()) -
+                                            QPointF(child->width(), child->height()) / 2
+                                      : map_.toScreen(QPointF(child->pos()));
+    return QRect(topLeft.toPoint(), child->size());
 }
 
 QWidget* SheetView::widgetAt(QPoint viewPoint) const {
