@@ -1,6 +1,6 @@
 // One keystroke in a QR payload editor, the whole way: the editor's change event reads the
 // editors, composes a 300-byte business card, encodes it at module size 3, draws and keeps the
-// bitmap and repaints the element. Next to it, in the same run, the bare libqrencode call for
+// bitmap and repaints the element where the work area shows it, at 100 % and at 400 %. Next to it, in the same run, the bare libqrencode call for
 // the same payload: the yardstick of what a keystroke may cost. Runs headless in a temporary
 // data folder.
 #include "app/exsystem.h"
@@ -12,9 +12,11 @@
 #include "qr/qreditors.h"
 #include "qr/qrkind.h"
 #include "qr/tqrimage.h"
+#include "sheet/sheetview.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <qrencode.h>
@@ -51,11 +53,22 @@ Tqrimage* placeBusinessCard() {
     return qr;
 }
 
+// The card's place in the sheet's view, scrolled into sight at `percent`.
+QRect cardOnView(int percent) {
+    SheetView* view = gForm->SheetView1;
+    gForm->setZoom(percent);
+    const QRect onScreen = view->screenRect(gCard);
+    gForm->ScrollBox1->ensureVisible(onScreen.center().x(), onScreen.center().y(),
+                                     onScreen.width() / 2, onScreen.height() / 2);
+    return onScreen.translated(-view->pos());
+}
+
 void KeystrokeBusinessCard300(benchmark::State& state) {
     if (gCard->fields().tx1.toUtf8().size() != 300) {
         state.SkipWithError("payload is not 300 bytes");
         return;
     }
+    const QRect shown = cardOnView(int(state.range(0)));
     auto* note = qobject_cast<QLineEdit*>(
         gForm->x().qr().editors().control(QStringLiteral("LabeledEdit21")));
     QString text = note->text();
@@ -64,11 +77,12 @@ void KeystrokeBusinessCard300(benchmark::State& state) {
         // A different last character each time: the payload really changes.
         text[text.size() - 1] = QChar(u'a' + (i++ % 26));
         note->setText(text);
-        gCard->repaint();
+        gForm->SheetView1->repaint(shown);
     }
     state.SetItemsProcessed(state.iterations());
+    gForm->setZoom(100);
 }
-BENCHMARK(KeystrokeBusinessCard300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeystrokeBusinessCard300)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 // The encoder alone on the card's payload, at the level the card is drawn with.
 void RawLibqrencode(benchmark::State& state) {

@@ -3,9 +3,11 @@
 // carries the same objectName so tests and the command table find it by name. The window is
 // built region by region (tform1_*.cpp); all document logic lives in Exsystem.
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -31,6 +33,8 @@ class TImage;
 class TShape;
 class TBevel;
 class TLabel;
+class QComboBox;
+class SheetView;
 struct CommandRow;
 
 class TForm1 : public QMainWindow {
@@ -138,7 +142,8 @@ class TForm1 : public QMainWindow {
     TImage* Image2 = nullptr; // theme background of the work area, behind the scroll box
     QScrollArea* ScrollBox1 = nullptr;
     QWidget* ScrollContent = nullptr; // the scroll box's client, holding rulers, sheet, splitters
-    QWidget* Panel1 = nullptr;        // the sheet
+    QWidget* Panel1 = nullptr;        // the sheet: elements and frame shapes, in sheet pixels
+    SheetView* SheetView1 = nullptr;  // the sheet on screen, at the zoom
     TImage* Image1 = nullptr;         // sheet background picture
     TImage* Image9 = nullptr;
     TImage* Image0 = nullptr; // hidden: the sheet drawn into a picture
@@ -157,6 +162,7 @@ class TForm1 : public QMainWindow {
 
     // --- Status bar
     QStatusBar* StatusBar1 = nullptr;
+    QComboBox* ZoomBox = nullptr; // the zoom in percent
 
     // --- Menus
     QMenu *PopupMenu2 = nullptr, *PopupMenu3 = nullptr, *PopupMenu4 = nullptr,
@@ -175,6 +181,16 @@ class TForm1 : public QMainWindow {
     void moveSheetEdges(int dx, int dy);
     // Colour of the two edge splitters; an invalid colour gives back the usual one.
     void setSplitterColor(const QColor& colour);
+
+    // --- Zoom of the work area (tform1_zoom.cpp), kZoomMin..kZoomMax percent. The sheet point
+    // under `pointer` (a point of the scroll box's visible area) stays where it is; without one
+    // the middle of the visible area does. The choice is remembered in the settings.
+    int zoom() const;
+    void setZoom(int percent, std::optional<QPoint> pointer = std::nullopt);
+    void zoomIn();
+    void zoomOut();
+    // The largest zoom at which the whole sheet with its edges shows in the work area.
+    void zoomToFit();
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -197,6 +213,9 @@ class TForm1 : public QMainWindow {
     void buildWorkArea();
     void buildFrameShapes();
     void buildStatusBar();
+    void buildZoomBox();
+    void buildZoomMenu(QMenu* view);
+    void showZoom();
     void buildMainMenu();
     void buildPopupMenus();
     void connectHandlers();

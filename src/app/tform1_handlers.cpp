@@ -10,6 +10,9 @@
 #include "document/tree.h"
 #include "platform/controls.h"
 #include "prefs/settings.h"
+#include "sheet/output.h"
+#include "sheet/sheet.h"
+#include "sheet/sheetview.h"
 
 #include <QAction>
 #include <QCursor>
@@ -48,6 +51,16 @@ void connectKindMenu(Exsystem& x, QMenu* menu) {
 } // namespace
 
 void TForm1::connectHandlers() {
+    SheetView1->sceneSource = [this] {
+        SheetScene scene = x_->output().sheetScene();
+        scene.ClipToBounds = true;
+        return scene;
+    };
+    SheetView1->sceneWidgets = [this] {
+        QList<QWidget*> drawn = x_->sheet().elementControls();
+        drawn << Image1;
+        return drawn;
+    };
     Exsystem& x = *x_;
     Placement& pl = x.placement();
     Frame& fr = x.frame();
@@ -182,7 +195,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
     }
     if (!x_)
         return QMainWindow::eventFilter(watched, e);
-    if ((watched == Panel1 || watched == ScrollBox1) && e->type() == QEvent::KeyPress)
+    if ((watched == Panel1 || watched == SheetView1 || watched == ScrollBox1) &&
+        e->type() == QEvent::KeyPress)
         return sheetKeyPress(static_cast<QKeyEvent*>(e));
     if (watched == Panel1) {
         if (e->type() == QEvent::Resize)
@@ -199,7 +213,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
             type != QEvent::MouseButtonRelease)
             return QMainWindow::eventFilter(watched, e);
-        const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+        // In sheet pixels, so that a drag resizes the sheet by the mouse's way at any zoom.
+        const QPoint p = SheetView1->map().toSheetLength(
+            static_cast<QMouseEvent*>(e)->position().toPoint());
         if (type == QEvent::MouseButtonPress)
             x_->frame().SpeedButton1MouseDown(p.x(), p.y());
         else if (type == QEvent::MouseMove)

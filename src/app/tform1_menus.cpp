@@ -96,6 +96,8 @@ void TForm1::buildMainMenu() {
     page->addSeparator();
     addMenuItem(page, "MenuItem235", tr("Установка стандартного размера страницы"), 124);
 
+    buildZoomMenu(bar->addMenu(tr("Вид")));
+
     QMenu* service = bar->addMenu(tr("Сервис"));
     QMenu* themes = service->addMenu(tr("Тема интерфейса"));
     addActionItem(themes, "MenuItem239", "Action89");

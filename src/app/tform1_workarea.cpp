@@ -5,6 +5,8 @@
 #include "document/treeview.h"
 #include "platform/controls.h"
 #include "prefs/assistant.h"
+#include "sheet/core/rulers.h"
+#include "sheet/sheetview.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -25,7 +27,6 @@ namespace {
 constexpr int kSheetOrigin = 25; // rulers take the 25-pixel strips above and left of the sheet
 constexpr int kSplitterSize = 7;
 constexpr int kMaxSheetSide = 30000;
-constexpr int kRulerLength = 4535;
 constexpr int kRulerThickness = 22;
 constexpr TColor kFrameRed = clRed;
 
@@ -148,12 +149,17 @@ void TForm1::buildWorkArea() {
     Image10->hide();
     Image3 = image(ScrollContent, "Image3");
     Image5 = image(ScrollContent, "Image5");
-    Image3->setGeometry(kSheetOrigin, 2, kRulerLength, kRulerThickness);
-    Image5->setGeometry(2, kSheetOrigin, kRulerThickness, kRulerLength);
+    Image3->setGeometry(kSheetOrigin, 2, RulerLength, kRulerThickness);
+    Image5->setGeometry(2, kSheetOrigin, kRulerThickness, RulerLength);
     Image0 = image(this, "Image0");
     Image0->hide();
 
-    Panel1 = new QWidget(ScrollContent);
+    // The sheet's widgets keep the project in sheet pixels and take the mouse through the view;
+    // their holder has no area, so they are never on screen themselves.
+    auto* holder = new QWidget(ScrollContent);
+    holder->setObjectName(QStringLiteral("SheetHolder"));
+    holder->setGeometry(0, 0, 0, 0);
+    Panel1 = new QWidget(holder);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setAutoFillBackground(true);
     QPalette pal = Panel1->palette();
@@ -176,8 +182,6 @@ void TForm1::buildWorkArea() {
     Splitter2 = edge("Splitter2", Qt::SizeHorCursor);
     Splitter3 = edge("Splitter3", Qt::SizeVerCursor);
     setSplitterColor(QColor());
-    Splitter2->move(kSheetOrigin + 430, kSheetOrigin);
-    Splitter3->move(kSheetOrigin, kSheetOrigin + 344);
     SpeedButton1 = new QToolButton(ScrollContent);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setToolTip(tr("Изменение размеров листа"));
@@ -185,6 +189,9 @@ void TForm1::buildWorkArea() {
     SpeedButton1->setFixedSize(20, 20);
     SpeedButton1->setCursor(Qt::SizeFDiagCursor);
     buildFrameShapes();
+    SheetView1 = new SheetView(Panel1, ScrollContent);
+    SheetView1->setMap(SheetViewMap(kZoomDefault, QPoint(kSheetOrigin, kSheetOrigin)));
+    SheetView1->installEventFilter(this); // arrow keys
     layoutSheet();
 }
 
@@ -214,8 +221,10 @@ void TForm1::buildFrameShapes() {
         shape(Panel1, "Shape4", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
     Shape5 =
         shape(Panel1, "Shape5", TShapeType::stCircle, kFrameRed, TBrushStyle::bsSolid, kFrameRed);
-    for (TShape* h : {Shape2, Shape3, Shape4, Shape5})
+    for (TShape* h : {Shape2, Shape3, Shape4, Shape5}) {
         h->resize(7, 7);
+        h->setProperty("keepsScreenSize", true); // the same size on screen at every zoom
+    }
     Shape2->setCursor(Qt::SizeFDiagCursor);
     Shape4->setCursor(Qt::SizeFDiagCursor);
     Shape3->setCursor(Qt::SizeBDiagCursor);
@@ -255,6 +264,7 @@ void TForm1::buildStatusBar() {
         StatusBar1->addWidget(panel);
     }
     setStatusText(0, tr("Лист"));
+    buildZoomBox();
 }
 
 // --- Sheet geometry
@@ -264,10 +274,7 @@ QSize TForm1::sheetSize() const {
 }
 
 void TForm1::setSheetSize(int width, int height) {
-    width = std::clamp(width, 0, kMaxSheetSide);
-    height = std::clamp(height, 0, kMaxSheetSide);
-    Splitter2->move(Panel1->x() + width, Splitter2->y());
-    Splitter3->move(Splitter3->x(), Panel1->y() + height);
+    Panel1->resize(std::clamp(width, 0, kMaxSheetSide), std::clamp(height, 0, kMaxSheetSide));
     layoutSheet();
 }
 
@@ -276,12 +283,12 @@ void TForm1::moveSheetEdges(int dx, int dy) {
     setSheetSize(s.width() + dx, s.height() + dy);
 }
 
-// The sheet is anchored to the two splitters: its size follows their positions, and the
-// corner handle sits at its bottom-right corner.
+// The sheet on screen, its edge splitters, the corner handle and the rulers follow the sheet's
+// size at the view's zoom.
 void TForm1::layoutSheet() {
-    const int w = std::max(Splitter2->x() - kSheetOrigin, 0);
-    const int h = std::max(Splitter3->y() - kSheetOrigin, 0);
-    Panel1->setGeometry(kSheetOrigin, kSheetOrigin, w, h);
+    const QRect onScreen = SheetView1->map().toScreen(QRect(QPoint(0, 0), sheetSize()));
+    const int w = onScreen.width(), h = onScreen.height();
+    SheetView1->setGeometry(onScreen);
     Splitter2->setGeometry(kSheetOrigin + w, kSheetOrigin, kSplitterSize, h + kSplitterSize);
     Splitter3->setGeometry(kSheetOrigin, kSheetOrigin + h, w, kSplitterSize);
     SpeedButton1->move(kSheetOrigin + w, kSheetOrigin + h);
@@ -291,8 +298,9 @@ void TForm1::layoutSheet() {
     const QSize visible = ScrollBox1->viewport()->size();
     ScrollContent->resize(std::max(kSheetOrigin + w + kSplitterSize + extra, visible.width()),
                           std::max(kSheetOrigin + h + kSplitterSize + extra, visible.height()));
-    Image3->resize(std::min(kRulerLength, w + extra), kRulerThickness);
-    Image5->resize(kRulerThickness, std::min(kRulerLength, h + extra));
+    const int rulerLong = rulerLength(SheetView1->map().scale());
+    Image3->resize(std::min(rulerLong, w + extra), kRulerThickness);
+    Image5->resize(kRulerThickness, std::min(rulerLong, h + extra));
     Image8->setGeometry(ScrollContent->rect());
     Image10->setGeometry(ScrollContent->rect());
     Image8->lower();

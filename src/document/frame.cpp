@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 #include "document/tree.h"
 #include "platform/controls.h"
+#include "sheet/sheetview.h"
 
 #include <QAction>
 #include <QFrame>
@@ -105,14 +106,12 @@ void Frame::placeHandles() {
     f.Shape5->move(handlePosition(FrameHandle::BottomLeft, r));
 }
 
-// The marks share the scroll box's coordinates with the sheet.
+// The marks share the scroll box's coordinates with the sheet on screen.
 void Frame::placeRulerMarks() {
     TForm1& f = x_.f1;
-    const QRect r = frameRect();
-    f.Shape11->setGeometry(r.x() + f.Panel1->x(), f.Image3->y(), std::max(r.width(), 0),
-                           f.Image3->height());
-    f.Shape12->setGeometry(f.Image5->x(), r.y() + f.Panel1->y(), f.Image5->width(),
-                           std::max(r.height(), 0));
+    const QRect r = f.SheetView1->map().toScreen(frameRect());
+    f.Shape11->setGeometry(r.x(), f.Image3->y(), std::max(r.width(), 0), f.Image3->height());
+    f.Shape12->setGeometry(f.Image5->x(), r.y(), f.Image5->width(), std::max(r.height(), 0));
 }
 
 // --- Dragging

@@ -49,6 +49,9 @@ class Frame {
     // Action0: runs whichever handler the current kind pointed it at.
     void runDelegate();
 
+    // The frame's extent on the rulers, where the sheet is on screen.
+    void placeRulerMarks();
+
     QRect frameRect() const;
     QSize frameSize() const { return frameRect().size(); }
 
@@ -72,7 +75,6 @@ class Frame {
     void moveGroup();
     void setFrameRect(const QRect& r);
     void placeHandles();
-    void placeRulerMarks();
     void makeSquare();
     void moveBy(int dx, int dy);
     QPoint inFrame(const QWidget* element, int x, int y) const;

@@ -10,6 +10,11 @@ TGraphicControl::TGraphicControl(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
+void TGraphicControl::changed() {
+    update();
+    emit contentChanged();
+}
+
 ControlBounds TGraphicControl::bounds() const {
     return {x(), y(), width(), height(), Visible()};
 }
@@ -66,13 +71,13 @@ TLabel::TLabel(QWidget* parent) : TGraphicControl(parent) {}
 void TLabel::setProps(const LabelProps& p) {
     props_ = p;
     adjustToText();
-    update();
+    changed();
 }
 
 void TLabel::setCaption(const QString& c) {
     props_.Caption = c;
     adjustToText();
-    update();
+    changed();
 }
 
 void TLabel::adjustToText() {
@@ -105,13 +110,13 @@ TImage::TImage(QWidget* parent) : TGraphicControl(parent) {}
 void TImage::setProps(const ImageProps& p) {
     props_ = p;
     fitPictureToSize();
-    update();
+    changed();
 }
 
 void TImage::setPicture(const TPicture& p) {
     props_.Picture = p;
     fitPictureToSize();
-    update();
+    changed();
 }
 
 void TImage::resizeEvent(QResizeEvent*) {
@@ -162,7 +167,7 @@ TShape::TShape(QWidget* parent) : TGraphicControl(parent) {}
 
 void TShape::setProps(const ShapeProps& p) {
     props_ = p;
-    update();
+    changed();
 }
 
 ControlRecord TShape::record() const {
@@ -189,7 +194,7 @@ TBevel::TBevel(QWidget* parent) : TGraphicControl(parent) {}
 
 void TBevel::setProps(const BevelProps& p) {
     props_ = p;
-    update();
+    changed();
 }
 
 ControlRecord TBevel::record() const {

@@ -27,7 +27,13 @@ public:
     virtual ControlRecord record() const;
     virtual void applyRecord(const ControlRecord& r);
 
+  signals:
+    // What the control shows has changed (its geometry and visibility have their own events).
+    void contentChanged();
+
 protected:
+    // Repaints the control and tells whoever draws it elsewhere, such as the sheet's view.
+    void changed();
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "prefs/core/language.h"
 #include "qr/qrkind.h"
+#include "sheet/core/sheetviewmap.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -20,6 +21,10 @@ void Settings::SettingsCommand(int code) {
     case 2: reported([this] { writeGroup(); }); break;
     default: break;
     }
+}
+
+void Settings::saveZoom(int percent) {
+    reported([this, percent] { store_.save(prefsfile::Zoom, QString::number(percent)); });
 }
 
 void Settings::report() {
@@ -54,6 +59,9 @@ void Settings::readAll() {
         x_.f1.action(QLatin1String(s.action))->setChecked(store_.loadBool(s.file, true));
         x_.ServiceCommand(s.code);
     }
+    // Damaged text gives the default zoom; a number out of range the nearest zoom there is. The
+    // work area keeps showing the sheet from its top-left corner.
+    x_.f1.setZoom(store_.loadInt(prefsfile::Zoom, kZoomDefault, kZoomMin, kZoomMax), QPoint(0, 0));
     showLanguageChoice();
 }
 

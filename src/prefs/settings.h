@@ -32,6 +32,8 @@ class Settings {
     // the system, Russian, English) and says when it differs from the one in use, which changes
     // at the next start.
     void chooseLanguage(int code);
+    // Remembers the work area's zoom in "zoom.dat" (read at start-up with the other files).
+    void saveZoom(int percent);
     // The "Ok" buttons of the auxiliary window's message, QR parameter and About panels.
     void BitBtn2Click();
 

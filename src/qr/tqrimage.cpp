@@ -9,7 +9,7 @@ Tqrimage::Tqrimage(QWidget* parent) : TImage(parent) {}
 
 void Tqrimage::setTransparent(bool on) {
     props_.Transparent = on;
-    update();
+    changed();
 }
 
 ControlRecord Tqrimage::record() const {

@@ -2,6 +2,7 @@
 
 #include "app/exsystem.h"
 #include "app/tform1.h"
+#include "sheet/sheetview.h"
 
 #include <QMouseEvent>
 #include <QWidget>
@@ -27,7 +28,8 @@ bool SheetEdgeDrag::eventFilter(QObject* watched, QEvent* e) {
         if (!dragging_)
             return false;
         // Measured from the press, so the edge stays under the mouse even after a clamp.
-        const QPoint d = static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - pressedAt_;
+        const QPoint d = form_.SheetView1->map().toSheetLength(
+            static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - pressedAt_);
         form_.x().CheckpointCommand(0);
         form_.setSheetSize(startSize_.width() + (direction_ == Qt::Horizontal ? d.x() : 0),
                            startSize_.height() + (direction_ == Qt::Vertical ? d.y() : 0));

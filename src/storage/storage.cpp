@@ -188,8 +188,9 @@ bool Storage::writeProject(const QString& fileName) {
     p.startText = start ? start->text(0) : QString();
     p.thumbnail = f.Image7->record();
     p.elements = WriteElements(start);
-    p.rightEdge = f.Splitter2->x();
-    p.bottomEdge = f.Splitter3->y();
+    // The edges as the sheet lies in the work area at 100 %, whatever the zoom.
+    p.rightEdge = f.Panel1->x() + f.Panel1->width();
+    p.bottomEdge = f.Panel1->y() + f.Panel1->height();
     p.sheetColor = x_.sheet().sheetColor();
     p.backgroundShown = !f.Image1->isHidden();
     p.background = f.Image1->record();

@@ -60,8 +60,8 @@ TEST_F(LanguageMenu, ChoiceIsStoredAndShownAtTheNextStart) {
         restart();
         EXPECT_EQ(checkedLanguage(f()), QLatin1String(c.action));
     }
-    // Only the chosen file was added to the eight preferences.
-    EXPECT_EQ(QDir(platform->dataFolder()).entryList(QDir::Files).size(), 9);
+    // Only the chosen file was added to the nine preferences (the eight and the zoom).
+    EXPECT_EQ(QDir(platform->dataFolder()).entryList(QDir::Files).size(), 10);
 }
 
 TEST_F(LanguageMenu, UnknownStoredValueFollowsTheSystem) {

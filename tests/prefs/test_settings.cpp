@@ -5,6 +5,7 @@
 #include "prefsfixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -16,7 +17,7 @@
 
 using SettingsFiles = PrefsFixture;
 
-TEST_F(SettingsFiles, FirstStartWritesTheEightDefaults) {
+TEST_F(SettingsFiles, FirstStartWritesTheDefaults) {
     const struct {
         const char* file;
         QByteArray bytes;
@@ -37,10 +38,13 @@ TEST_F(SettingsFiles, FirstStartWritesTheEightDefaults) {
         {"smenu.dat", QByteArray("\x02\0\0\0-1", 6)},
         {"sline.dat", QByteArray("\x02\0\0\0-1", 6)},
         {"stree.dat", QByteArray("\x02\0\0\0-1", 6)},
+        {"zoom.dat", QByteArray("\x03\0\0\0"
+                                "100",
+                                7)},
     };
     for (const auto& e : expected)
         EXPECT_EQ(settingBytes(QLatin1String(e.file)), e.bytes) << e.file;
-    EXPECT_EQ(QDir(platform->dataFolder()).entryList(QDir::Files).size(), 8);
+    EXPECT_EQ(QDir(platform->dataFolder()).entryList(QDir::Files).size(), 9);
     EXPECT_FALSE(f().form2().isVisible()); // nothing to report
 }
 
@@ -216,4 +220,25 @@ TEST_F(SettingsFiles, TrackBarsShowingAnElementAreNotStoredAsTheStandard) {
     EXPECT_EQ(settingBytes(QStringLiteral("interface.dat")),
               encodeSettingValue(QStringLiteral("91")));
     EXPECT_EQ(settingBytes(QStringLiteral("qr_size.dat")), encodeSettingValue(QStringLiteral("3")));
+}
+
+TEST_F(SettingsFiles, TheZoomSurvivesARestartAndDamageGivesBackFullSize) {
+    f().setZoom(200);
+    EXPECT_EQ(settingBytes(QStringLiteral("zoom.dat")), encodeSettingValue(QStringLiteral("200")));
+    restart();
+    EXPECT_EQ(f().zoom(), 200);
+    EXPECT_EQ(f().ZoomBox->currentText(), QStringLiteral("200 %"));
+    const struct {
+        const char* text;
+        int zoom;
+    } rows[] = {{"abc", 100}, {"", 100}, {"5000", 800}, {"3", 25}, {"137", 137}};
+    for (const auto& r : rows) {
+        writeSetting(QStringLiteral("zoom.dat"), QLatin1String(r.text));
+        restart();
+        EXPECT_EQ(f().zoom(), r.zoom) << r.text;
+    }
+    writeRaw(QStringLiteral("zoom.dat"), QByteArray("\x09\0\0\0" "4", 5)); // shorter than said
+    restart();
+    EXPECT_EQ(f().zoom(), 100);
+    EXPECT_EQ(settingBytes(QStringLiteral("zoom.dat")), encodeSettingValue(QStringLiteral("100")));
 }

@@ -14,6 +14,7 @@ inline const QString Interface = QStringLiteral("interface.dat");
 inline const QString StatusBar = QStringLiteral("smenu.dat");
 inline const QString Rulers = QStringLiteral("sline.dat");
 inline const QString Tree = QStringLiteral("stree.dat");
+inline const QString Zoom = QStringLiteral("zoom.dat"); // the work area's zoom in percent
 } // namespace prefsfile
 
 struct IntRange {

@@ -155,7 +155,10 @@ void paintCellsSnapped(QPainter& p, const QImage& cells, const QRectF& target,
         }
     }
     p.save();
-    p.resetTransform();
+    // From here on the coordinates are the device's pixels: the world transform undoes whatever
+    // the painter applies after it (a widget's offset in its window, the screen's pixel ratio).
+    const QTransform afterWorld = p.worldTransform().inverted() * p.deviceTransform();
+    p.setWorldTransform(afterWorld.inverted());
     p.translate(grid);
     p.setRenderHint(QPainter::Antialiasing, false);
     if (!(leaveOut && ground == none))

@@ -3769,6 +3769,30 @@ Texts out of place: %1
         <source>Изменение размеров листа</source>
         <translation>Resize the sheet</translation>
     </message>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Масштаб листа</source>
+        <translation>Sheet zoom</translation>
+    </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Масштаб 100 %</source>
+        <translation>Actual size (100 %)</translation>
+    </message>
+    <message>
+        <source>По размеру окна</source>
+        <translation>Fit to window</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -30,9 +31,9 @@ constexpr int kDigitAdvance = 4 * kDigitScale;
 // the sheet. Horizontal rulers face the sheet with their bottom, vertical ones with their right.
 class RulerCanvas {
   public:
-    explicit RulerCanvas(bool horizontal)
+    RulerCanvas(bool horizontal, int length)
         : horizontal_(horizontal),
-          image_(horizontal ? QSize(RulerLength, RulerBreadth) : QSize(RulerBreadth, RulerLength),
+          image_(horizontal ? QSize(length, RulerBreadth) : QSize(RulerBreadth, length),
                  QImage::Format_RGB32) {
         image_.fill(kRulerBack);
     }
@@ -72,24 +73,46 @@ class RulerCanvas {
     QImage image_;
 };
 
-QImage drawRuler(bool horizontal) {
-    RulerCanvas canvas(horizontal);
+QImage drawRuler(bool horizontal, double scale) {
+    const int length = rulerLength(scale);
+    RulerCanvas canvas(horizontal, length);
     const int mm = static_cast<int>(PixelsPerCm) / 10;
-    for (int pos = 0; pos < RulerLength; pos += mm) {
-        const bool cm = pos % static_cast<int>(PixelsPerCm) == 0;
-        const bool halfCm = pos % (5 * mm) == 0;
+    const int cmPixels = static_cast<int>(PixelsPerCm);
+    const bool mmMarks = mm * scale >= 3;
+    const int numberEvery = rulerNumberEvery(scale);
+    for (int sheetPos = 0;; sheetPos += mm) {
+        const int pos = int(std::lround(sheetPos * scale));
+        if (pos >= length)
+            break;
+        const bool cm = sheetPos % cmPixels == 0;
+        const bool halfCm = sheetPos % (5 * mm) == 0;
+        if (!cm && !halfCm && !mmMarks)
+            continue;
         canvas.mark(pos, cm ? RulerCmMark : halfCm ? RulerHalfCmMark : RulerMmMark);
-        if (cm)
-            canvas.number(pos, pos / static_cast<int>(PixelsPerCm));
+        if (cm && (sheetPos / cmPixels) % numberEvery == 0)
+            canvas.number(pos, sheetPos / cmPixels);
     }
     return canvas.take();
 }
 
 } // namespace
 
-QImage horizontalRuler() {
-    return drawRuler(true);
+int rulerLength(double scale) {
+    return int(std::lround(RulerLength * scale));
 }
-QImage verticalRuler() {
-    return drawRuler(false);
+
+int rulerNumberEvery(double scale) {
+    // Room for the widest number of the ruler (three digits) and its lead-in on both sides.
+    const double room = 3 * kDigitAdvance + 4;
+    for (int every : {1, 2, 5, 10})
+        if (every * PixelsPerCm * scale >= room)
+            return every;
+    return 20;
+}
+
+QImage horizontalRuler(double scale) {
+    return drawRuler(true, scale);
+}
+QImage verticalRuler(double scale) {
+    return drawRuler(false, scale);
 }

@@ -131,8 +131,18 @@ void paintSheet(QPainter& p, const SheetScene& scene, double bleed) {
         background.Transparent = true;
         paintImage(p, background, sheet);
     }
-    for (const ControlRecord& control : scene.Elements)
-        paintControl(p, pastEdge ? bledControl(control, scene.Size, pastEdge) : control);
+    for (const ControlRecord& control : scene.Elements) {
+        const ControlRecord& drawn = pastEdge ? bledControl(control, scene.Size, pastEdge) : control;
+        if (!scene.ClipToBounds) {
+            paintControl(p, drawn);
+            continue;
+        }
+        const ControlBounds& b = drawn.Bounds;
+        p.save();
+        p.setClipRect(QRect(b.Left, b.Top, b.Width, b.Height), Qt::IntersectClip);
+        paintControl(p, drawn);
+        p.restore();
+    }
 }
 
 void drawSheet(QPainter& p, const SheetScene& scene, const QRectF& target, double bleed) {

@@ -17,6 +17,9 @@ struct SheetScene {
     bool BackgroundShown = false;
     std::vector<ControlRecord> Elements; // stacking order, back to front
     QString Title; // the project's name, the title of the documents drawn from it
+    // Each element clipped to its bounds, as the work area shows it (a glyph's edge that reaches
+    // past its text's bounds is cut there); the outputs draw elements unclipped.
+    bool ClipToBounds = false;
 };
 
 // One element control at its bounds (nothing for a hidden one).

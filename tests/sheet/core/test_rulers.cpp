@@ -1,5 +1,6 @@
 #include "sheet/core/rulers.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,4 +64,39 @@ TEST(Rulers, CentimetresAreNumbered) {
     EXPECT_NE(h.copy(32, 0, 6, 12), h.copy(7 * 30 + 2, 0, 6, 12));
     // Nothing is drawn in the number band half way between centimetres.
     EXPECT_FALSE(hasInk(h, QRect(30 + 27, 1, 2, 8)));
+}
+
+// At another zoom the marks stand where the sheet's millimetres are on screen; millimetre marks
+// closer than 3 pixels are left out, and numbers only where they have room.
+TEST(Rulers, MarksAndNumbersFollowTheZoom) {
+    const struct {
+        double scale;
+        int length;
+        bool mmMarks;
+        int numberEvery;
+    } rows[] = {{0.25, 1134, false, 5}, {0.5, 2268, false, 2}, {0.75, 3401, false, 2},
+                {2.0, 9070, true, 1},   {4.0, 18140, true, 1}};
+    for (const auto& row : rows) {
+        const QImage h = horizontalRuler(row.scale);
+        const QImage v = verticalRuler(row.scale);
+        EXPECT_EQ(h.size(), QSize(row.length, RulerBreadth)) << row.scale;
+        EXPECT_EQ(v.size(), QSize(RulerBreadth, row.length)) << row.scale;
+        EXPECT_EQ(rulerNumberEvery(row.scale), row.numberEvery) << row.scale;
+        for (int sheetPos : {0, 3, 15, 30, 63, 90, 150, 300}) {
+            const int along = int(std::lround(sheetPos * row.scale));
+            const int expected = sheetPos % 30 == 0 ? RulerCmMark
+                                 : sheetPos % 15 == 0 ? RulerHalfCmMark
+                                 : row.mmMarks        ? RulerMmMark
+                                                      : 0;
+            EXPECT_EQ(markLength(h, true, along), expected) << row.scale << " at " << sheetPos;
+            EXPECT_EQ(markLength(v, false, along), expected) << row.scale << " at " << sheetPos;
+        }
+        // Between two millimetres nothing stands on the sheet-facing edge.
+        if (row.scale >= 2)
+            EXPECT_EQ(markLength(h, true, int(std::lround(4.5 * row.scale))), 0) << row.scale;
+        // The first centimetre is numbered only when every one is (the marks stay below row 9).
+        const int cmPixels = int(std::lround(30 * row.scale));
+        EXPECT_TRUE(hasInk(h, QRect(row.numberEvery * cmPixels + 2, 1, 6, 8))) << row.scale;
+        EXPECT_EQ(hasInk(h, QRect(cmPixels + 2, 1, 6, 8)), row.numberEvery == 1) << row.scale;
+    }
 }

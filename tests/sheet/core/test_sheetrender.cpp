@@ -1,5 +1,7 @@
 #include "sheet/core/sheetrender.h"
 
+#include "support/qrscene.h"
+
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -84,4 +86,28 @@ TEST(SheetRender, PreviewOfASmallSheetIsItsPictureScaledAndOfAHugeOneStaysCheap)
     ASSERT_EQ(thumb.size(), QSize(70, 70));
     EXPECT_EQ(thumb.pixel(68, 68), qRgb(0, 0, 255));
     EXPECT_EQ(thumb.pixel(5, 5), qRgb(255, 255, 0));
+}
+
+// A high-density screen: a picture of pixel ratio 2 drawn at scale 2 has the pixels of a plain
+// picture drawn at scale 4, QR modules included (they are snapped to the device's pixels).
+TEST(SheetRender, PixelRatioCountsAsScale) {
+    SheetScene scene;
+    scene.Size = QSize(120, 100);
+    scene.Elements.push_back(qrRecord(QStringLiteral("QR"), QStringLiteral("https://example.org"),
+                                      10, 8, 80));
+    QImage dense(QSize(960, 800), QImage::Format_RGB32);
+    dense.setDevicePixelRatio(2);
+    dense.fill(Qt::white);
+    {
+        QPainter p(&dense);
+        drawSheet(p, scene, QRectF(0, 0, 480, 400));
+    }
+    QImage plain(QSize(960, 800), QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    {
+        QPainter p(&plain);
+        drawSheet(p, scene, QRectF(0, 0, 960, 800));
+    }
+    dense.setDevicePixelRatio(1);
+    EXPECT_EQ(dense, plain);
 }
