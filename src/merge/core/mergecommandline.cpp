@@ -287,7 +287,6 @@ int runMergeCommand(const MergeCommand& c, QTextStream& out, QTextStream& err) {
         return MergeUnreadable;
     }
     MergeDesign design = designFromProject(*project);
-    MergeDesign design = designFromProject(*project);
     design.scene.Title = QFileInfo(c.project).completeBaseName();
     const std::optional<MergeLink> link = sideFile(c.project, err);
     setShrinkToFit(design, link ? link->shrinkToFit : QStringList());

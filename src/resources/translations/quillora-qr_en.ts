@@ -388,20 +388,6 @@ or FAIL NAME: reason; exit code 3 when a code does not scan
         <translation>&quot;%1&quot; works only together with &quot;--merge&quot;</translation>
     </message>
     <message>
-        <source>ДАННЫЕ.csv</source>
-        <translation>DATA.csv</translation>
-    </message>
-    <message>
-        <source>карточка на каждую строку таблицы: ВЫХОД с полями ({Фамилия}_{#}.png)
-- файл на строку, ВЫХОД.pdf - все строки на страницах, как при печати
-(без --layout, --page, --margins: сколько поместится на A4 с полями
-0.5 см); код 3, если часть строк пропущена</source>
-        <translation>a card for every row of the table: OUTPUT with fields ({Surname}_{#}.png)
-- a file per row, OUTPUT.pdf - all rows on pages, as printed
-(without --layout, --page, --margins: as many as fit on A4 with
-0.5 cm margins); exit code 3 when some rows were skipped</translation>
-    </message>
-    <message>
         <source>разделитель полей таблицы (определяется сам)</source>
         <translation>field delimiter of the table (found by itself)</translation>
     </message>
@@ -547,26 +533,6 @@ form, enciphered with the same key from QUILLORA_KEY. Exit code 1 and
 the reason when the key does not fit or the file was altered</translation>
     </message>
     <message>
-        <source>--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]
-  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]
-    [--margins В,Л,П,Н] [--start N] [--outlines]
-  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --stock &quot;МАРКА АРТИКУЛ&quot; [--start N] [--outlines]
-  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ.csv [--delimiter Р] [--encoding К]
-    [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape] [--margins В,Л,П,Н]
-    [--stock &quot;МАРКА АРТИКУЛ&quot;] [--start N] [--outlines] [--verify]
-  с ФАЙЛОМ.pdf также: [--bleed ММ] [--crop-marks] [--back ОБОРОТ.qlrdoc
-    [--duplex long|short]]</source>
-        <translation>--export FILE PROJECT.qlrdoc [--dpi N] [--verify]
-  | --export FILE.pdf PROJECT.qlrdoc --layout N [--page PAPER] [--landscape]
-    [--margins T,L,R,B] [--start N] [--outlines]
-  | --export FILE.pdf PROJECT.qlrdoc --stock &quot;BRAND PART&quot; [--start N] [--outlines]
-  | --export OUT PROJECT.qlrdoc --merge DATA.csv [--delimiter D] [--encoding E]
-    [--dpi N] [--layout N] [--page PAPER] [--landscape] [--margins T,L,R,B]
-    [--stock &quot;BRAND PART&quot;] [--start N] [--outlines] [--verify]
-  with FILE.pdf also: [--bleed MM] [--crop-marks] [--back BACK.qlrdoc
-    [--duplex long|short]]</translation>
-    </message>
-    <message>
         <source>ММ</source>
         <translation>MM</translation>
     </message>
@@ -576,8 +542,8 @@ the reason when the key does not fit or the file was altered</translation>
 край; копии на странице раздвигаются, чтобы вылеты не перекрывались.
 Страницы получают TrimBox (лист) и BleedBox (лист с вылетом)</source>
         <translation>bleed of a PDF: 0…5 mm (0). The page grows by the bleed on every side;
-the sheet's colour and background picture, and shapes and pictures at the
-sheet's edge run on past it; copies on a page move apart so that their
+the sheet&apos;s colour and background picture, and shapes and pictures at the
+sheet&apos;s edge run on past it; copies on a page move apart so that their
 bleeds do not overlap. Pages get a TrimBox (the sheet) and a BleedBox
 (the sheet and its bleed)</translation>
     </message>
@@ -595,7 +561,7 @@ bleeds do not overlap. Pages get a TrimBox (the sheet) and a BleedBox
 страницы); при --merge поля оборота берутся из той же строки</source>
         <translation>the back of the card, a second project of the same size: in a PDF every
 page of fronts is followed by a page of backs, each behind its front (one
-card: two pages); with --merge the back's fields take the same row</translation>
+card: two pages); with --merge the back&apos;s fields take the same row</translation>
     </message>
     <message>
         <source>как переворачивается лист для оборота: long - через длинный край
@@ -618,6 +584,84 @@ card: two pages); with --merge the back's fields take the same row</translation>
     <message>
         <source>--duplex: ожидается long или short, получено «%1»</source>
         <translation>--duplex: long or short is expected, got “%1”</translation>
+    </message>
+    <message>
+        <source>--export ФАЙЛ ПРОЕКТ.qlrdoc [--dpi N] [--verify]
+  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --layout N [--page ФОРМАТ] [--landscape]
+    [--margins В,Л,П,Н] [--start N] [--outlines]
+  | --export ФАЙЛ.pdf ПРОЕКТ.qlrdoc --stock &quot;МАРКА АРТИКУЛ&quot; [--start N] [--outlines]
+  | --export ВЫХОД ПРОЕКТ.qlrdoc --merge ДАННЫЕ [--delimiter Р] [--encoding К]
+    [--sheet ЛИСТ] [--dpi N] [--layout N] [--page ФОРМАТ] [--landscape]
+    [--margins В,Л,П,Н] [--stock &quot;МАРКА АРТИКУЛ&quot;] [--start N] [--outlines] [--verify]
+    [--photo ЭЛЕМЕНТ=СТОЛБЕЦ]...
+  с ФАЙЛОМ.pdf также: [--bleed ММ] [--crop-marks] [--back ОБОРОТ.qlrdoc
+    [--duplex long|short]]</source>
+        <translation>--export FILE PROJECT.qlrdoc [--dpi N] [--verify]
+  | --export FILE.pdf PROJECT.qlrdoc --layout N [--page PAPER] [--landscape]
+    [--margins T,L,R,B] [--start N] [--outlines]
+  | --export FILE.pdf PROJECT.qlrdoc --stock &quot;BRAND PART&quot; [--start N] [--outlines]
+  | --export OUT PROJECT.qlrdoc --merge DATA [--delimiter D] [--encoding E]
+    [--sheet SHEET] [--dpi N] [--layout N] [--page PAPER] [--landscape]
+    [--margins T,L,R,B] [--stock &quot;BRAND PART&quot;] [--start N] [--outlines] [--verify]
+    [--photo ELEMENT=COLUMN]...
+  with FILE.pdf also: [--bleed MM] [--crop-marks] [--back BACK.qlrdoc
+    [--duplex long|short]]</translation>
+    </message>
+    <message>
+        <source>ДАННЫЕ</source>
+        <translation>DATA</translation>
+    </message>
+    <message>
+        <source>карточка на каждую строку таблицы (CSV; .xlsx и .ods; контакты .vcf -
+строка на контакт): ВЫХОД с полями ({Фамилия}_{#}.png)
+- файл на строку, ВЫХОД.pdf - все строки на страницах, как при печати
+(без --layout, --page, --margins: сколько поместится на A4 с полями
+0.5 см); код 3, если часть строк пропущена</source>
+        <translation>a card for every row of the table (CSV; .xlsx and .ods; .vcf contacts -
+a row per contact): OUTPUT with fields ({Surname}_{#}.png)
+- a file per row, OUTPUT.pdf - all rows on pages, as printed
+(without --layout, --page, --margins: as many as fit on A4 with
+0.5 cm margins); exit code 3 when some rows were skipped</translation>
+    </message>
+    <message>
+        <source>ЛИСТ</source>
+        <translation>SHEET</translation>
+    </message>
+    <message>
+        <source>лист электронной таблицы .xlsx или .ods по имени (первый лист); код 2,
+если такого листа нет</source>
+        <translation>the sheet of an .xlsx or .ods spreadsheet by name (the first sheet); exit
+code 2 when there is no such sheet</translation>
+    </message>
+    <message>
+        <source>ЭЛЕМЕНТ=СТОЛБЕЦ</source>
+        <translation>ELEMENT=COLUMN</translation>
+    </message>
+    <message>
+        <source>рисунок ЭЛЕМЕНТ (имя в дереве проекта) показывает в карточке каждой
+строки свой рисунок: файл из СТОЛБЦА (путь от папки таблицы или
+полный) или data:image/...;base64; можно несколько раз. Строка без
+читаемого рисунка пропускается (код 3)</source>
+        <translation>the picture ELEMENT (its name in the project tree) shows each row&apos;s own
+picture on its card: a file named in COLUMN (a path from the table&apos;s folder
+or absolute) or data:image/...;base64; may be given several times. A row
+without a readable picture is skipped (code 3)</translation>
+    </message>
+    <message>
+        <source>--photo: ожидается ЭЛЕМЕНТ=СТОЛБЕЦ, получено «%1»</source>
+        <translation>--photo: ELEMENT=COLUMN expected, got &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>файл связи с данными «%1»: %2</source>
+        <translation>data link file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>столбца рисунков «%1» нет в файле данных «%2»</source>
+        <translation>the picture column &quot;%1&quot; is not in the data file &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--sheet: лист выбирается в электронной таблице .xlsx или .ods, а не в «%1»</source>
+        <translation>--sheet: a sheet is chosen in an .xlsx or .ods spreadsheet, not in &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1168,16 +1212,8 @@ card: two pages); with --merge the back's fields take the same row</translation>
         <translation>Table</translation>
     </message>
     <message>
-        <source>файл CSV не выбран</source>
-        <translation>no CSV file chosen</translation>
-    </message>
-    <message>
         <source>Выбрать…</source>
         <translation>Choose…</translation>
-    </message>
-    <message>
-        <source>Выбрать файл данных (CSV)</source>
-        <translation>Choose the data file (CSV)</translation>
     </message>
     <message>
         <source>Файл:</source>
@@ -1378,6 +1414,70 @@ card: two pages); with --merge the back's fields take the same row</translation>
     <message>
         <source>Лист этикеток</source>
         <translation>Label sheet</translation>
+    </message>
+    <message>
+        <source>файл данных не выбран</source>
+        <translation>no data file chosen</translation>
+    </message>
+    <message>
+        <source>Выбрать файл данных: CSV, .xlsx, .ods или контакты .vcf</source>
+        <translation>Choose the data file: CSV, .xlsx, .ods or .vcf contacts</translation>
+    </message>
+    <message>
+        <source>Лист электронной таблицы</source>
+        <translation>Sheet of the spreadsheet</translation>
+    </message>
+    <message>
+        <source>Лист:</source>
+        <translation>Sheet:</translation>
+    </message>
+    <message>
+        <source>Картинки из колонок</source>
+        <translation>Pictures from columns</translation>
+    </message>
+    <message>
+        <source>Рисунок макета показывает в карточке каждой строки свой рисунок: файл из столбца (путь от папки таблицы или полный) или data:image/…;base64</source>
+        <translation>A picture of the design shows each row&apos;s own picture on its card: a file named in a column (a path from the table&apos;s folder or absolute) or data:image/…;base64</translation>
+    </message>
+    <message>
+        <source>Рисунок:</source>
+        <translation>Picture:</translation>
+    </message>
+    <message>
+        <source>Столбец:</source>
+        <translation>Column:</translation>
+    </message>
+    <message>
+        <source>как у элемента</source>
+        <translation>as the element</translation>
+    </message>
+    <message>
+        <source>заполнить (обрезать по рамке)</source>
+        <translation>fill (crop to frame)</translation>
+    </message>
+    <message>
+        <source>Как у элемента: его растяжение и пропорции; заполнить: рисунок закрывает всю рамку, сохраняя пропорции, по центру, лишнее обрезается</source>
+        <translation>As the element: its stretch and proportions; fill: the picture covers the whole frame, keeping its proportions, centred, the rest cut off</translation>
+    </message>
+    <message>
+        <source>Вписать:</source>
+        <translation>Fit:</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Рисунок берёт картинки из выбранного столбца</source>
+        <translation>The picture takes its pictures from the chosen column</translation>
+    </message>
+    <message>
+        <source>Убрать</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Рисунок снова показывает свою картинку</source>
+        <translation>The picture shows its own picture again</translation>
     </message>
 </context>
 <context>
@@ -1636,10 +1736,6 @@ card: two pages); with --merge the back's fields take the same row</translation>
         <translation>Data file</translation>
     </message>
     <message>
-        <source>Таблицы CSV (*.csv;*.txt)|*.csv;*.txt|Все файлы |*.*</source>
-        <translation>CSV tables (*.csv;*.txt)|*.csv;*.txt|All files |*.*</translation>
-    </message>
-    <message>
         <source>Столбцы (%1): %2</source>
         <translation>Columns (%1): %2</translation>
     </message>
@@ -1677,6 +1773,18 @@ card: two pages); with --merge the back's fields take the same row</translation>
     <message>
         <source>«%1»: текст заходит в чистое поле QR кода «%2» (до его модулей %3 мод., нужно не меньше 4)</source>
         <translation>«%1»: the text enters the clear space of the QR code «%2» (%3 modules from its modules, at least 4 are needed)</translation>
+    </message>
+    <message>
+        <source>столбец «%1», данные «%2»</source>
+        <translation>column &quot;%1&quot;, data &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>столбец «%1», файл «%2»</source>
+        <translation>column &quot;%1&quot;, file &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>в проекте нет рисунка с именем «%1»</source>
+        <translation>the project has no picture named &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1723,6 +1831,36 @@ card: two pages); with --merge the back's fields take the same row</translation>
     <message>
         <source>В файле данных нет строк: файл «%1» не записан.</source>
         <translation>The data file has no rows: the file &quot;%1&quot; was not written.</translation>
+    </message>
+</context>
+<context>
+    <name>MergePictures</name>
+    <message>
+        <source>заполнить (обрезать по рамке)</source>
+        <translation>fill (crop to frame)</translation>
+    </message>
+    <message>
+        <source>как у элемента</source>
+        <translation>as the element</translation>
+    </message>
+    <message>
+        <source>Рисунка «%1» нет в макете: картинки из столбца «%2» не показываются.</source>
+        <translation>The design has no picture &quot;%1&quot;: pictures from the column &quot;%2&quot; are not shown.</translation>
+    </message>
+    <message>
+        <source>Столбца рисунков «%1» нет в таблице: строки не дадут карточек.</source>
+        <translation>The picture column &quot;%1&quot; is not in the table: its rows will give no cards.</translation>
+    </message>
+</context>
+<context>
+    <name>MergeProgress</name>
+    <message>
+        <source>строк: %1, %2 строк/с</source>
+        <translation>rows: %1, %2 rows/s</translation>
+    </message>
+    <message>
+        <source>, осталось %1</source>
+        <translation>, %1 left</translation>
     </message>
 </context>
 <context>
@@ -1995,7 +2133,7 @@ Texts out of place: %1
     </message>
     <message>
         <source>Фон и фигуры у края листа выходят за обрез на столько в PDF; страница с копиями раздвигает их</source>
-        <translation>In a PDF the background and the shapes at the sheet's edge run this far past the trim; a page of copies moves them apart</translation>
+        <translation>In a PDF the background and the shapes at the sheet&apos;s edge run this far past the trim; a page of copies moves them apart</translation>
     </message>
     <message>
         <source>Метки обреза</source>
@@ -2693,6 +2831,44 @@ Texts out of place: %1
     </message>
 </context>
 <context>
+    <name>RowPictures</name>
+    <message>
+        <source>значение «data:» не является рисунком в base64</source>
+        <translation>the &quot;data:&quot; value is not a picture in base64</translation>
+    </message>
+    <message>
+        <source>данные рисунка «data:» повреждены</source>
+        <translation>the &quot;data:&quot; picture is damaged</translation>
+    </message>
+    <message>
+        <source>файл не найден</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>это не файл, а папка, канал или устройство</source>
+        <translation>not a file but a folder, a pipe or a device</translation>
+    </message>
+    <message>
+        <source>файл больше %1 МБ</source>
+        <translation>the file is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>нет значения</source>
+        <translation>no value</translation>
+    </message>
+</context>
+<context>
+    <name>RowSource</name>
+    <message>
+        <source>Файл данных «%1» слишком велик: таблица не помещается в %2 МБ памяти.</source>
+        <translation>The data file &quot;%1&quot; is too large: the table does not fit in %2 MB of memory.</translation>
+    </message>
+    <message>
+        <source>Файл данных «%1», строка %2: значение длиннее %3 млн знаков.</source>
+        <translation>The data file &quot;%1&quot;, row %2: a value is longer than %3 million characters.</translation>
+    </message>
+</context>
+<context>
     <name>ScanListWindow</name>
     <message>
         <source>Щелчок по строке выделяет QR код на листе</source>
@@ -2932,6 +3108,53 @@ Texts out of place: %1
     <message>
         <source>Начать с этикетки %1 нельзя: на странице %2 мест.</source>
         <translation>Cannot start at label %1: the page has %2 positions.</translation>
+    </message>
+</context>
+<context>
+    <name>Spreadsheet</name>
+    <message>
+        <source>Электронная таблица «%1» защищена паролем (зашифрована): сохраните её без пароля.</source>
+        <translation>The spreadsheet &quot;%1&quot; is protected by a password (encrypted): save it without a password.</translation>
+    </message>
+    <message>
+        <source>в нём нет содержимого (content.xml)</source>
+        <translation>it has no content (content.xml)</translation>
+    </message>
+    <message>
+        <source>Электронная таблица «%1» защищена паролем (зашифрована) или записана в старом формате .xls: сохраните её как .xlsx или .ods без пароля.</source>
+        <translation>The spreadsheet &quot;%1&quot; is protected by a password (encrypted) or saved in the old .xls format: save it as .xlsx or .ods without a password.</translation>
+    </message>
+    <message>
+        <source>«%1» не является электронной таблицей .xlsx или .ods: файл не читается как архив ZIP (повреждён или другого формата).</source>
+        <translation>&quot;%1&quot; is not an .xlsx or .ods spreadsheet: the file does not read as a ZIP archive (it is damaged or of another format).</translation>
+    </message>
+    <message>
+        <source>Лист «%1» электронной таблицы «%2» пуст: нет строки с названиями столбцов.</source>
+        <translation>The sheet &quot;%1&quot; of the spreadsheet &quot;%2&quot; is empty: there is no row with the column names.</translation>
+    </message>
+    <message>
+        <source>Файл данных «%1» не найден.</source>
+        <translation>The data file &quot;%1&quot; was not found.</translation>
+    </message>
+    <message>
+        <source>«%1» не является файлом данных: это папка, канал или устройство.</source>
+        <translation>&quot;%1&quot; is not a data file: it is a folder, a pipe or a device.</translation>
+    </message>
+    <message>
+        <source>Файл электронной таблицы «%1» не читается: %2.</source>
+        <translation>The spreadsheet file &quot;%1&quot; cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>В электронной таблице «%1» нет ни одного листа.</source>
+        <translation>The spreadsheet &quot;%1&quot; has no sheets.</translation>
+    </message>
+    <message>
+        <source>В электронной таблице «%1» нет листа «%2». Листы: %3.</source>
+        <translation>The spreadsheet &quot;%1&quot; has no sheet &quot;%2&quot;. Sheets: %3.</translation>
+    </message>
+    <message>
+        <source>в нём нет книги (xl/workbook.xml)</source>
+        <translation>it has no workbook (xl/workbook.xml)</translation>
     </message>
 </context>
 <context>
@@ -3873,6 +4096,13 @@ Texts out of place: %1
     </message>
 </context>
 <context>
+    <name>TableFiles</name>
+    <message>
+        <source>Таблицы (*.csv;*.txt;*.xlsx;*.ods;*.vcf)|*.csv;*.txt;*.xlsx;*.ods;*.vcf|Таблицы CSV (*.csv;*.txt)|*.csv;*.txt|Электронные таблицы (*.xlsx;*.ods)|*.xlsx;*.ods|Контакты vCard (*.vcf)|*.vcf|Все файлы |*.*</source>
+        <translation>Tables (*.csv;*.txt;*.xlsx;*.ods;*.vcf)|*.csv;*.txt;*.xlsx;*.ods;*.vcf|CSV tables (*.csv;*.txt)|*.csv;*.txt|Spreadsheets (*.xlsx;*.ods)|*.xlsx;*.ods|vCard contacts (*.vcf)|*.vcf|All files |*.*</translation>
+    </message>
+</context>
+<context>
     <name>TextFile</name>
     <message>
         <source>Не удалось открыть файл &quot;%1&quot;: %2</source>
@@ -3896,6 +4126,80 @@ Texts out of place: %1
     <message>
         <source>Группа</source>
         <translation>Group</translation>
+    </message>
+</context>
+<context>
+    <name>VCard</name>
+    <message>
+        <source>Файл контактов «%1», контакт %2 (строка %3): %4</source>
+        <translation>The contacts file &quot;%1&quot;, contact %2 (line %3): %4</translation>
+    </message>
+    <message>
+        <source>значение длиннее %1 млн знаков.</source>
+        <translation>a value is longer than %1 million characters.</translation>
+    </message>
+    <message>
+        <source>нет строки END:VCARD — файл обрезан или повреждён.</source>
+        <translation>there is no END:VCARD line - the file is cut off or damaged.</translation>
+    </message>
+    <message>
+        <source>В файле «%1» нет контактов: это не файл vCard (BEGIN:VCARD).</source>
+        <translation>The file &quot;%1&quot; holds no contacts: it is not a vCard file (BEGIN:VCARD).</translation>
+    </message>
+    <message>
+        <source>«%1» не является файлом данных: это папка, канал или устройство.</source>
+        <translation>&quot;%1&quot; is not a data file: it is a folder, a pipe or a device.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл контактов «%1»: %2.</source>
+        <translation>Could not open the contacts file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Файл контактов «%1» не найден.</source>
+        <translation>The contacts file &quot;%1&quot; was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>ZipParts</name>
+    <message>
+        <source>в нём нет части %1</source>
+        <translation>it has no part %1</translation>
+    </message>
+    <message>
+        <source>он зашифрован паролем</source>
+        <translation>it is encrypted with a password</translation>
+    </message>
+    <message>
+        <source>его часть %1 распаковывается больше чем в %2 МБ</source>
+        <translation>its part %1 unpacks to more than %2 MB</translation>
+    </message>
+    <message>
+        <source>его часть %1 не читается: %2</source>
+        <translation>its part %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>его часть %1 повреждена: %2</source>
+        <translation>its part %1 is damaged: %2</translation>
+    </message>
+    <message>
+        <source>его XML повреждён: %1</source>
+        <translation>its XML is damaged: %1</translation>
+    </message>
+    <message>
+        <source>он повреждён: %1</source>
+        <translation>it is damaged: %1</translation>
+    </message>
+    <message>
+        <source>его XML обрывается</source>
+        <translation>its XML breaks off</translation>
+    </message>
+    <message>
+        <source>его часть распаковывается больше чем в %1 МБ</source>
+        <translation>its part unpacks to more than %1 MB</translation>
+    </message>
+    <message>
+        <source>в нём значение или тег длиннее %1 МБ</source>
+        <translation>it holds a value or a tag longer than %1 MB</translation>
     </message>
 </context>
 </TS>

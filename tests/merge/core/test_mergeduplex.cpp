@@ -1,5 +1,6 @@
 // A merge with a back: pages of fronts and of their backs alternate, each back (with the same
 // row's values) behind its front after a turn over the long edge, with bleed and crop marks.
+#include "merge/core/csvtable.h"
 #include "merge/core/mergeoutput.h"
 #include "mergekit.h"
 #include "qr/core/zxingdecode.h"
