@@ -4,6 +4,7 @@
 // error when it is not a terminal.
 #include "core/mergekit.h"
 #include "merge/core/mergelink.h"
+#include "support/photo.h"
 #include "support/programrun.h"
 
 #include <QBuffer>
@@ -16,16 +17,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QByteArray solidPicture(QColor colour, QSize size, const char* format) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 bool near(QRgb pixel, QColor colour) {
     return std::abs(qRed(pixel) - colour.red()) < 40 &&
@@ -173,6 +164,13 @@ TEST_F(MergePhotos, EachRowsPhotoLandsInItsOwnCardOfTheImposedPdf) {
     EXPECT_NEAR(centre[1].x(), centre[3].x(), 2);
     EXPECT_LT(centre[0].x() + 100, centre[1].x());
     EXPECT_LT(centre[0].y() + 50, centre[2].y());
+    // The rows' JPEG photos keep their own bytes: each is stored as a JPEG of its own size.
+    QStringList jpegs;
+    for (const PdfImageRow& image : pdfImageList(path(u"all.pdf"_s)))
+        if (image.encoding == u"jpeg"_s)
+            jpegs << u"%1x%2"_s.arg(image.size.width()).arg(image.size.height());
+    jpegs.sort();
+    EXPECT_EQ(jpegs, (QStringList{u"300x400"_s, u"600x800"_s}));
 }
 
 TEST_F(MergePhotos, WrongPhotoOptionsAreRefusedBeforeAnyWork) {

@@ -1,4 +1,6 @@
 #pragma once
+// Pictures the tests and benchmarks make.
+//
 // A camera-sized JPEG for benchmarks: coloured ramps under fine noise, so that (like a photo)
 // it does not compress to almost nothing and decoding it costs what a real one does.
 #include <QBuffer>
@@ -20,5 +22,16 @@ inline QByteArray noisyJpeg(QSize size = QSize(4000, 3000), quint32 seed = 5) {
     QImageWriter writer(&buf, "jpeg");
     writer.setQuality(90);
     writer.write(img);
+    return bytes;
+}
+
+// A picture of one colour in `format` ("png", "jpeg", ...).
+inline QByteArray solidPicture(QColor colour, QSize size, const char* format) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
     return bytes;
 }

@@ -8,21 +8,12 @@
 #include "storage/core/projectfile.h"
 #include "storage/core/projectkey.h"
 #include "support/pdftools.h"
+#include "support/guiapp.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QString>
-
-// Text measurement and drawing need the font database of a GUI application.
-inline void ensureGuiApplication() {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_merge";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 inline bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);

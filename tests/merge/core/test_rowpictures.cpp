@@ -5,6 +5,7 @@
 #include "merge/core/mergeprogress.h"
 #include "merge/core/rowpictures.h"
 #include "mergekit.h"
+#include "support/photo.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,16 +17,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QByteArray solidPicture(QColor colour, QSize size, const char* format) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 // A card with the picture element "Фото" (80 x 100, stretched) over the column "Фото".
 MergeDesign photoCard(PictureFit fit = PictureFit::AsElement) {

@@ -6,6 +6,7 @@
 #include "sheet/core/sheetdocuments.h"
 #include "sheet/core/stockchoice.h"
 #include "support/pdftools.h"
+#include "support/guiapp.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -21,15 +22,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr double kMm = 72.0 / 25.4; // points per millimetre
-
-void ensureGuiApplication() {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_labelstock";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 bool writeText(const QString& path, const QByteArray& text) {
     QDir().mkpath(QFileInfo(path).path());

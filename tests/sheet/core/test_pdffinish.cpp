@@ -7,6 +7,7 @@
 #include "sheet/core/sheetdocuments.h"
 #include "support/pdftools.h"
 #include "support/smalldisk.h"
+#include "support/guiapp.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -19,15 +20,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-void ensureGuiApplication() {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_pdffinish";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 // Smooth ramps with a few flat patches: what a JPEG keeps well.
 QImage photoPixels(QSize size, bool grey = false) {

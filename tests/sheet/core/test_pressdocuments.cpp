@@ -5,6 +5,7 @@
 #include "sheet/core/sheetdocuments.h"
 #include "support/craftedfiles.h"
 #include "support/pdfboxes.h"
+#include "support/guiapp.h"
 
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -14,15 +15,6 @@ namespace {
 
 constexpr int kDpi = 300;
 constexpr double kPxPerMm = kDpi / 25.4;
-
-void ensureGuiApplication() {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_sheet_core";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 ShapeProps filled(TColor colour) {
     ShapeProps shape;

@@ -3,6 +3,7 @@
 #include "sheet/core/labelimposition.h"
 #include "sheet/core/pressmarks.h"
 #include "sheet/core/sheetrender.h"
+#include "support/guiapp.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -12,15 +13,6 @@ namespace {
 constexpr PrinterPage kA4{9921, 14031, 1200, 1200, true};
 const QSize kCard(255, 165); // 8.5 x 5.5 cm
 constexpr double kPxPerMm = 1200 / 25.4;
-
-void ensureGuiApplication() {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_sheet_core";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 bool touchesInside(const QLineF& line, const QRectF& r) {
     // Closed rectangle: a line on its edge touches it.

@@ -5,6 +5,7 @@
 
 #include "platform/core/painters.h"
 #include "qr/core/qrreaders.h"
+#include "support/guiapp.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -223,16 +224,6 @@ TEST(SheetScan, ASymbolOnlyOneReaderReadsFailsNamingTheOther) {
 }
 
 namespace {
-
-// Text measurement needs the font database of a GUI application.
-void ensureGuiApplication() {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_sheet_core";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 // A name in the default font whose text starts `left`, `top`.
 ControlRecord nameRecord(const QString& title, int left, int top) {
