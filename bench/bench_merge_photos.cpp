@@ -1,6 +1,7 @@
 // ID cards with a photo per row: the real program merges rows, each with its own 2-megapixel
 // JPEG photo (every one different), into one imposed A4 PDF. Reports rows per second and the
-// program's own peak resident memory (read by wait4 when it ends), and the PDF's size.
+// program's own peak resident memory (read by wait4 when it ends), the PDF's size and the size
+// of the photos' JPEG files together (each photo's bytes are written into the PDF once).
 // The photos are made once per process, before the first measured run.
 #include "merge/core/mergekit.h"
 #include "support/programrun.h"
@@ -36,6 +37,7 @@ struct PhotoFixture {
         for (int i = 1; i <= rows; ++i) {
             const QString name = QStringLiteral("photos/%1.jpg").arg(i);
             photo(i).save(dir.filePath(name), "JPEG", 85);
+            photoBytes += QFileInfo(dir.filePath(name)).size();
             table += "Сотрудник " + QByteArray::number(i) + ";" + name.toUtf8() + "\n";
         }
         writeFile(dir.filePath(QStringLiteral("staff.csv")), table);
@@ -53,6 +55,7 @@ struct PhotoFixture {
         writeGuestProject(dir.filePath(QStringLiteral("id.qlrdoc")), design);
     }
     QTemporaryDir dir;
+    qint64 photoBytes = 0; // of all the JPEG files together
 };
 
 void BM_PhotoMergeImposedPdf(benchmark::State& state) {
@@ -73,6 +76,7 @@ void BM_PhotoMergeImposedPdf(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["peak_MB"] = peak;
     state.counters["pdf_MB"] = double(QFileInfo(pdf).size()) / 1e6;
+    state.counters["photos_MB"] = double(fixture.photoBytes) / 1e6;
 }
 BENCHMARK(BM_PhotoMergeImposedPdf)->Arg(1000)->Unit(benchmark::kSecond)->UseRealTime();
 
