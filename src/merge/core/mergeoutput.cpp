@@ -445,7 +445,7 @@ MergeRunResult mergeToPdf(const MergeDesign& design, RowSource& source, const QS
                           backSide ? &*backSide : nullptr);
     painter.end();
     if (result.end != RowStreamEnd::Finished)
-        return result; // the unfinished file is dropped with `file`
+        return result; // the unfinished file is dropped with `drawn`
     if (result.rowsWritten == 0) {
         result.end = RowStreamEnd::Failed;
         result.error = result.rowsFailed

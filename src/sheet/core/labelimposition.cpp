@@ -114,6 +114,19 @@ std::vector<PagePosition> productPositions(const PrinterPage& printer, QPointF p
     return positions;
 }
 
+// Moves every position of a page, with all its rectangles and outlines, by `t`.
+void mapPositions(std::vector<PagePosition>& positions, const QTransform& t) {
+    if (t.isIdentity())
+        return;
+    for (PagePosition& p : positions) {
+        p.Label = t.mapRect(p.Label);
+        p.Copy = t.mapRect(p.Copy);
+        p.Bleed = t.mapRect(p.Bleed);
+        p.Shape = t.map(p.Shape);
+        p.Guides = t.map(p.Guides);
+    }
+}
+
 } // namespace
 
 bool PrinterCorrection::isIdentity() const {
@@ -167,26 +180,10 @@ ImposedPage imposePage(const PrinterPage& printer, QPointF paperCorner,
         p.Bleed = p.Copy.adjusted(-bx, -by, bx, by);
     }
     page.First = std::clamp(stock.StartAt - 1, 0, int(page.Positions.size()));
-    if (side.Back) {
-        const QTransform behind =
-            backSideTransform(QRectF(paperCorner, side.Paper), side.Press.Flip);
-        for (PagePosition& p : page.Positions) {
-            p.Label = behind.mapRect(p.Label);
-            p.Copy = behind.mapRect(p.Copy);
-            p.Bleed = behind.mapRect(p.Bleed);
-            p.Shape = behind.map(p.Shape);
-            p.Guides = behind.map(p.Guides);
-        }
-    }
-    const QTransform t = correctionTransform(stock.Correction, printer, paperCorner);
-    if (!t.isIdentity())
-        for (PagePosition& p : page.Positions) {
-            p.Label = t.mapRect(p.Label);
-            p.Copy = t.mapRect(p.Copy);
-            p.Bleed = t.mapRect(p.Bleed);
-            p.Shape = t.map(p.Shape);
-            p.Guides = t.map(p.Guides);
-        }
+    if (side.Back)
+        mapPositions(page.Positions,
+                     backSideTransform(QRectF(paperCorner, side.Paper), side.Press.Flip));
+    mapPositions(page.Positions, correctionTransform(stock.Correction, printer, paperCorner));
     return page;
 }
 

@@ -281,6 +281,8 @@ QByteArray finishPdf(const QByteArray& pdf, const PdfFinishing& finishing, QStri
     try {
         QPDF document;
         document.setSuppressWarnings(true);
+        // Qt wrote the file just now: one that needs repairing was cut short, not to be mended.
+        document.setAttemptRecovery(false);
         document.processMemoryFile("PDF", pdf.constData(), size_t(pdf.size()));
         finish(document, finishing);
         QBuffer out(&finished);
@@ -309,6 +311,8 @@ bool finishPdfFile(const QString& source, const QString& target, const PdfFinish
     try {
         QPDF document;
         document.setSuppressWarnings(true);
+        // Qt wrote the file just now: one that needs repairing was cut short, not to be mended.
+        document.setAttemptRecovery(false);
         document.processFile(QFile::encodeName(source).constData());
         finish(document, finishing);
         writeTo(document, out, finishing);
