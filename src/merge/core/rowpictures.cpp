@@ -41,6 +41,11 @@ std::optional<QByteArray> dataAddressBytes(const QString& value, QString* error)
     return decoded.decoded;
 }
 
+QString tooLargeMessage() {
+    return QCoreApplication::translate("RowPictures", "файл больше %1 МБ")
+        .arg(kRowPictureMaxBytes / (1024 * 1024));
+}
+
 std::optional<QByteArray> fileBytes(const QString& path, QString* error) {
     const QByteArray native = QFile::encodeName(path);
     // Not blocking: opening a pipe returns at once, and the check below refuses it.
@@ -65,8 +70,7 @@ std::optional<QByteArray> fileBytes(const QString& path, QString* error) {
         return std::nullopt;
     }
     if (st.st_size > kRowPictureMaxBytes) {
-        setError(error, QCoreApplication::translate("RowPictures", "файл больше %1 МБ")
-                            .arg(kRowPictureMaxBytes / (1024 * 1024)));
+        setError(error, tooLargeMessage());
         return std::nullopt;
     }
     QByteArray bytes = file.read(kRowPictureMaxBytes + 1);
@@ -75,8 +79,7 @@ std::optional<QByteArray> fileBytes(const QString& path, QString* error) {
         return std::nullopt;
     }
     if (bytes.size() > kRowPictureMaxBytes) { // grew while being read
-        setError(error, QCoreApplication::translate("RowPictures", "файл больше %1 МБ")
-                            .arg(kRowPictureMaxBytes / (1024 * 1024)));
+        setError(error, tooLargeMessage());
         return std::nullopt;
     }
     return bytes;

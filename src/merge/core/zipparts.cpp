@@ -8,12 +8,23 @@ namespace {
 
 constexpr qint64 kChunk = 64 * 1024;
 
+// Password-protected office files are an OLE compound file holding the encrypted package.
+bool isCompoundFile(const QByteArray& head) {
+    return head.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+}
+
+QString partTooLarge(const char* name, qint64 limit) {
+    return QCoreApplication::translate("ZipParts",
+                                       "его часть %1 распаковывается больше чем в %2 МБ")
+        .arg(QLatin1String(name))
+        .arg(limit >> 20);
+}
+
 } // namespace
 
 std::unique_ptr<ZipParts> ZipParts::open(const QByteArray& bytes, OpenError* failure) {
     *failure = OpenError::NotZip;
-    // Password-protected office files are an OLE compound file holding the encrypted package.
-    if (bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) {
+    if (isCompoundFile(bytes)) {
         *failure = OpenError::Encrypted;
         return nullptr;
     }
@@ -42,7 +53,7 @@ std::unique_ptr<ZipParts> ZipParts::openFile(const QString& path, OpenError* fai
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    if (file.peek(8).startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) {
+    if (isCompoundFile(file.peek(8))) {
         *failure = OpenError::Encrypted;
         return nullptr;
     }
@@ -82,10 +93,7 @@ zip_file* ZipParts::openPart(const char* name) {
         }
         // The header's size is only a first check: the bytes are counted as they unpack.
         if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(kMaxPartBytes)) {
-            why_ = QCoreApplication::translate("ZipParts",
-                                               "его часть %1 распаковывается больше чем в %2 МБ")
-                       .arg(QLatin1String(name))
-                       .arg(kMaxPartBytes >> 20);
+            why_ = partTooLarge(name, kMaxPartBytes);
             return nullptr;
         }
     }
@@ -120,10 +128,7 @@ bool ZipParts::read(const char* name, qint64 limit, QByteArray& out) {
         if (n == 0)
             break;
         if (out.size() > limit) {
-            why_ = QCoreApplication::translate("ZipParts",
-                                               "его часть %1 распаковывается больше чем в %2 МБ")
-                       .arg(QLatin1String(name))
-                       .arg(limit >> 20);
+            why_ = partTooLarge(name, limit);
             ok = false;
             break;
         }

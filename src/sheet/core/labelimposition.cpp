@@ -208,8 +208,8 @@ void drawCopy(QPainter& p, const SheetScene& scene, const ImposedPage& page, siz
     const PagePosition& position = page.Positions.at(index);
     // The bleed in the sheet's own pixels: the copy's margin at the copy's scale.
     const double bleed = position.Copy.width() > 0 && scene.Size.width() > 0
-                             ? (position.Copy.left() - position.Bleed.left()) *
-                                   scene.Size.width() / position.Copy.width()
+                             ? (position.Copy.left() - position.Bleed.left()) * scene.Size.width() /
+                                   position.Copy.width()
                              : 0;
     if (!page.Clip) {
         drawSheet(p, scene, position.Copy, bleed);
